@@ -1,0 +1,60 @@
+// wrenholt-cli: the game headless, driven by a script; see README for the language.
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "cli/script.hpp"
+#include "cli/session.hpp"
+#include "content/loader.hpp"
+#include "game/land_check.hpp"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Wrenholt, headless: runs a script of taps, waits and queries against the game"};
+    wrenholt::cli::Options options;
+    std::string contentDir = WRENHOLT_LAND_DIR;
+    std::string adverts = "on";
+    std::string scriptPath = "-";
+    bool check = false;
+    app.add_option("--store", options.storePath, "save file (created when missing); default: in memory");
+    app.add_option("--content", contentDir, "folder of another land")->check(CLI::ExistingDirectory);
+    app.add_option("--adverts", adverts, "whether the advert service is available")
+        ->check(CLI::IsMember({"on", "off"}));
+    app.add_flag("--check-content", check, "check the land and exit");
+    app.add_option("SCRIPT", scriptPath, "file of commands; - or nothing for standard input");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "wrenholt-cli: " << e.what() << '\n';
+        return 2;
+    }
+    options.adverts = adverts == "on";
+
+    wrenholt::content::Land land;
+    try {
+        land = wrenholt::content::loadLand(contentDir);
+    } catch (const wrenholt::content::LoadError& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
+    }
+    if (check) {
+        auto problems = wrenholt::game::checkLand(land);
+        for (const auto& p : problems) std::cout << p << '\n';
+        return problems.empty() ? 0 : 2;
+    }
+
+    std::ifstream file;
+    if (scriptPath != "-") {
+        file.open(scriptPath);
+        if (!file) {
+            std::cerr << "wrenholt-cli: cannot read script " << scriptPath << '\n';
+            return 2;
+        }
+    }
+    std::istream& in = scriptPath == "-" ? std::cin : file;
+    wrenholt::cli::Session session(land, options, std::cout);
+    wrenholt::cli::Script script(session);
+    script.run(in);
+    return script.status();
+}

@@ -1,0 +1,26 @@
+// What the driver's queries answer: elements and the tree as JSON, fields of the record, the store.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/services.hpp"
+#include "platform/stage.hpp"
+#include "shell/game_state.hpp"
+
+namespace wrenholt::cli {
+
+// A bare name is the first element of that name depth first in drawing order; a dotted path
+// continues from there through children.
+platform::Clip* findElement(platform::Stage& stage, const std::string& path);
+nlohmann::json elementJson(const platform::Clip& c);
+nlohmann::json treeJson(const platform::Clip& c);
+// "tim", "chk7", "bArr3", "bArr3[6]"; nullopt for a name the record does not have.
+std::optional<nlohmann::json> fieldJson(const shell::GameState& s, const std::string& field);
+nlohmann::json storeJson(const platform::KeyValueStore& store);
+// A whole store from such JSON; nullopt when it is not an object of flags, numbers and texts.
+std::optional<std::map<std::string, platform::Value>> storeFromJson(const nlohmann::json& j);
+nlohmann::json number(double d);
+
+}  // namespace wrenholt::cli

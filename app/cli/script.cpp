@@ -1,0 +1,251 @@
+#include "cli/script.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "cli/queries.hpp"
+#include "render/cairo_canvas.hpp"
+#include "shell/state_json.hpp"
+
+namespace wrenholt::cli {
+
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string> split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::optional<double> toNumber(const std::string& s) {
+    double d = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+    return d;
+}
+
+std::string rest(const std::vector<std::string>& w, size_t from) {
+    std::string out;
+    for (size_t i = from; i < w.size(); ++i) out += (out.empty() ? "" : " ") + w[i];
+    return out;
+}
+
+}  // namespace
+
+void Script::error(const std::string& what) { session_.out() << "error: " << what << '\n'; }
+
+void Script::run(std::istream& in) {
+    for (std::string line; std::getline(in, line);) runLine(line);
+}
+
+bool Script::isQuery(const std::string& w) const {
+    return w == "scene" || w == "get" || w == "state" || w == "store" || w == "element" || w == "tree" ||
+           w == "screenshot";
+}
+
+Script::Answer Script::query(const Words& w) {
+    auto& stage = session_.stage();
+    const std::string& q = w[0];
+    if (q == "scene") {
+        const auto& root = stage.root();
+        std::string label = root.currentLabel();
+        return {"scene " + std::to_string(root.currentFrame()) + " " + (label.empty() ? "-" : label),
+                label.empty() ? json(root.currentFrame()) : json(label), {}};
+    }
+    if (q == "get") {
+        if (w.size() != 2) return {{}, {}, "usage: get FIELD"};
+        auto v = fieldJson(session_.game().root().state(), w[1]);
+        if (!v) return {{}, {}, "no field " + w[1]};
+        return {w[1] + " = " + v->dump(), *v, {}};
+    }
+    if (q == "state") {
+        json s = shell::stateToJson(session_.game().root().state());
+        return {"state " + s.dump(), s, {}};
+    }
+    if (q == "store") {
+        if (w.size() == 1) {
+            json s = storeJson(session_.store());
+            return {"store " + s.dump(), s, {}};
+        }
+        auto v = session_.store().get(w[1]);
+        if (!v) return {"store " + w[1] + " absent", nullptr, {}};
+        json j = shell::toJson(*v);
+        return {"store " + w[1] + " = " + j.dump(), j, {}};
+    }
+    if (q == "element") {
+        if (w.size() < 2 || w.size() > 3) return {{}, {}, "usage: element NAME [KEY]"};
+        platform::Clip* c = findElement(stage, w[1]);
+        if (!c) return {{}, {}, "no element " + w[1]};
+        json j = elementJson(*c);
+        if (w.size() == 3) {
+            if (!j.contains(w[2])) return {{}, {}, "element " + w[1] + " has no " + w[2]};
+            return {"element " + w[1] + " " + w[2] + " = " + j[w[2]].dump(), j[w[2]], {}};
+        }
+        return {"element " + w[1] + " " + j.dump(), j, {}};
+    }
+    if (q == "tree") {
+        json t = treeJson(stage.root());
+        return {"tree " + t.dump(), t, {}};
+    }
+    if (q == "screenshot") {
+        if (w.size() != 2) return {{}, {}, "usage: screenshot FILE"};
+        render::DrawList list;
+        if (!render::writePng(stage, list, w[1])) return {{}, {}, "cannot write " + w[1]};
+        return {"screenshot " + w[1], w[1], {}};
+    }
+    return {{}, {}, "unknown command " + q};
+}
+
+std::optional<platform::Point> Script::pointOf(const Words& w, size_t at, size_t& next) {
+    if (at >= w.size()) return std::nullopt;
+    if (at + 1 < w.size()) {
+        auto x = toNumber(w[at]), y = toNumber(w[at + 1]);
+        if (x && y) {
+            next = at + 2;
+            return platform::Point{*x, *y};
+        }
+    }
+    platform::Clip* c = findElement(session_.stage(), w[at]);
+    if (!c || !c->visibleOnStage()) {
+        error("no visible element " + w[at]);
+        return std::nullopt;
+    }
+    platform::Rect b = c->stageBounds();
+    next = at + 1;
+    return platform::Point{b.x + b.w / 2, b.y + b.h / 2};
+}
+
+void Script::pointer(const std::string& what, const Words& w) {
+    auto& stage = session_.stage();
+    size_t next = 1;
+    auto p = pointOf(w, 1, next);
+    if (!p) {
+        if (w.size() < 2) error("usage: " + what + " NAME or " + what + " X Y");
+        return;
+    }
+    if (what == "drag") {
+        size_t end = next;
+        auto to = pointOf(w, next, end);
+        if (!to) {
+            if (next >= w.size()) error("usage: drag NAME1 NAME2");
+            return;
+        }
+        stage.pointerDown(*p);
+        for (int i = 1; i <= 10; ++i)
+            stage.pointerMove({p->x + (to->x - p->x) * i / 10, p->y + (to->y - p->y) * i / 10});
+        stage.pointerUp(*to);
+        return;
+    }
+    if (next != w.size()) {
+        error("unexpected words after " + what);
+        return;
+    }
+    if (what == "tap") {
+        stage.pointerDown(*p);
+        stage.pointerUp(*p);
+    } else if (what == "press") {
+        stage.pointerDown(*p);
+    } else if (what == "move") {
+        stage.pointerMove(*p);
+    } else {
+        stage.pointerUp(*p);
+    }
+}
+
+void Script::expect(const std::string& line) {
+    auto eq = line.rfind(" = ");
+    if (eq == std::string::npos) {
+        error("usage: expect QUERY... = VALUE");
+        return;
+    }
+    Words q = split(line.substr(0, eq));
+    json want;
+    try {
+        want = json::parse(line.substr(eq + 3));
+    } catch (const json::parse_error&) {
+        error("the expected value is not JSON: " + line.substr(eq + 3));
+        return;
+    }
+    if (q.empty() || !isQuery(q[0]) || q[0] == "screenshot") {
+        error("expect needs a query");
+        return;
+    }
+    Answer a = query(q);
+    if (!a.error.empty()) {
+        error(a.error);
+        failed_ = true;
+        return;
+    }
+    if (a.value == want) {
+        session_.out() << "ok\n";
+    } else {
+        session_.out() << "FAIL: got " << a.value.dump() << '\n';
+        failed_ = true;
+    }
+}
+
+void Script::runLine(const std::string& raw) {
+    std::string line = raw;
+    while (!line.empty() && (line.back() == '\r' || std::isspace(static_cast<unsigned char>(line.back()))))
+        line.pop_back();
+    Words w = split(line);
+    if (w.empty() || w[0][0] == '#') return;
+    const std::string& cmd = w[0];
+    auto& stage = session_.stage();
+    if (cmd == "wait") {
+        auto ms = w.size() == 2 ? toNumber(w[1]) : std::nullopt;
+        if (!ms || *ms < 0) return error("usage: wait MS");
+        session_.wait(static_cast<platform::Millis>(*ms));
+    } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "drag") {
+        pointer(cmd, w);
+    } else if (cmd == "key") {
+        if (w.size() != 2) return error("usage: key K");
+        if (w[1].size() == 1 && std::isalpha(static_cast<unsigned char>(w[1][0])))
+            stage.keyUp(std::toupper(static_cast<unsigned char>(w[1][0])));
+        else if (auto n = toNumber(w[1]))
+            stage.keyUp(static_cast<int>(*n));
+        else
+            return error("a key is a letter or a number: " + w[1]);
+    } else if (cmd == "idle" || cmd == "deactivate" || cmd == "activate") {
+        using K = platform::AppNotices::Kind;
+        session_.notices().raise(cmd == "idle" ? K::Idle : cmd == "deactivate" ? K::Deactivate : K::Activate);
+        stage.drain();
+        if (cmd == "deactivate") session_.flushStore();
+    } else if (cmd == "restart") {
+        session_.restart();
+    } else if (cmd == "kill") {
+        session_.kill();
+    } else if (cmd == "export") {
+        if (w.size() != 2) return error("usage: export FILE");
+        std::ofstream out(w[1]);
+        out << storeJson(session_.store()).dump(2) << '\n';
+        if (!out) return error("cannot write " + w[1]);
+    } else if (cmd == "import") {
+        if (w.size() != 2) return error("usage: import FILE");
+        std::ifstream in(w[1]);
+        if (!in) return error("cannot read " + w[1]);
+        json j = json::parse(in, nullptr, false);
+        auto values = j.is_discarded() ? std::nullopt : storeFromJson(j);
+        if (!values) return error(w[1] + " is not a JSON object of flags, numbers and texts");
+        session_.store().replaceAll(*values);
+    } else if (cmd == "expect") {
+        expect(line.substr(line.find("expect") + 6));
+    } else if (cmd == "echo") {
+        session_.out() << rest(w, 1) << '\n';
+    } else if (isQuery(cmd)) {
+        Answer a = query(w);
+        if (!a.error.empty()) return error(a.error);
+        session_.out() << a.line << '\n';
+    } else {
+        error("unknown command " + cmd);
+    }
+}
+
+}  // namespace wrenholt::cli

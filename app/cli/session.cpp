@@ -1,0 +1,66 @@
+#include "cli/session.hpp"
+
+#include <ostream>
+
+#include "store/sqlite_store.hpp"
+
+namespace wrenholt::cli {
+
+Session::Session(const content::Land& land, Options options, std::ostream& out)
+    : land_(land),
+      options_(std::move(options)),
+      out_(out),
+      sink_([this](const std::string& line) { out_ << line << '\n'; }),
+      sound_(sink_),
+      adverts_(sink_, options_.adverts),
+      browser_(sink_),
+      log_(sink_) {
+    openStore();
+    launch();
+}
+
+Session::~Session() {
+    game_.reset();
+    if (store_) store_->flush();
+}
+
+void Session::openStore() {
+    if (options_.storePath.empty())
+        store_ = std::make_unique<platform::MemoryStore>();
+    else
+        store_ = std::make_unique<store::SqliteStore>(options_.storePath, [this](const std::string& l) { log_.line(l); });
+}
+
+void Session::launch() {
+    game_.reset();
+    notices_ = platform::AppNotices();
+    platform::Services services{store_.get(), &sound_, &adverts_, &browser_, &log_, &notices_};
+    game_ = std::make_unique<game::Game>(land_, services);
+}
+
+void Session::wait(platform::Millis ms) {
+    platform::Millis before = stage().now() / 1000;
+    stage().advance(ms);
+    if (stage().now() / 1000 != before) store_->flush();
+}
+
+void Session::restart() {
+    game_.reset();
+    store_->flush();
+    launch();
+}
+
+void Session::kill() {
+    game_.reset();
+    if (options_.storePath.empty())
+        store_ = std::make_unique<platform::MemoryStore>();
+    else {
+        // A crash never reaches the file with what was pending.
+        static_cast<store::SqliteStore&>(*store_).discardPending();
+        store_.reset();
+        openStore();
+    }
+    launch();
+}
+
+}  // namespace wrenholt::cli

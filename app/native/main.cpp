@@ -1,0 +1,249 @@
+// wrenholt: the desktop game. Turns SDL events into stage input and real time into virtual
+// time, and shows the draw list through Cairo; it holds no rule of the game.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/loader.hpp"
+#include "game/game.hpp"
+#include "render/cairo_canvas.hpp"
+#include "store/sqlite_store.hpp"
+
+namespace {
+
+using namespace wrenholt;
+
+class StderrLog : public platform::DevLog {
+public:
+    void line(const std::string& text) override { std::fprintf(stderr, "wrenholt: %s\n", text.c_str()); }
+};
+
+// Sound through SDL_mixer; without a sound device the game carries on silent.
+class MixerSound : public platform::SoundService {
+public:
+    MixerSound(const content::Land& land, platform::DevLog& log) : land_(land) {
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log.line(std::string("no sound: ") + Mix_GetError());
+            return;
+        }
+        Mix_AllocateChannels(16);
+        open_ = true;
+    }
+    ~MixerSound() override {
+        for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+        if (open_) Mix_CloseAudio();
+    }
+    platform::SoundHandle play(const std::string& asset, double volume, int loops) override {
+        Mix_Chunk* chunk = load(asset);
+        if (!chunk) return 0;
+        int channel = Mix_PlayChannel(-1, chunk, loops);
+        if (channel < 0) return 0;
+        // The gain above 1 of the rules is heard as full volume.
+        Mix_Volume(channel, static_cast<int>(std::min(1.0, volume / 3.0) * MIX_MAX_VOLUME));
+        return channel + 1;
+    }
+    void stop(platform::SoundHandle h) override {
+        if (open_ && h > 0) Mix_HaltChannel(h - 1);
+    }
+    void stopAll() override {
+        if (open_) Mix_HaltChannel(-1);
+    }
+
+private:
+    Mix_Chunk* load(const std::string& asset) {
+        if (!open_) return nullptr;
+        if (auto it = chunks_.find(asset); it != chunks_.end()) return it->second;
+        auto file = land_.sounds.find(asset);
+        Mix_Chunk* chunk = nullptr;
+        if (file != land_.sounds.end())
+            chunk = Mix_LoadWAV((std::filesystem::path(land_.directory) / file->second).string().c_str());
+        chunks_[asset] = chunk;
+        return chunk;
+    }
+
+    const content::Land& land_;
+    bool open_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;
+};
+
+class SdlBrowser : public platform::BrowserService {
+public:
+    void open(const std::string& url, const std::string&) override { SDL_OpenURL(url.c_str()); }
+};
+
+class NoAdverts : public platform::AdvertService {
+public:
+    bool available() const override { return false; }
+    void init(const std::string&) override {}
+    void show(const std::string&) override {}
+};
+
+std::string saveFolder() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".local" / "share";
+    fs::path dir = base / "wrenholt";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir.string();
+}
+
+platform::Point toStage(const content::Land& land, int w, int h, double x, double y) {
+    return {x * land.width / std::max(w, 1), y * land.height / std::max(h, 1)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string contentDir = argc > 1 ? argv[1] : WRENHOLT_LAND_DIR;
+    content::Land land;
+    try {
+        land = content::loadLand(contentDir);
+    } catch (const content::LoadError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "wrenholt: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Wrenholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, land.width,
+                                          land.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "wrenholt: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    StderrLog log;
+    MixerSound sound(land, log);
+    SdlBrowser browser;
+    NoAdverts adverts;
+    platform::AppNotices notices;
+    store::SqliteStore store(saveFolder() + "/save.db", [&](const std::string& l) { log.line(l); });
+    auto game = std::make_unique<game::Game>(land, platform::Services{&store, &sound, &adverts, &browser, &log, &notices});
+    auto& stage = game->stage();
+
+    render::DrawList list;
+    SDL_Texture* texture = nullptr;
+    cairo_surface_t* surface = nullptr;
+    int texW = 0, texH = 0;
+    Uint64 last = SDL_GetTicks64(), lastInput = last, lastFlush = last;
+    bool idleSent = false, running = true, redraw = true;
+    while (running) {
+        SDL_Event e;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(window, &winW, &winH);
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                case SDL_MOUSEMOTION: {
+                    if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) break;
+                    if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+                    double x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
+                    double y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
+                    auto p = toStage(land, winW, winH, x, y);
+                    if (e.type == SDL_MOUSEBUTTONDOWN) stage.pointerDown(p);
+                    else if (e.type == SDL_MOUSEBUTTONUP) stage.pointerUp(p);
+                    else stage.pointerMove(p);
+                    lastInput = SDL_GetTicks64();
+                    break;
+                }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP:
+                case SDL_FINGERMOTION: {
+                    if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+                    platform::Point p{e.tfinger.x * land.width, e.tfinger.y * land.height};
+                    if (e.type == SDL_FINGERDOWN) stage.pointerDown(p);
+                    else if (e.type == SDL_FINGERUP) stage.pointerUp(p);
+                    else stage.pointerMove(p);
+                    lastInput = SDL_GetTicks64();
+                    break;
+                }
+                case SDL_KEYUP: {
+                    SDL_Keycode k = e.key.keysym.sym;
+                    int code = (k >= SDLK_a && k <= SDLK_z) ? static_cast<int>('A' + (k - SDLK_a)) : static_cast<int>(k);
+                    stage.keyUp(code);
+                    lastInput = SDL_GetTicks64();
+                    break;
+                }
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        notices.raise(platform::AppNotices::Kind::Deactivate);
+                        stage.drain();
+                        store.flush();
+                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                        notices.raise(platform::AppNotices::Kind::Activate);
+                        stage.drain();
+                    }
+                    redraw = true;
+                    break;
+                default:
+                    break;
+            }
+        }
+        Uint64 now = SDL_GetTicks64();
+        stage.advance(static_cast<platform::Millis>(now - last));
+        last = now;
+        int threshold = notices.idleThresholdSeconds();
+        if (threshold > 0 && !idleSent && now - lastInput >= static_cast<Uint64>(threshold) * 1000) {
+            notices.raise(platform::AppNotices::Kind::Idle);
+            stage.drain();
+            idleSent = true;
+        }
+        if (now - lastInput < 1000) idleSent = false;
+        if (now - lastFlush >= 1000) {
+            store.flush();
+            lastFlush = now;
+        }
+
+        if (w != texW || h != texH) {
+            if (texture) SDL_DestroyTexture(texture);
+            if (surface) cairo_surface_destroy(surface);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            texW = w, texH = h;
+            redraw = true;
+        }
+        if (list.update(stage) || redraw) {
+            cairo_t* cr = cairo_create(surface);
+            render::paint(cr, land, list, static_cast<double>(w) / land.width, static_cast<double>(h) / land.height);
+            cairo_destroy(cr);
+            cairo_surface_flush(surface);
+            SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
+                              cairo_image_surface_get_stride(surface));
+            redraw = false;
+        }
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        SDL_SetCursor(stage.handCursorAt(toStage(land, winW, winH, mx, my)) ? hand : arrow);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        SDL_Delay(8);
+    }
+    game.reset();
+    store.flush();
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) cairo_surface_destroy(surface);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

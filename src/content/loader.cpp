@@ -1,0 +1,426 @@
+#include "content/loader.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace wrenholt::content {
+
+namespace {
+
+using nlohmann::json;
+
+// A typed reader over one JSON object: remembers where it is and which keys it used, so
+// unknown keys are reported instead of silently ignored.
+class Reader {
+public:
+    Reader(const json& j, std::string file, std::string place, const Land& land)
+        : j_(j), file_(std::move(file)), place_(std::move(place)), land_(land) {
+        if (!j_.is_object()) fail("expected an object");
+    }
+
+    [[noreturn]] void fail(const std::string& what) const { throw LoadError(file_, place_, what); }
+    [[noreturn]] void failAt(const std::string& key, const std::string& what) const {
+        throw LoadError(file_, place_ + "/" + key, what);
+    }
+
+    bool has(const std::string& key) {
+        used_.insert(key);
+        return j_.contains(key);
+    }
+    const json& raw(const std::string& key) {
+        used_.insert(key);
+        if (!j_.contains(key)) fail("missing \"" + key + "\"");
+        return j_.at(key);
+    }
+    Reader object(const std::string& key) { return Reader(raw(key), file_, at(key), land_); }
+    std::string at(const std::string& key) const { return place_ + "/" + key; }
+
+    double number(const std::string& key, double fallback) {
+        if (!has(key)) return fallback;
+        const json& v = raw(key);
+        if (!v.is_number()) failAt(key, "expected a number");
+        return v.get<double>();
+    }
+    int integer(const std::string& key, int fallback, int min) {
+        if (!has(key)) return fallback;
+        const json& v = raw(key);
+        if (!v.is_number_integer()) failAt(key, "expected a whole number");
+        int i = v.get<int>();
+        if (i < min) failAt(key, "must be at least " + std::to_string(min));
+        return i;
+    }
+    bool flag(const std::string& key, bool fallback) {
+        if (!has(key)) return fallback;
+        const json& v = raw(key);
+        if (!v.is_boolean()) failAt(key, "expected true or false");
+        return v.get<bool>();
+    }
+    std::string text(const std::string& key, const std::string& fallback) {
+        if (!has(key)) return fallback;
+        const json& v = raw(key);
+        if (!v.is_string()) failAt(key, "expected a text");
+        return v.get<std::string>();
+    }
+    std::string requiredText(const std::string& key) {
+        if (!has(key)) fail("missing \"" + key + "\"");
+        return text(key, {});
+    }
+    std::vector<double> numbers(const std::string& key, size_t minCount, bool even) {
+        const json& v = raw(key);
+        if (!v.is_array()) failAt(key, "expected an array of numbers");
+        std::vector<double> out;
+        for (const auto& n : v) {
+            if (!n.is_number()) failAt(key, "expected an array of numbers");
+            out.push_back(n.get<double>());
+        }
+        if (out.size() < minCount) failAt(key, "needs at least " + std::to_string(minCount) + " numbers");
+        if (even && out.size() % 2) failAt(key, "needs pairs of numbers");
+        return out;
+    }
+    Rgba color(const std::string& key, const json& v) const {
+        if (!v.is_string()) failAt(key, "expected a colour");
+        return parseColor(v.get<std::string>(), key);
+    }
+    Rgba parseColor(const std::string& s, const std::string& key) const {
+        if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9) &&
+            std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+            auto byte = [&](int i) { return std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16) / 255.0; };
+            return {byte(0), byte(1), byte(2), s.size() == 9 ? byte(3) : 1.0};
+        }
+        auto it = palette().find(s);
+        if (it == palette().end()) failAt(key, "unknown colour \"" + s + "\"");
+        return it->second;
+    }
+    const std::map<std::string, Rgba>& palette() const;
+
+    // Call when done: any key not read is a mistake in the document.
+    void finish() const {
+        for (auto it = j_.begin(); it != j_.end(); ++it)
+            if (!used_.count(it.key())) failAt(it.key(), "unknown field");
+    }
+
+    const std::string& file() const { return file_; }
+    const std::string& place() const { return place_; }
+    const Land& land() const { return land_; }
+
+private:
+    const json& j_;
+    std::string file_, place_;
+    const Land& land_;
+    std::set<std::string> used_;
+};
+
+const std::map<std::string, Rgba>& Reader::palette() const { return land_.palette; }
+
+FrameSpan readSpan(Reader& r, const std::string& key) {
+    if (!r.has(key)) return {1, 1 << 30};
+    const json& v = r.raw(key);
+    if (v.is_number_integer()) {
+        int f = v.get<int>();
+        if (f < 1) r.failAt(key, "frames are numbered from 1");
+        return {f, f};
+    }
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer())
+        r.failAt(key, "expected a frame or [first, last]");
+    FrameSpan s{v[0].get<int>(), v[1].get<int>()};
+    if (s.first < 1 || s.last < s.first) r.failAt(key, "expected 1 <= first <= last");
+    return s;
+}
+
+Paint readPaint(Reader& parent, const std::string& key) {
+    const json& v = parent.raw(key);
+    Paint p;
+    if (v.is_string()) {
+        p.kind = Paint::Kind::Solid;
+        p.color = parent.color(key, v);
+        return p;
+    }
+    Reader r(v, parent.file(), parent.at(key), parent.land());
+    bool linear = r.has("linear"), radial = r.has("radial");
+    if (linear == radial) r.fail("a gradient needs exactly one of \"linear\" or \"radial\"");
+    p.kind = linear ? Paint::Kind::Linear : Paint::Kind::Radial;
+    p.geometry = r.numbers(linear ? "linear" : "radial", linear ? 4 : 3, false);
+    if (p.geometry.size() != (linear ? 4u : 3u)) r.failAt(linear ? "linear" : "radial", "wrong count of numbers");
+    const json& stops = r.raw("stops");
+    if (!stops.is_array() || stops.size() < 2) r.failAt("stops", "needs at least two [offset, colour] stops");
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const json& s = stops[i];
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number())
+            r.failAt("stops/" + std::to_string(i), "expected [offset, colour]");
+        p.stops.push_back({s[0].get<double>(), r.color("stops/" + std::to_string(i), s[1])});
+    }
+    r.finish();
+    return p;
+}
+
+Shape readShape(Reader& r) {
+    Shape s;
+    int kinds = 0;
+    for (const char* k : {"rect", "ellipse", "polygon", "line", "text"}) kinds += r.has(k) ? 1 : 0;
+    if (kinds != 1) r.fail("a shape needs exactly one of rect, ellipse, polygon, line, text");
+    auto box = [&](const char* key) {
+        auto n = r.numbers(key, 4, false);
+        if (n.size() != 4) r.failAt(key, "expected [x, y, w, h]");
+        s.x = n[0], s.y = n[1], s.w = n[2], s.h = n[3];
+    };
+    if (r.has("rect")) {
+        s.kind = Shape::Kind::Rect;
+        box("rect");
+        s.radius = r.number("radius", 0);
+    } else if (r.has("ellipse")) {
+        s.kind = Shape::Kind::Ellipse;
+        box("ellipse");
+    } else if (r.has("polygon")) {
+        s.kind = Shape::Kind::Polygon;
+        s.points = r.numbers("polygon", 6, true);
+    } else if (r.has("line")) {
+        s.kind = Shape::Kind::Line;
+        s.points = r.numbers("line", 4, true);
+    } else {
+        s.kind = Shape::Kind::Text;
+        s.text = r.text("text", "");
+        auto at = r.numbers("at", 2, false);
+        if (at.size() != 2) r.failAt("at", "expected [x, y]");
+        s.x = at[0], s.y = at[1];
+        s.size = r.number("size", 20);
+        s.bold = r.flag("bold", false);
+        std::string align = r.text("align", "left");
+        if (align == "left") s.align = Shape::Align::Left;
+        else if (align == "center") s.align = Shape::Align::Center;
+        else if (align == "right") s.align = Shape::Align::Right;
+        else r.failAt("align", "expected left, center or right");
+    }
+    if (r.has("fill")) s.fill = readPaint(r, "fill");
+    if (r.has("stroke")) {
+        Reader st = r.object("stroke");
+        if (!st.has("color")) st.fail("missing \"color\"");
+        s.stroke.paint = readPaint(st, "color");
+        s.stroke.width = st.number("width", 1);
+        st.finish();
+    }
+    if (s.kind == Shape::Kind::Line && s.stroke.paint.kind == Paint::Kind::None)
+        r.fail("a line needs a stroke");
+    s.alpha = r.number("alpha", 1);
+    r.finish();
+    return s;
+}
+
+Placement readPlacement(Reader& r) {
+    Placement p;
+    p.symbol = r.requiredText("symbol");
+    p.name = r.text("name", "");
+    p.x = r.number("x", 0);
+    p.y = r.number("y", 0);
+    if (r.has("scale")) {
+        const json& v = r.raw("scale");
+        if (v.is_number()) p.scaleX = p.scaleY = v.get<double>();
+        else {
+            auto n = r.numbers("scale", 2, false);
+            p.scaleX = n[0], p.scaleY = n[1];
+        }
+    }
+    p.alpha = r.number("alpha", 1);
+    p.visible = r.flag("visible", true);
+    p.span = readSpan(r, "frames");
+    if (r.has("text")) p.text = r.text("text", "");
+    if (r.has("mask")) {
+        auto m = r.numbers("mask", 4, false);
+        if (m.size() != 4) r.failAt("mask", "expected [x, y, w, h]");
+        p.mask = std::array<double, 4>{m[0], m[1], m[2], m[3]};
+    }
+    r.finish();
+    return p;
+}
+
+void readSymbol(Land& land, Reader& r, const std::string& name) {
+    Symbol s;
+    s.name = name;
+    s.file = r.file();
+    std::string kind = r.text("kind", "clip");
+    if (kind == "clip") s.kind = Symbol::Kind::Clip;
+    else if (kind == "button") s.kind = Symbol::Kind::Button;
+    else if (kind == "text") s.kind = Symbol::Kind::Text;
+    else r.failAt("kind", "expected clip, button or text");
+    s.className = r.text("class", name);
+    s.frameCount = r.integer("frames", 1, 1);
+    s.plays = r.flag("plays", false);
+    if (r.has("labels")) {
+        const json& labels = r.raw("labels");
+        if (!labels.is_array()) r.failAt("labels", "expected an array of [frame, label]");
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const json& l = labels[i];
+            std::string at = "labels/" + std::to_string(i);
+            if (!l.is_array() || l.size() != 2 || !l[0].is_number_integer() || !l[1].is_string())
+                r.failAt(at, "expected [frame, label]");
+            int frame = l[0].get<int>();
+            std::string label = l[1].get<std::string>();
+            if (frame < 1 || frame > s.frameCount)
+                r.failAt(at, "frame " + std::to_string(frame) + " is outside 1.." + std::to_string(s.frameCount));
+            if (s.labels.count(label)) r.failAt(at, "label \"" + label + "\" is used twice");
+            if (!s.labelOf(frame).empty()) r.failAt(at, "frame " + std::to_string(frame) + " has a label already");
+            s.labels[label] = frame;
+        }
+    }
+    if (r.has("art")) {
+        const json& art = r.raw("art");
+        if (!art.is_array()) r.failAt("art", "expected an array of layers");
+        for (size_t i = 0; i < art.size(); ++i) {
+            Reader lr(art[i], r.file(), r.at("art/" + std::to_string(i)), land);
+            ArtLayer layer;
+            layer.span = readSpan(lr, "frames");
+            const json& shapes = lr.raw("shapes");
+            if (!shapes.is_array()) lr.failAt("shapes", "expected an array of shapes");
+            for (size_t k = 0; k < shapes.size(); ++k) {
+                Reader sr(shapes[k], r.file(), lr.at("shapes/" + std::to_string(k)), land);
+                layer.shapes.push_back(readShape(sr));
+            }
+            lr.finish();
+            s.art.push_back(std::move(layer));
+        }
+    }
+    if (r.has("children")) {
+        const json& children = r.raw("children");
+        if (!children.is_array()) r.failAt("children", "expected an array of placements");
+        for (size_t i = 0; i < children.size(); ++i) {
+            Reader pr(children[i], r.file(), r.at("children/" + std::to_string(i)), land);
+            s.children.push_back(readPlacement(pr));
+        }
+    }
+    if (r.has("text")) {
+        if (s.kind != Symbol::Kind::Text) r.failAt("text", "only text symbols have a text style");
+        Reader t = r.object("text");
+        s.textStyle.size = t.number("size", 20);
+        s.textStyle.width = t.number("width", 200);
+        s.textStyle.height = t.number("height", 30);
+        s.textStyle.bold = t.flag("bold", false);
+        s.textStyle.color = t.has("color") ? t.color("color", t.raw("color")) : Rgba{1, 1, 1, 1};
+        std::string align = t.text("align", "left");
+        s.textStyle.align = align == "center" ? Shape::Align::Center
+                            : align == "right" ? Shape::Align::Right
+                                               : Shape::Align::Left;
+        s.defaultText = t.text("default", "");
+        t.finish();
+    }
+    r.finish();
+    land.symbols[name] = std::move(s);
+}
+
+std::string lineAndColumn(const std::string& text, size_t byte) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') ++line, col = 1;
+        else ++col;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+}  // namespace
+
+void readDocument(Land& land, const std::string& file, const std::string& text) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        auto cut = what.find("syntax error");
+        throw LoadError(file, lineAndColumn(text, e.byte),
+                        "not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
+    }
+    Reader r(doc, file, "", land);
+    if (r.has("palette")) {
+        const json& p = r.raw("palette");
+        if (!p.is_object()) r.failAt("palette", "expected an object of colours");
+        for (auto it = p.begin(); it != p.end(); ++it)
+            land.palette[it.key()] = r.color("palette/" + it.key(), it.value());
+    }
+    if (r.has("stage")) {
+        Reader st = r.object("stage");
+        land.width = st.integer("width", 1280, 1);
+        land.height = st.integer("height", 720, 1);
+        land.fps = st.integer("fps", 24, 1);
+        land.rootSymbol = st.text("root", "Root");
+        if (st.has("background")) land.background = st.color("background", st.raw("background"));
+        st.finish();
+    }
+    if (r.has("sounds")) {
+        const json& s = r.raw("sounds");
+        if (!s.is_object()) r.failAt("sounds", "expected an object of asset class name to file");
+        for (auto it = s.begin(); it != s.end(); ++it) {
+            if (!it.value().is_string()) r.failAt("sounds/" + it.key(), "expected a file name");
+            std::string f = it.value().get<std::string>();
+            if (f.find("..") != std::string::npos || (!f.empty() && f[0] == '/'))
+                r.failAt("sounds/" + it.key(), "a sound file must lie inside the land's folder");
+            land.sounds[it.key()] = f;
+        }
+    }
+    if (r.has("symbols")) {
+        const json& syms = r.raw("symbols");
+        if (!syms.is_object()) r.failAt("symbols", "expected an object of symbols");
+        for (auto it = syms.begin(); it != syms.end(); ++it) {
+            std::string place = "/symbols/" + it.key();
+            if (auto* prev = land.find(it.key()))
+                throw LoadError(file, place, "symbol \"" + it.key() + "\" is defined in " + prev->file + " too");
+            Reader sr(it.value(), file, place, land);
+            readSymbol(land, sr, it.key());
+        }
+    }
+    r.finish();
+}
+
+void finishLand(Land& land, const std::string& file) {
+    if (!land.find(land.rootSymbol))
+        throw LoadError(file, "/stage/root", "no symbol \"" + land.rootSymbol + "\" for the root");
+    for (auto& [name, s] : land.symbols) {
+        for (size_t i = 0; i < s.children.size(); ++i) {
+            auto& p = s.children[i];
+            std::string place = "/symbols/" + name + "/children/" + std::to_string(i);
+            if (!land.find(p.symbol))
+                throw LoadError(s.file, place + "/symbol", "unknown symbol \"" + p.symbol + "\"");
+            if (p.span.last == 1 << 30) p.span.last = s.frameCount;
+            if (p.span.last > s.frameCount)
+                throw LoadError(s.file, place + "/frames",
+                                "frame " + std::to_string(p.span.last) + " is past the symbol's " +
+                                    std::to_string(s.frameCount) + " frames");
+        }
+        for (size_t i = 0; i < s.art.size(); ++i) {
+            auto& span = s.art[i].span;
+            if (span.last == 1 << 30) span.last = s.frameCount;
+            if (span.last > s.frameCount)
+                throw LoadError(s.file, "/symbols/" + name + "/art/" + std::to_string(i) + "/frames",
+                                "frame " + std::to_string(span.last) + " is past the symbol's " +
+                                    std::to_string(s.frameCount) + " frames");
+        }
+    }
+}
+
+Land loadLand(const std::string& directory) {
+    namespace fs = std::filesystem;
+    Land land;
+    land.directory = directory;
+    std::error_code ec;
+    if (!fs::is_directory(directory, ec)) throw LoadError(directory, "", "not a folder");
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(directory, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    if (files.empty()) throw LoadError(directory, "", "holds no .json documents");
+    // The palette must be known before any symbol uses it: stage.json goes first.
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        bool sa = a.filename() == "stage.json", sb = b.filename() == "stage.json";
+        return sa != sb ? sa : a < b;
+    });
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        if (!in) throw LoadError(f.string(), "", "cannot be read");
+        readDocument(land, f.string(), ss.str());
+    }
+    finishLand(land, (fs::path(directory) / "stage.json").string());
+    return land;
+}
+
+}  // namespace wrenholt::content

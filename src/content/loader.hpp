@@ -1,0 +1,27 @@
+// Reads a land from a folder of JSON documents (see docs/content-format.md). Every error names
+// the file, the place in it and what is wrong.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "content/model.hpp"
+
+namespace wrenholt::content {
+
+class LoadError : public std::runtime_error {
+public:
+    LoadError(const std::string& file, const std::string& place, const std::string& what)
+        : std::runtime_error(file + ": " + (place.empty() ? "" : place + ": ") + what) {}
+};
+
+// Loads every *.json file of the folder; throws LoadError.
+Land loadLand(const std::string& directory);
+
+// Adds one document to a land under construction; `file` is only used in messages. Used by the
+// folder loader and by tests on inline documents.
+void readDocument(Land& land, const std::string& file, const std::string& text);
+// Checks what only the whole land can tell (symbols that exist, spans inside frame counts).
+void finishLand(Land& land, const std::string& file);
+
+}  // namespace wrenholt::content

@@ -1,0 +1,27 @@
+// A whole game: the land, the runtime and the root's rules, wired to a set of services.
+// Front ends feed it input and time and draw what it shows.
+#pragma once
+
+#include <memory>
+
+#include "content/model.hpp"
+#include "platform/services.hpp"
+#include "platform/stage.hpp"
+#include "shell/game_root.hpp"
+
+namespace wrenholt::game {
+
+class Game {
+public:
+    // Launches at virtual time 0, root frame 1. The land must outlive the game.
+    Game(const content::Land& land, platform::Services services);
+
+    platform::Stage& stage() { return *stage_; }
+    shell::GameRoot& root() { return *root_; }
+
+private:
+    std::unique_ptr<platform::Stage> stage_;
+    std::unique_ptr<shell::GameRoot> root_;
+};
+
+}  // namespace wrenholt::game

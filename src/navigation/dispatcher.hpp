@@ -1,0 +1,30 @@
+// The stage-wide tap dispatcher and hover handler: whatever the player taps is judged by its
+// instance name alone, so a button named after a label is a working link with no code of its own.
+#pragma once
+
+#include "platform/events.hpp"
+
+namespace wrenholt::shell {
+class GameRoot;
+}
+
+namespace wrenholt::navigation {
+
+class Dispatcher {
+public:
+    explicit Dispatcher(shell::GameRoot& root) : root_(root) {}
+
+    // Registers zoomFun and zoomFind on the stage; a second call changes nothing.
+    void install();
+    void zoomFun(const platform::Event& e);
+    void zoomFind(const platform::Event& e);
+    void goBack();
+
+private:
+    void pickUpItem(platform::Clip& item, int number);
+    void pickUpPiece(platform::Clip& piece, int set, int number);
+
+    shell::GameRoot& root_;
+};
+
+}  // namespace wrenholt::navigation

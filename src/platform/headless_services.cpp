@@ -1,0 +1,49 @@
+#include "platform/headless_services.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace wrenholt::platform {
+
+std::string formatNumber(double d) {
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+        return std::to_string(static_cast<long long>(d));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    return buf;
+}
+
+std::optional<Value> MemoryStore::get(const std::string& key) const {
+    auto it = map_.find(key);
+    if (it == map_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemoryStore::set(const std::string& key, const Value& value) {
+    if (isNothing(value))
+        map_.erase(key);
+    else
+        map_[key] = value;
+}
+
+void MemoryStore::remove(const std::string& key) { map_.erase(key); }
+
+SoundHandle RecordingSound::play(const std::string& asset, double volume, int loops) {
+    sink_("sound play " + asset + " " + formatNumber(volume) + " " + std::to_string(loops));
+    playing_[next_] = asset;
+    return next_++;
+}
+
+void RecordingSound::stop(SoundHandle handle) {
+    auto it = playing_.find(handle);
+    if (it == playing_.end()) return;
+    sink_("sound stop " + it->second);
+    playing_.erase(it);
+}
+
+void RecordingSound::stopAll() {
+    playing_.clear();
+    sink_("sound stopall");
+}
+
+}  // namespace wrenholt::platform

@@ -1,0 +1,70 @@
+#include "platform/value.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace wrenholt::platform {
+
+namespace {
+
+std::int32_t clampToInt(double d) {
+    if (!std::isfinite(d)) return 0;
+    d = std::trunc(d);
+    if (d >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (d <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(d);
+}
+
+double parseNumber(const std::string& s) {
+    double d = 0;
+    const char* begin = s.data();
+    const char* end = s.data() + s.size();
+    while (begin < end && *begin == ' ') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, d);
+    if (ec != std::errc() || ptr != end) return 0;
+    return d;
+}
+
+}  // namespace
+
+std::int32_t toInt(const Value& v) {
+    if (auto* i = std::get_if<std::int32_t>(&v)) return *i;
+    if (auto* d = std::get_if<double>(&v)) return clampToInt(*d);
+    if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+    if (auto* s = std::get_if<std::string>(&v)) return clampToInt(parseNumber(*s));
+    return 0;
+}
+
+double toReal(const Value& v) {
+    if (auto* i = std::get_if<std::int32_t>(&v)) return *i;
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+    if (auto* s = std::get_if<std::string>(&v)) return parseNumber(*s);
+    return 0;
+}
+
+bool toFlag(const Value& v) {
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    if (auto* i = std::get_if<std::int32_t>(&v)) return *i != 0;
+    if (auto* d = std::get_if<double>(&v)) return *d != 0 && !std::isnan(*d);
+    if (auto* s = std::get_if<std::string>(&v)) return !s->empty();
+    return false;
+}
+
+std::string toText(const Value& v) {
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
+    if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    if (auto* d = std::get_if<double>(&v)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.15g", *d);
+        return buf;
+    }
+    return {};
+}
+
+}  // namespace wrenholt::platform

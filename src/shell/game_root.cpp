@@ -1,0 +1,24 @@
+#include "shell/game_root.hpp"
+
+#include "navigation/dispatcher.hpp"
+
+namespace wrenholt::shell {
+
+GameRoot::GameRoot(platform::Stage& stage, platform::Services services)
+    : stage_(stage), services_(services), dispatcher_(std::make_unique<navigation::Dispatcher>(*this)) {
+    registerStartFrames();
+    registerSceneFrames();
+}
+
+GameRoot::~GameRoot() = default;
+
+bool GameRoot::isLabel(const std::string& name) const {
+    return stage_.root().symbol().frameOf(name).has_value();
+}
+
+void GameRoot::playSound(const std::string& asset, double volume) {
+    if (state_.pauseSound || !services_.sound) return;
+    state_.lastEffect = services_.sound->play(asset, volume, 0);
+}
+
+}  // namespace wrenholt::shell

@@ -1,0 +1,59 @@
+// The root timeline object: owns the state record, reaches the services, and holds the handlers
+// every subsystem shares. Clip behaviours reach the record through it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/services.hpp"
+#include "platform/stage.hpp"
+#include "shell/game_state.hpp"
+
+namespace wrenholt::navigation {
+class Dispatcher;
+}
+
+namespace wrenholt::shell {
+
+class GameRoot {
+public:
+    GameRoot(platform::Stage& stage, platform::Services services);
+    ~GameRoot();
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    GameState& state() { return state_; }
+    const GameState& state() const { return state_; }
+    platform::Stage& stage() { return stage_; }
+    platform::Services& services() { return services_; }
+    platform::Clip& clip() { return stage_.root(); }
+    navigation::Dispatcher& dispatcher() { return *dispatcher_; }
+
+    // A placed element of the root by instance name or dotted path; null when not on this frame.
+    platform::Clip* find(const std::string& path) { return clip().find(path); }
+    bool isLabel(const std::string& name) const;
+    std::string currentLabel() const { return stage_.root().currentLabel(); }
+    // The root shows the frame with that label and stays there.
+    void gotoLabel(const std::string& label) { clip().gotoAndStop(label); }
+
+    // A sound effect at the given volume, unless the player muted the game.
+    void playSound(const std::string& asset, double volume = 3);
+    // The save routine, run at every scene entry: hands the back memory over to the back button.
+    void changeFrame();
+
+private:
+    void registerStartFrames();
+    void registerSceneFrames();
+    void enterStartPage(platform::Clip& root);
+    void enterAboutPage(platform::Clip& root);
+    void enterFirstScene(platform::Clip& root);
+    void oneTimeSetUp();
+    void computeSlotPositions();
+
+    platform::Stage& stage_;
+    platform::Services services_;
+    GameState state_;
+    std::unique_ptr<navigation::Dispatcher> dispatcher_;
+};
+
+}  // namespace wrenholt::shell

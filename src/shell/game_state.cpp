@@ -1,0 +1,95 @@
+#include "shell/game_state.hpp"
+
+#include <algorithm>
+
+namespace wrenholt::shell {
+
+namespace {
+
+const Value kNothing{};
+
+List dialStart(int lock) {
+    switch (lock) {
+        case 1: case 6: case 13: case 17: return List::filled(4, 1);
+        case 2: return List::filled(13, 1);
+        case 3: return List::of({"", 1, 4, 3, 2, 2, 1, 4, 3, 2, 4, 1, 3, 3, 2, 1, 4});
+        case 4: return List::filled(9, 1);
+        case 5: case 7: case 16: return List::filled(5, 1);
+        case 8: return List::filled(3, 1);
+        case 14: return List::filled(14, 1);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+List List::filled(int count, Value v) {
+    std::vector<Value> items{std::string()};
+    items.insert(items.end(), static_cast<size_t>(std::max(count, 0)), v);
+    return List(std::move(items));
+}
+
+List List::of(std::initializer_list<Value> items) { return List(std::vector<Value>(items)); }
+
+const Value& List::at(size_t i) const { return i < items_.size() ? items_[i] : kNothing; }
+
+void List::set(size_t i, Value v) {
+    if (i >= items_.size()) items_.resize(i + 1);
+    items_[i] = std::move(v);
+}
+
+void List::extendTo(size_t last, Value v) {
+    if (items_.empty()) items_.emplace_back(std::string());
+    for (size_t i = 1; i <= last; ++i)
+        if (i >= items_.size() || platform::isNothing(items_[i])) set(i, v);
+}
+
+GameState::GameState()
+    : AddAARR(List::of({""})),
+      xPos(List::of({""})),
+      yPos(List::of({""})),
+      posx(List::of({""})),
+      posy(List::of({""})),
+      invArr(List::filled(kItems, 0)),
+      isetArr(List::filled(kSlots, 1)),
+      rowArr(List::filled(4, 0)) {
+    for (int k = 1; k <= kSets; ++k) {
+        inchk[k] = List::filled(1, 0);
+        bArr[k] = List::filled(k <= kSetsInPlay ? kPiecesInSet[k] : 0, 0);
+    }
+    for (size_t h = 0; h < kHolderLists.size(); ++h) holders[h] = List::filled(kHolderLists[h].places, 1);
+    for (int n : kDialLists) arr[n] = dialStart(n);
+    for (int n : kTileBoards) TileArr[n] = List::of({""});
+}
+
+List& GameState::holder(std::string_view name) {
+    for (size_t h = 0; h < kHolderLists.size(); ++h)
+        if (name == kHolderLists[h].name) return holders[h];
+    return holders[0];
+}
+
+void GameState::resetToDefaults() {
+    std::string keptBack = pFrame;
+    *this = GameState();
+    pFrame = std::move(keptBack);
+}
+
+void GameState::extendLists() {
+    for (int k = 1; k <= kSets; ++k) bArr[k].extendTo(30, 0);
+    for (auto& h : holders) h.extendTo(10, 1);
+}
+
+void GameState::applyNewGame() {
+    hint.fill(false);
+    ckk.fill(false);
+    hkk.fill(false);
+    csk.fill(false);
+    get.fill(false);
+    chk.fill(false);
+    for (auto& h : holders) h = List::filled(10, 1);
+    for (int k = 1; k <= kSets; ++k) bArr[k] = List::filled(30, 0);
+    for (int n = 1; n <= 50; ++n) invArr.set(n, 0);
+    isetArr = List::filled(kSlots, 1);
+}
+
+}  // namespace wrenholt::shell

@@ -1,0 +1,143 @@
+// The one game state record. Fields keep the names the rules, the save keys and the content use;
+// numbered families are arrays indexed by their number (element 0 unused).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clip.hpp"
+#include "platform/geometry.hpp"
+#include "platform/value.hpp"
+
+namespace wrenholt::shell {
+
+using platform::Value;
+
+// A list of the rules: 1-based, element 0 holds the empty text and is never read. Elements that
+// were never set hold nothing and read as 0 or the empty text.
+class List {
+public:
+    List() = default;
+    explicit List(std::vector<Value> items) : items_(std::move(items)) {}
+    // "", then `count` copies of `v`.
+    static List filled(int count, Value v);
+    static List of(std::initializer_list<Value> items);
+
+    std::int32_t intAt(size_t i) const { return i < items_.size() ? platform::toInt(items_[i]) : 0; }
+    double realAt(size_t i) const { return i < items_.size() ? platform::toReal(items_[i]) : 0; }
+    std::string textAt(size_t i) const { return i < items_.size() ? platform::toText(items_[i]) : ""; }
+    const Value& at(size_t i) const;
+    void set(size_t i, Value v);
+    // Gives elements 1..last the value `v` where they hold nothing yet.
+    void extendTo(size_t last, Value v);
+    void push(Value v) { items_.push_back(std::move(v)); }
+    void popBack() { items_.pop_back(); }
+    bool empty() const { return items_.empty(); }
+    size_t size() const { return items_.size(); }
+    const std::vector<Value>& items() const { return items_; }
+
+private:
+    std::vector<Value> items_;
+};
+
+inline constexpr int kSets = 26;          // set families 1..26; sets 1..13 are in play
+inline constexpr int kSetsInPlay = 13;
+inline constexpr int kSlots = 54;
+inline constexpr int kItems = 72;
+// Pieces in play per set 1..13.
+inline constexpr std::array<int, kSetsInPlay + 1> kPiecesInSet{0, 7, 3, 6, 3, 3, 4, 3, 4, 3, 3, 6, 4, 4};
+// Dial locks and the grid that have a dial list `arrN`, and their start values.
+inline constexpr std::array<int, 12> kDialLists{1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 16, 17};
+inline constexpr std::array<int, 11> kNorFields{1, 2, 4, 5, 6, 7, 8, 13, 14, 16, 17};
+inline constexpr std::array<int, 8> kTileBoards{1, 2, 3, 4, 6, 7, 8, 9};
+
+// One holder's place list: its name, the number of places and its completion flag `hkk`.
+struct HolderList {
+    const char* name;
+    int places;
+    int hkk;
+};
+inline constexpr std::array<HolderList, 13> kHolderLists{{{"arrA", 3, 1},
+                                                          {"arrB", 7, 2},
+                                                          {"arrC", 6, 3},
+                                                          {"arrD", 3, 4},
+                                                          {"arrE", 4, 5},
+                                                          {"arrF", 3, 6},
+                                                          {"arrG", 4, 7},
+                                                          {"arrH", 3, 8},
+                                                          {"arrJ", 3, 9},
+                                                          {"arrK", 3, 10},
+                                                          {"arrL", 6, 12},
+                                                          {"arrM", 4, 13},
+                                                          {"arrN", 4, 14}}};
+
+struct GameState {
+    GameState();
+
+    // Flow, clock and HUD.
+    bool gameStart = false;  // the one-time set-up of "s1" has run since the start page
+    std::int32_t tim = 0;    // play clock, whole seconds
+    std::int32_t tid = 0;    // handle of the running clock timer
+    std::string min, sec;
+    List AddAARR;  // clock values at which a timed advert is asked for
+    std::int32_t gameScore = 0;
+    bool pauseSound = false;  // the player muted the sound
+
+    // Navigation.
+    std::vector<std::string> backArray{"s1"};  // 0-based, unlike the other lists
+    std::string pFrame;                        // where the back button leads; kept by the reset
+    std::string backFrame;
+
+    // Pick-up and drag in progress.
+    bool Fintake = false;  // an icon is flying or being dragged
+    std::int32_t sNO = 0, objNO = 0, iobjNO = 0, tcount = 1;
+    std::weak_ptr<platform::Clip> mc, mc1, invObj;
+    List xPos, yPos, posx, posy, EmpArr;
+    std::optional<platform::Point> refPoint;
+
+    // Inventory.
+    List invArr, isetArr, rowArr;
+
+    // Sets 1..26.
+    std::array<std::int32_t, kSets + 1> tNo{}, atNum{};
+    std::array<bool, kSets + 1> get{};
+    std::array<List, kSets + 1> inchk, bArr;
+
+    // Holders, in the order of kHolderLists.
+    std::array<List, kHolderLists.size()> holders;
+    List& holder(std::string_view name);
+
+    // Dial and cell positions arrN (only the numbers in kDialLists are used), and the scratch
+    // fields of the locks and the grid.
+    std::array<List, 18> arr;
+    std::array<std::int32_t, 18> nor{};
+    double count1 = 0, count2 = 0;
+    platform::Glow glow1{0xFF0000, 2, 8, 8, 3, 3};
+
+    // Tile boards (numbers in kTileBoards).
+    std::array<List, 10> TileArr;
+    std::array<bool, 10> FFFnk{};
+
+    // Progress flags.
+    std::array<bool, 51> chk{}, ckk{}, csk{};
+    std::array<bool, 31> hkk{};
+    std::array<bool, 11> hint{};
+
+    // Sound.
+    int lastEffect = 0;  // playback of the last sound effect; 0 is the silent placeholder
+    double bgTransForm = 1.2;
+    int bgChannel = 0;
+
+    // Every entry to the start page: all fields to their defaults but the ones kept.
+    void resetToDefaults();
+    // The values a new game forces at its first arrival at "s1".
+    void applyNewGame();
+    // The lists that a new game and a restore both extend to their full length.
+    void extendLists();
+};
+
+}  // namespace wrenholt::shell

@@ -1,0 +1,110 @@
+// Root frames 1 to 5: from launch through the start and about pages to the first scene, whose
+// entry action builds the game screen once per game.
+#include "navigation/dispatcher.hpp"
+#include "shell/game_root.hpp"
+
+namespace wrenholt::shell {
+
+using platform::Clip;
+using platform::EventType;
+
+namespace {
+
+constexpr int kStartPage = 2, kAboutPage = 3, kFirstScene = 5;
+
+}  // namespace
+
+void GameRoot::registerStartFrames() {
+    const std::string& root = stage_.land().rootSymbol;
+    stage_.onEnterFrame(root, kStartPage, [this](Clip& c) { enterStartPage(c); });
+    stage_.onEnterFrame(root, kAboutPage, [this](Clip& c) { enterAboutPage(c); });
+    stage_.onEnterFrame(root, kFirstScene, [this](Clip& c) { enterFirstScene(c); });
+}
+
+void GameRoot::enterStartPage(Clip& root) {
+    if (services_.store->get("savedValue")) {
+        if (Clip* dead = find("dead")) {
+            dead->gotoAndStop(2);
+            dead->on(EventType::Press, "okLL", [this](const platform::Event&) {
+                if (Clip* d = find("dead"); d && d->currentFrame() == 2) gotoLabel("s1");
+            });
+        }
+    }
+    root.stop();
+    state_.resetToDefaults();
+    state_.lastEffect = 0;
+    if (Clip* start = find("start_btn")) {
+        start->on(EventType::Press, "onclickstart_btn", [this](const platform::Event&) {
+            playSound("btn");
+            services_.store->remove("savedValue");
+            gotoLabel("aboutpage");
+        });
+    }
+}
+
+void GameRoot::enterAboutPage(Clip&) {
+    if (Clip* play = find("play_btn")) {
+        play->on(EventType::Press, "onclickplay_btn", [this](const platform::Event&) {
+            playSound("btn");
+            gotoLabel("s1");
+        });
+    }
+}
+
+void GameRoot::enterFirstScene(Clip& root) {
+    state_.backFrame.clear();
+    dispatcher_->install();
+    root.stop();
+    if (services_.notices) services_.notices->setIdleThresholdSeconds(40);
+    if (!state_.gameStart) oneTimeSetUp();
+    state_.AddAARR = List::of({"", 300, 600, 900, 1200, 1500, 1800});
+    changeFrame();
+
+    // The first scene's own clips, only while it is the scene shown (a resume may have moved on).
+    if (root.currentFrame() != kFirstScene) return;
+    if (Clip* piece = find("Gobj21"); piece && state_.bArr[1].intAt(1) == 1) piece->setVisible(false);
+    if (Clip* kit = find("kit1")) {
+        kit->handCursor = true;
+        if (state_.chk[26]) kit->gotoAndStop(2);
+    }
+    if (Clip* lock = find("drw1"); lock && state_.chk[1]) lock->gotoAndStop(2);
+    if (Clip* lock = find("drw2"); lock && state_.chk[2]) lock->gotoAndStop(2);
+}
+
+void GameRoot::oneTimeSetUp() {
+    if (Clip* pause = find("pauseBg")) {
+        pause->setAlpha(1);
+        pause->setVisible(false);
+    }
+    if (Clip* blocker = find("stopAction_mc")) blocker->setVisible(false);
+    state_.gameStart = true;
+    if (Clip* clock = find("time_txt")) {
+        clock->setText("00:00");
+        clock->mouseEnabled = false;
+    }
+    for (const char* zone : {"rhit1", "rhit2", "rhit3"})
+        if (Clip* z = find(zone)) z->mouseEnabled = false;
+    if (auto icon = stage_.create("objclass", "invObj")) state_.invObj = icon;
+    computeSlotPositions();
+    state_.applyNewGame();
+    state_.extendLists();
+    for (int i = 1; i <= kSlots; ++i)
+        if (Clip* slot = find("panel_mc.obj" + std::to_string(i))) slot->gotoAndStop(state_.isetArr.intAt(i));
+}
+
+// The six pages share the on-screen places of page 1: the panel scrolls each page into them.
+void GameRoot::computeSlotPositions() {
+    Clip* panel = find("panel_mc");
+    for (int i = 1; i <= 9; ++i) {
+        Clip* slot = panel ? panel->child("obj" + std::to_string(i)) : nullptr;
+        platform::Point p = slot ? panel->localToGlobal({slot->x(), slot->y()}) : platform::Point{};
+        state_.posx.set(i, p.x);
+        state_.posy.set(i, p.y);
+    }
+    for (int i = 10; i <= kSlots; ++i) {
+        state_.posx.set(i, state_.posx.at((i - 1) % 9 + 1));
+        state_.posy.set(i, state_.posy.at((i - 1) % 9 + 1));
+    }
+}
+
+}  // namespace wrenholt::shell
