@@ -212,7 +212,7 @@ symbol("SlotIcon", frames=69, art=icon_art + badges + [layer([rect(-26, -26, 52,
        children=[place(count_text, f"pon_txt{k}", 5, 8, frames=[k + 1, k + 1]) for k in range(1, 14)])
 symbol("objclass", frames=69, art=icon_art)
 
-panel_art = [rect(slot_local_x(n) - 34, SLOT_Y - 34, 68, 68, fill="night", stroke="slate", width=2, r=10)
+panel_art = [rect(slot_local_x(n) - 30, SLOT_Y - 32, 60, 64, fill="night", stroke="slate", width=2, r=10)
              for n in range(1, 55)]
 pill_local = {"pill2": RIGHT_ARROW_X - PAGE_X[0], "pill3": RIGHT_ARROW_X - PAGE_X[1],
               "pill4": RIGHT_ARROW_X - PAGE_X[2], "pill5": RIGHT_ARROW_X - PAGE_X[3],
@@ -577,8 +577,10 @@ SHOWN_IN = {"drw1": 5, "drw2": 5, "drw4": 6, "drw5": 11, "drw6": 13, "drw7": 15,
             "drw17": 28, "bwa1": 12, "puz1": 6, "puz2": 7, "puz3": 13, "puz4": 14, "puz5": 16, "puz6": 24,
             "puz7": 26, "puz8": 28, "puz9": 23, "puz10": 25, "hole2": 15}
 # Detail views that only show something closer (the clue pictures live here later): frame -> main scene.
-DETAILS = {30: 1, 34: 1, 36: 2, 37: 3, 38: 4, 40: 5, 41: 6, 42: 8, 44: 9, 46: 10, 48: 11, 50: 13, 52: 14,
-           54: 15, 56: 16, 58: 17, 60: 19, 62: 20, 64: 21, 66: 22, 67: 23, 69: 24, 71: 25, 75: 18}
+# Detail views that only show something closer (the clue pictures live here later): frame -> the
+# root frame whose hotspot leads there. One hangs off a close-up, so a close-up can lead on.
+DETAILS = {30: 5, 34: 35, 36: 6, 37: 7, 38: 8, 40: 9, 41: 10, 42: 12, 44: 13, 46: 14, 48: 15, 50: 17, 52: 18,
+           54: 19, 56: 20, 58: 21, 60: 23, 62: 24, 64: 25, 66: 26, 67: 27, 69: 28, 71: 29, 75: 22}
 DETAIL_TITLES = ["a carved lintel", "a weathered plaque", "a faded tapestry", "a cracked window", "an old ledger",
                  "a painted tile", "a wall of keys", "a map fragment", "a torn letter", "a row of jars",
                  "a rusted gauge", "a mossy statue", "a stopped clock", "a bird's nest", "a bell rope",
@@ -711,8 +713,7 @@ for closeup, inst in WORKED.items():
     i = MAIN_PROPS[scene - 4].index(inst)
     x, y = PROP_SPOTS[i]
     root_children.append(place("LookHotspot", f"s{closeup - 4}", x + 70, y - 60, frames=[scene, scene]))
-for k, (detail, scene_no) in enumerate(DETAILS.items()):
-    f = frame_of(scene_no)
+for k, (detail, f) in enumerate(DETAILS.items()):
     x = 180 + (k % 2) * 920
     root_children.append(place("LookHotspot", f"s{detail - 4}", x, 140, frames=[f, f]))
     caption(f, DETAIL_TITLES[k], x, 194)

@@ -95,7 +95,8 @@ struct GameState {
     // Pick-up and drag in progress.
     bool Fintake = false;  // an icon is flying or being dragged
     std::int32_t sNO = 0, objNO = 0, iobjNO = 0, tcount = 1;
-    std::weak_ptr<platform::Clip> mc, mc1, invObj;
+    std::weak_ptr<platform::Clip> mc, mc1;
+    std::shared_ptr<platform::Clip> invObj;  // the flying and dragged icon; the record owns it
     List xPos, yPos, posx, posy, EmpArr;
     std::optional<platform::Point> refPoint;
 

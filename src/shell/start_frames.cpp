@@ -84,7 +84,7 @@ void GameRoot::oneTimeSetUp() {
     }
     for (const char* zone : {"rhit1", "rhit2", "rhit3"})
         if (Clip* z = find(zone)) z->mouseEnabled = false;
-    if (auto icon = stage_.create("objclass", "invObj")) state_.invObj = icon;
+    state_.invObj = stage_.create("objclass", "invObj");
     computeSlotPositions();
     state_.applyNewGame();
     state_.extendLists();

@@ -57,7 +57,7 @@ json stateToJson(const GameState& s) {
     j["tcount"] = s.tcount;
     j["mc"] = clipJson(s.mc);
     j["mc1"] = clipJson(s.mc1);
-    j["invObj"] = clipJson(s.invObj);
+    j["invObj"] = s.invObj ? json(s.invObj->name()) : json(nullptr);
     j["xPos"] = listJson(s.xPos);
     j["yPos"] = listJson(s.yPos);
     j["posx"] = listJson(s.posx);

@@ -1,0 +1,105 @@
+// The driver's language: the forms its queries print, expect, and the store commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/script.hpp"
+#include "support/inline_land.hpp"
+
+namespace wrenholt::cli {
+namespace {
+
+struct Driver {
+    std::ostringstream out;
+    Session session;
+    Script script{session};
+    explicit Driver(Options o = {}) : session(test::gameLand(), std::move(o), out) {}
+
+    std::string run(const std::string& lines) {
+        out.str("");
+        std::istringstream in(lines);
+        script.run(in);
+        return out.str();
+    }
+};
+
+TEST(Script, QueriesPrintTheirForms) {
+    Driver d;
+    EXPECT_EQ(d.run("scene\n"), "scene 1 -\n");
+    EXPECT_EQ(d.run("wait 100\nscene\n"), "scene 2 startPage\n");
+    EXPECT_EQ(d.run("get tim\nget backArray\nget bArr3[6]\nget isetArr[1]\nget Fintake\n"),
+              "tim = 0\nbackArray = [\"s1\"]\nbArr3[6] = 0\nisetArr[1] = 1\nFintake = false\n");
+    EXPECT_EQ(d.run("get bArr1\n"), "bArr1 = [\"\",0,0,0,0,0,0,0]\n");
+    EXPECT_EQ(d.run("store savedValue\n"), "store savedValue absent\n");
+    EXPECT_EQ(d.run("element start_btn visible\n"), "element start_btn visible = true\n");
+    std::string element = d.run("element start_btn\n");
+    EXPECT_EQ(element.rfind("element start_btn {", 0), 0u);
+    for (const char* key : {"\"name\":", "\"symbol\":", "\"frame\":", "\"visible\":", "\"alpha\":", "\"x\":", "\"y\":",
+                            "\"bounds\":", "\"handCursor\":"})
+        EXPECT_NE(element.find(key), std::string::npos) << key;
+    EXPECT_EQ(d.run("state\n").rfind("state {", 0), 0u);
+    EXPECT_EQ(d.run("tree\n").rfind("tree {", 0), 0u);
+}
+
+TEST(Script, TapsWaitsAndEventsPlayAsAPlayerWould) {
+    Driver d;
+    EXPECT_EQ(d.run("wait 100\ntap start_btn\ntap play_btn\nscene\nelement time_txt text\n"),
+              "sound play btn 3 0\nsound play btn 3 0\nscene 5 s1\nelement time_txt text = \"00:00\"\n");
+    EXPECT_EQ(d.run("tap 640 90\nscene\n"), "scene 6 s2\n");
+}
+
+TEST(Script, ExpectSaysOkOrFailAndFailingSetsTheStatus) {
+    Driver d;
+    EXPECT_EQ(d.run("wait 100\nexpect scene = \"startPage\"\nexpect get tcount = 1\n"), "ok\nok\n");
+    EXPECT_EQ(d.script.status(), 0);
+    EXPECT_EQ(d.run("expect get tcount = 2\nexpect element dead frame = 1\n"), "FAIL: got 1\nok\n");
+    EXPECT_EQ(d.script.status(), 1);
+}
+
+TEST(Script, CommandsThatCannotBeDoneSayWhyAndTheScriptGoesOn) {
+    Driver d;
+    std::string out = d.run("fly away\ntap nowhere\nwait soon\nget nothing\nexpect get tim = {bad\necho still here\n");
+    EXPECT_EQ(out,
+              "error: unknown command fly\nerror: no visible element nowhere\nerror: usage: wait MS\n"
+              "error: no field nothing\nerror: the expected value is not JSON: {bad\nstill here\n");
+    EXPECT_EQ(d.script.status(), 0);
+}
+
+TEST(Script, ExportAndImportMoveAWholeStore) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "wrenholt-script-test";
+    fs::create_directories(dir);
+    Driver d;
+    d.session.store().set("chk7", true);
+    d.session.store().set("panelPos", 403.1);
+    d.run("export " + (dir / "save.json").string() + "\n");
+    Driver other;
+    EXPECT_EQ(other.run("import " + (dir / "save.json").string() + "\nstore chk7\nstore panelPos\n"),
+              "store chk7 = true\nstore panelPos = 403.1\n");
+    std::ofstream(dir / "bad.json") << "[1, 2]";
+    EXPECT_EQ(other.run("import " + (dir / "bad.json").string() + "\nstore chk7\n"),
+              "error: " + (dir / "bad.json").string() + " is not a JSON object of flags, numbers and texts\n"
+              "store chk7 = true\n");
+    fs::remove_all(dir);
+}
+
+TEST(Script, KillLosesWhatWasNotFlushedAndRestartKeepsIt) {
+    namespace fs = std::filesystem;
+    fs::path file = fs::temp_directory_path() / "wrenholt-kill-test.db";
+    fs::remove(file);
+    Options o;
+    o.storePath = file.string();
+    Driver d(o);
+    d.session.store().set("kept", 1);
+    d.run("restart\n");
+    d.session.store().set("lost", 2);
+    EXPECT_EQ(d.run("kill\nstore kept\nstore lost\n"), "store kept = 1\nstore lost absent\n");
+    d.session.store().set("ticked", 3);
+    EXPECT_EQ(d.run("wait 1000\nkill\nstore ticked\n"), "store ticked = 3\n") << "a virtual second flushes";
+    fs::remove(file);
+}
+
+}  // namespace
+}  // namespace wrenholt::cli

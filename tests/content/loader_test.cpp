@@ -1,0 +1,106 @@
+// The content reader on small inline documents: what it accepts, and that every mistake is
+// reported with the file, the place and what is wrong.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/inline_land.hpp"
+
+namespace wrenholt::content {
+namespace {
+
+TEST(Loader, ReadsSymbolsFramesLabelsPlacementsArtAndText) {
+    Land land = test::inlineLand(R"({
+      "stage": {"width": 640, "height": 360, "fps": 30, "background": "sea"},
+      "palette": {"sea": "#104060", "foam": "#ffffffcc"},
+      "sounds": {"btn": "sounds/btn.wav"},
+      "symbols": {
+        "Root": {"frames": 4, "plays": true, "labels": [[2, "startPage"]],
+          "children": [{"symbol": "Score", "name": "score_txt", "x": 5, "frames": [2, 4], "text": "0",
+                        "mask": [0, 0, 100, 50]}],
+          "art": [{"frames": [1, 2], "shapes": [
+            {"rect": [0, 0, 10, 10], "radius": 3, "fill": "foam", "stroke": {"color": "sea", "width": 2}},
+            {"ellipse": [0, 0, 4, 4], "fill": {"linear": [0, 0, 0, 4], "stops": [[0, "sea"], [1, "#000000"]]}},
+            {"text": "Hi", "at": [1, 2], "size": 12, "align": "center"}]}]},
+        "Score": {"kind": "text", "class": "ScoreField", "text": {"size": 40, "color": "foam", "default": "-"}}
+      }})");
+    EXPECT_EQ(land.width, 640);
+    EXPECT_EQ(land.fps, 30);
+    EXPECT_NEAR(land.background.b, 0x60 / 255.0, 1e-9);
+    const Symbol& root = *land.find("Root");
+    EXPECT_TRUE(root.plays);
+    EXPECT_EQ(root.frameOf("startPage"), 2);
+    EXPECT_EQ(root.labelOf(2), "startPage");
+    ASSERT_EQ(root.children.size(), 1u);
+    EXPECT_EQ(root.children[0].span.first, 2);
+    EXPECT_EQ(root.children[0].span.last, 4);
+    EXPECT_EQ(root.children[0].text, "0");
+    ASSERT_TRUE(root.children[0].mask);
+    ASSERT_EQ(root.art[0].shapes.size(), 3u);
+    EXPECT_EQ(root.art[0].shapes[0].fill.color.a, 0xcc / 255.0);
+    EXPECT_EQ(root.art[0].shapes[1].fill.kind, Paint::Kind::Linear);
+    EXPECT_EQ(land.find("Score")->className, "ScoreField");
+    EXPECT_EQ(land.find("Score")->defaultText, "-");
+    EXPECT_EQ(land.sounds.at("btn"), "sounds/btn.wav");
+}
+
+struct BadCase {
+    const char* doc;
+    const char* message;  // what the error line must contain
+};
+
+class LoaderErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(LoaderErrors, NameTheFileThePlaceAndTheProblem) {
+    try {
+        test::inlineLand(GetParam().doc);
+        FAIL() << "accepted a broken document";
+    } catch (const LoadError& e) {
+        std::string what = e.what();
+        EXPECT_EQ(what.rfind("inline.json: ", 0), 0u) << what;
+        EXPECT_NE(what.find(GetParam().message), std::string::npos) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, LoaderErrors,
+    ::testing::Values(
+        BadCase{"{\"symbols\": {\n  \"Root\": {\"frames\": 2,}\n}}", "line 2, column 24: not valid JSON"},
+        BadCase{R"({"symbols": {"Root": {"frames": 0}}})", "/symbols/Root/frames: must be at least 1"},
+        BadCase{R"({"symbols": {"Root": {"frame": 2}}})", "/symbols/Root/frame: unknown field"},
+        BadCase{R"({"symbols": {"Root": {"labels": [[3, "s1"]]}}})", "/symbols/Root/labels/0: frame 3 is outside 1..1"},
+        BadCase{R"({"symbols": {"Root": {"frames": 3, "labels": [[1, "a"], [2, "a"]]}}})",
+                "/symbols/Root/labels/1: label \"a\" is used twice"},
+        BadCase{R"({"symbols": {"Root": {"children": [{"symbol": "Nope"}]}}})",
+                "/symbols/Root/children/0/symbol: unknown symbol \"Nope\""},
+        BadCase{R"({"symbols": {"Root": {"children": [{"name": "x"}]}}})", "/symbols/Root/children/0: missing \"symbol\""},
+        BadCase{R"({"symbols": {"Root": {"frames": 2, "children": [{"symbol": "Root", "frames": [1, 5]}]}}})",
+                "/symbols/Root/children/0/frames: frame 5 is past the symbol's 2 frames"},
+        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"rect": [0, 0, 1, 1], "fill": "puce"}]}]}}})",
+                "/symbols/Root/art/0/shapes/0/fill: unknown colour \"puce\""},
+        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"rect": [0, 0], "fill": "#fff000"}]}]}}})",
+                "/symbols/Root/art/0/shapes/0/rect: needs at least 4 numbers"},
+        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"line": [0, 0, 5, 5]}]}]}}})", "a line needs a stroke"},
+        BadCase{R"({"sounds": {"btn": "../../etc/passwd"}, "symbols": {"Root": {}}})",
+                "/sounds/btn: a sound file must lie inside the land's folder"},
+        BadCase{R"({"stage": {"root": "Main"}, "symbols": {"Root": {}}})", "/stage/root: no symbol \"Main\""}));
+
+TEST(Loader, AFolderWithABrokenDocumentNamesThatFile) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "wrenholt-loader-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "stage.json") << R"({"stage": {"root": "Root"}})";
+    std::ofstream(dir / "root.json") << R"({"symbols": {"Root": {"kind": "sprite"}}})";
+    try {
+        loadLand(dir.string());
+        FAIL() << "accepted a broken land";
+    } catch (const LoadError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / "root.json").string() + ": /symbols/Root/kind: expected clip, button or text");
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace wrenholt::content

@@ -1,0 +1,124 @@
+// A new player's first steps: from launch into the first scene, about the land by hotspots,
+// and back one step with the back button.
+#include <gtest/gtest.h>
+
+#include "navigation/dispatcher.hpp"
+#include "support/playing_game.hpp"
+
+namespace wrenholt {
+namespace {
+
+using test::PlayingGame;
+
+TEST(Launch, TheStartPageOffersNoContinueOnAFirstLaunch) {
+    PlayingGame g;
+    EXPECT_EQ(g.stage().root().currentFrame(), 1);
+    g.stage().advance(100);
+    EXPECT_EQ(g.scene(), "startPage");
+    ASSERT_NE(g.find("dead"), nullptr);
+    EXPECT_EQ(g.find("dead")->currentFrame(), 1);
+    g.tap("dead");
+    g.stage().advance(1000);
+    EXPECT_EQ(g.scene(), "startPage");
+    EXPECT_EQ(g.events.str(), "");
+}
+
+TEST(Launch, StartThenPlayEntersTheFirstSceneWithANewGame) {
+    PlayingGame g;
+    g.store.set("savedValue", std::string("s9"));
+    g.stage().advance(100);
+    EXPECT_EQ(g.find("dead")->currentFrame(), 2);
+    g.tap("start_btn");
+    EXPECT_EQ(g.scene(), "aboutpage");
+    EXPECT_FALSE(g.store.get("savedValue")) << "start forgets the saved game";
+    g.tap("play_btn");
+    EXPECT_EQ(g.scene(), "s1");
+    EXPECT_EQ(g.events.str(), "sound play btn 3 0\nsound play btn 3 0\n");
+    EXPECT_EQ(g.find("time_txt")->text(), "00:00");
+    EXPECT_FALSE(g.find("stopAction_mc")->visible());
+    EXPECT_FALSE(g.find("pauseBg")->visible());
+    auto& s = g.state();
+    EXPECT_TRUE(s.gameStart);
+    EXPECT_EQ(s.tim, 0);
+    EXPECT_EQ(s.pFrame, "s1");
+    EXPECT_TRUE(s.backArray.empty());
+    EXPECT_EQ(s.bArr[5].size(), 31u);
+    EXPECT_EQ(s.AddAARR.intAt(6), 1800);
+    ASSERT_TRUE(s.invObj);
+    EXPECT_EQ(s.invObj->symbol().name, "objclass");
+    // Slot positions: page 1 as placed, the other pages share them.
+    EXPECT_DOUBLE_EQ(s.posx.realAt(1), g.find("obj1")->stageBounds().x + g.find("obj1")->stageBounds().w / 2);
+    EXPECT_EQ(s.posx.realAt(10), s.posx.realAt(1));
+    EXPECT_EQ(s.posy.realAt(54), s.posy.realAt(9));
+}
+
+TEST(Walking, TheBackButtonReturnsOneStep) {
+    PlayingGame g;
+    g.startNewGame();
+    struct Step {
+        const char* tap;
+        const char* scene;
+        const char* pFrame;
+    };
+    // s1 -> the close-up of drw1 (s31) -> a detail seen from there (s30), then back twice.
+    for (const auto& step : {Step{"s31", "s31", "s1"}, Step{"s30", "s30", "s31"}, Step{"bck_btn", "s31", "s31"},
+                             Step{"bck_btn", "s31", "s31"}}) {
+        ASSERT_TRUE(g.tap(step.tap)) << step.tap;
+        EXPECT_EQ(g.scene(), step.scene) << "after " << step.tap;
+        EXPECT_EQ(g.state().pFrame, step.pFrame) << "after " << step.tap;
+        EXPECT_TRUE(g.state().backArray.empty()) << "after " << step.tap;
+        EXPECT_EQ(g.store.get("pFrame"), platform::Value(std::string(step.pFrame)));
+        EXPECT_EQ(g.store.get("backArray0"), platform::Value(std::string(step.pFrame)));
+    }
+}
+
+TEST(Walking, TapsOnThingsThatAreNoHotspotsNeitherMoveNorRemember) {
+    PlayingGame g;
+    g.startNewGame();
+    for (const char* name : {"kit1", "stopAction_mc", "time_txt", "panel_mc", "drw1", "obj3"}) {
+        if (platform::Clip* c = g.find(name)) c->setVisible(true);
+        g.tap(name);
+        EXPECT_EQ(g.scene(), "s1") << name;
+        EXPECT_TRUE(g.state().backArray.empty()) << name;
+        if (std::string(name) == "stopAction_mc") g.find(name)->setVisible(false);
+    }
+    // An unnamed element, and a name that starts with "s" but is no label.
+    platform::Event e;
+    for (std::string name : {"instance12", "score_txt", "s99"}) {
+        e.targetName = name;
+        g.game.root().dispatcher().zoomFun(e);
+        EXPECT_EQ(g.scene(), "s1") << name;
+        EXPECT_TRUE(g.state().backArray.empty()) << name;
+    }
+}
+
+TEST(Walking, ComingBackToTheFirstSceneRepeatsNoSetUpAndDoublesNoHandler) {
+    PlayingGame g;
+    g.startNewGame();
+    auto icon = g.state().invObj;
+    g.find("time_txt")->setText("00:07");
+    ASSERT_TRUE(g.tap("s2"));
+    ASSERT_TRUE(g.tap("s1"));
+    EXPECT_EQ(g.scene(), "s1");
+    EXPECT_EQ(g.state().invObj, icon);
+    EXPECT_EQ(g.find("time_txt")->text(), "00:07");
+    ASSERT_TRUE(g.tap("s3"));
+    EXPECT_EQ(g.scene(), "s3");
+    EXPECT_EQ(g.state().pFrame, "s1");
+    EXPECT_TRUE(g.state().backArray.empty()) << "one tap, one push: the dispatcher is registered once";
+}
+
+TEST(Walking, APickUpTapPlaysTheSoundAndHoldsFurtherPickUps) {
+    PlayingGame g;
+    g.startNewGame();
+    ASSERT_TRUE(g.tap("Gobj21"));
+    EXPECT_EQ(g.events.str().substr(g.events.str().rfind("sound")), "sound play clicktake 3 0\n");
+    EXPECT_TRUE(g.state().Fintake);
+    EXPECT_EQ(g.state().sNO, 2);
+    EXPECT_EQ(g.state().mc1.lock().get(), g.find("Gobj21"));
+    ASSERT_TRUE(g.tap("s2"));
+    EXPECT_EQ(g.scene(), "s2") << "a flight does not hold back walking";
+}
+
+}  // namespace
+}  // namespace wrenholt

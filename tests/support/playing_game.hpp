@@ -1,0 +1,55 @@
+// The real game on recording services, with a few steps a player takes.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "game/game.hpp"
+#include "platform/headless_services.hpp"
+#include "support/inline_land.hpp"
+
+namespace wrenholt::test {
+
+struct PlayingGame {
+    std::ostringstream events;
+    platform::EventSink sink = [this](const std::string& l) { events << l << '\n'; };
+    platform::MemoryStore store;
+    platform::RecordingSound sound{sink};
+    platform::RecordingAdverts adverts{sink, true};
+    platform::RecordingBrowser browser{sink};
+    platform::RecordingLog log{sink};
+    platform::AppNotices notices;
+    game::Game game{gameLand(), {&store, &sound, &adverts, &browser, &log, &notices}};
+
+    platform::Stage& stage() { return game.stage(); }
+    shell::GameState& state() { return game.root().state(); }
+    std::string scene() { return stage().root().currentLabel(); }
+
+    // Taps the centre of the first visible element of that name; false when there is none.
+    bool tap(const std::string& name) {
+        platform::Clip* c = find(name);
+        if (!c || !c->visibleOnStage()) return false;
+        platform::Rect b = c->stageBounds();
+        platform::Point p{b.x + b.w / 2, b.y + b.h / 2};
+        stage().pointerDown(p);
+        stage().pointerUp(p);
+        return true;
+    }
+    platform::Clip* find(const std::string& name) { return findIn(stage().root(), name); }
+    // From launch through the start and about pages into the first scene.
+    void startNewGame() {
+        stage().advance(100);
+        tap("start_btn");
+        tap("play_btn");
+    }
+
+private:
+    static platform::Clip* findIn(platform::Clip& c, const std::string& name) {
+        if (c.name() == name) return &c;
+        for (const auto& child : c.children())
+            if (auto* f = findIn(*child, name)) return f;
+        return nullptr;
+    }
+};
+
+}  // namespace wrenholt::test
