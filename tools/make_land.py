@@ -682,6 +682,15 @@ root_children += [
     place("PlayAgainButton", "pAgain_btn", 640, 480, frames=[86, 86]),
 ]
 
+# The chase-light ring: 18 lamps round an unnamed parent, lit one after another once started.
+symbol("ChaseLamp", frames=4, art=[layer([circle(0, 0, 9, fill="#3a3f55", stroke="bone", width=1.5)], frames=[1, 1]),
+                                   layer([circle(0, 0, 16, fill=rgrad(0, 0, 16, "#fff6c8", "#e8b84a00")),
+                                          circle(0, 0, 9, fill="gold")], frames=[2, 4])])
+symbol("LampRing", art=[layer([circle(0, 0, 120, stroke="#8d97b5", width=14, alpha=0.5)])],
+       children=[place("ChaseLamp", f"c{i}", 120 * math.cos(-math.pi / 2 + 2 * math.pi * (i - 1) / 18),
+                       120 * math.sin(-math.pi / 2 + 2 * math.pi * (i - 1) / 18)) for i in range(1, 19)])
+root_children.append(place("LampRing", None, 640, 330, frames=[23, 23], scale=0.9))
+
 caption_shapes = {}
 
 
@@ -712,7 +721,7 @@ for closeup, inst in WORKED.items():
     scene = SHOWN_IN[inst]
     i = MAIN_PROPS[scene - 4].index(inst)
     x, y = PROP_SPOTS[i]
-    root_children.append(place("LookHotspot", f"s{closeup - 4}", x + 70, y - 60, frames=[scene, scene]))
+    root_children.append(place("LookHotspot", f"s{closeup - 4}", x + 130, y - 90, frames=[scene, scene]))
 for k, (detail, f) in enumerate(DETAILS.items()):
     x = 180 + (k % 2) * 920
     root_children.append(place("LookHotspot", f"s{detail - 4}", x, 140, frames=[f, f]))

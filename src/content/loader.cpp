@@ -419,7 +419,11 @@ Land loadLand(const std::string& directory) {
         if (!in) throw LoadError(f.string(), "", "cannot be read");
         readDocument(land, f.string(), ss.str());
     }
-    finishLand(land, (fs::path(directory) / "stage.json").string());
+    const std::string stageFile = (fs::path(directory) / "stage.json").string();
+    finishLand(land, stageFile);
+    for (const auto& [asset, file] : land.sounds)
+        if (!fs::is_regular_file(fs::path(directory) / file, ec))
+            throw LoadError(stageFile, "/sounds/" + asset, "no sound file " + file + " in the land's folder");
     return land;
 }
 

@@ -130,6 +130,7 @@ struct GameState {
 
     // Sound.
     int lastEffect = 0;  // playback of the last sound effect; 0 is the silent placeholder
+    std::string bgSndObj = "bgSnd";  // asset class of the background loop
     double bgTransForm = 1.2;
     int bgChannel = 0;
 

@@ -88,6 +88,8 @@ json stateToJson(const GameState& s) {
     family(j, "hkk", s.hkk);
     family(j, "csk", s.csk);
     family(j, "hint", s.hint);
+    j["lastEffect"] = s.lastEffect;
+    j["bgSndObj"] = s.bgSndObj;
     j["bgTransForm"] = s.bgTransForm;
     j["bgChannel"] = s.bgChannel;
     return j;

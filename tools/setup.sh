@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what the game needs to build, play and test on Debian 12. Idempotent; runs apt-get
+# only for packages that are missing, as root or through sudo.
+set -eu
+packages=(cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev libsqlite3-dev
+          nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev fonts-dejavu-core python3)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get install -y --no-install-recommends "${missing[@]}" ||
+    { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
