@@ -37,9 +37,11 @@ void BM_PaintScene(benchmark::State& state) {
     render::DrawList list;
     list.update(p.game.stage());
     const auto& land = p.game.stage().land();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, land.width, land.height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, land.width, land.height);
     cairo_t* cr = cairo_create(surface);
-    for (auto _ : state) render::paint(cr, land, list, 1, 1);
+    for (auto _ : state)
+        render::paint(cr, land, list, 1, 1);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
 }

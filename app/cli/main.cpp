@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
     std::string adverts = "on";
     std::string scriptPath = "-";
     bool check = false;
-    app.add_option("--store", options.storePath, "save file (created when missing); default: in memory");
-    app.add_option("--content", contentDir, "folder of another land")->check(CLI::ExistingDirectory);
+    app.add_option("--store", options.storePath,
+                   "save file (created when missing); default: in memory");
+    app.add_option("--content", contentDir, "folder of another land")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--adverts", adverts, "whether the advert service is available")
         ->check(CLI::IsMember({"on", "off"}));
     app.add_flag("--check-content", check, "check the land and exit");
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
     }
     if (check) {
         auto problems = wrenholt::game::checkLand(land);
-        for (const auto& p : problems) std::cout << p << '\n';
+        for (const auto& p : problems)
+            std::cout << p << '\n';
         return problems.empty() ? 0 : 2;
     }
 

@@ -14,7 +14,8 @@ using platform::Clip;
 json number(double d) {
     // Stage arithmetic leaves float noise (302.46900000000005); a ten-thousandth is plenty.
     if (std::isfinite(d)) d = std::round(d * 1e4) / 1e4;
-    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return static_cast<long long>(d);
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+        return static_cast<long long>(d);
     return d;
 }
 
@@ -56,7 +57,8 @@ json elementJson(const Clip& c) {
 json treeJson(const Clip& c) {
     json j = elementJson(c);
     json children = json::array();
-    for (const auto& child : c.children()) children.push_back(treeJson(*child));
+    for (const auto& child : c.children())
+        children.push_back(treeJson(*child));
     j["children"] = std::move(children);
     return j;
 }
@@ -70,7 +72,8 @@ std::optional<json> fieldJson(const shell::GameState& s, const std::string& fiel
         std::string digits = field.substr(open + 1, field.size() - open - 2);
         size_t i = 0;
         auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
-        if (ec != std::errc() || ptr != digits.data() + digits.size() || digits.empty()) return std::nullopt;
+        if (ec != std::errc() || ptr != digits.data() + digits.size() || digits.empty())
+            return std::nullopt;
         index = i;
     }
     json all = shell::stateToJson(s);
@@ -84,7 +87,8 @@ std::optional<json> fieldJson(const shell::GameState& s, const std::string& fiel
 
 json storeJson(const platform::KeyValueStore& store) {
     json j = json::object();
-    for (const auto& [k, v] : store.all()) j[k] = shell::toJson(v);
+    for (const auto& [k, v] : store.all())
+        j[k] = shell::toJson(v);
     return j;
 }
 
@@ -95,7 +99,8 @@ std::optional<std::map<std::string, platform::Value>> storeFromJson(const json& 
         const json& v = it.value();
         if (v.is_boolean())
             out[it.key()] = v.get<bool>();
-        else if (v.is_number_integer() && v.get<long long>() >= std::numeric_limits<std::int32_t>::min() &&
+        else if (v.is_number_integer() &&
+                 v.get<long long>() >= std::numeric_limits<std::int32_t>::min() &&
                  v.get<long long>() <= std::numeric_limits<std::int32_t>::max())
             out[it.key()] = static_cast<std::int32_t>(v.get<long long>());
         else if (v.is_number())

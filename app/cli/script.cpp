@@ -20,7 +20,8 @@ namespace {
 std::vector<std::string> split(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::string w; in >> w;)
+        words.push_back(w);
     return words;
 }
 
@@ -33,21 +34,25 @@ std::optional<double> toNumber(const std::string& s) {
 
 std::string rest(const std::vector<std::string>& w, size_t from) {
     std::string out;
-    for (size_t i = from; i < w.size(); ++i) out += (out.empty() ? "" : " ") + w[i];
+    for (size_t i = from; i < w.size(); ++i)
+        out += (out.empty() ? "" : " ") + w[i];
     return out;
 }
 
 }  // namespace
 
-void Script::error(const std::string& what) { session_.out() << "error: " << what << '\n'; }
+void Script::error(const std::string& what) {
+    session_.out() << "error: " << what << '\n';
+}
 
 void Script::run(std::istream& in) {
-    for (std::string line; std::getline(in, line);) runLine(line);
+    for (std::string line; std::getline(in, line);)
+        runLine(line);
 }
 
 bool Script::isQuery(const std::string& w) const {
-    return w == "scene" || w == "get" || w == "state" || w == "store" || w == "element" || w == "tree" ||
-           w == "screenshot";
+    return w == "scene" || w == "get" || w == "state" || w == "store" || w == "element" ||
+           w == "tree" || w == "screenshot";
 }
 
 Script::Answer Script::query(const Words& w) {
@@ -56,8 +61,10 @@ Script::Answer Script::query(const Words& w) {
     if (q == "scene") {
         const auto& root = stage.root();
         std::string label = root.currentLabel();
-        return {"scene " + std::to_string(root.currentFrame()) + " " + (label.empty() ? "-" : label),
-                label.empty() ? json(root.currentFrame()) : json(label), {}};
+        return {
+            "scene " + std::to_string(root.currentFrame()) + " " + (label.empty() ? "-" : label),
+            label.empty() ? json(root.currentFrame()) : json(label),
+            {}};
     }
     if (q == "get") {
         if (w.size() != 2) return {{}, {}, "usage: get FIELD"};
@@ -193,7 +200,8 @@ void Script::expect(const std::string& line) {
 
 void Script::runLine(const std::string& raw) {
     std::string line = raw;
-    while (!line.empty() && (line.back() == '\r' || std::isspace(static_cast<unsigned char>(line.back()))))
+    while (!line.empty() &&
+           (line.back() == '\r' || std::isspace(static_cast<unsigned char>(line.back()))))
         line.pop_back();
     Words w = split(line);
     if (w.empty() || w[0][0] == '#') return;
@@ -203,7 +211,8 @@ void Script::runLine(const std::string& raw) {
         auto ms = w.size() == 2 ? toNumber(w[1]) : std::nullopt;
         if (!ms || *ms < 0) return error("usage: wait MS");
         session_.wait(static_cast<platform::Millis>(*ms));
-    } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "drag") {
+    } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" ||
+               cmd == "drag") {
         pointer(cmd, w);
     } else if (cmd == "key") {
         if (w.size() != 2) return error("usage: key K");
@@ -215,7 +224,9 @@ void Script::runLine(const std::string& raw) {
             return error("a key is a letter or a number: " + w[1]);
     } else if (cmd == "idle" || cmd == "deactivate" || cmd == "activate") {
         using K = platform::AppNotices::Kind;
-        session_.notices().raise(cmd == "idle" ? K::Idle : cmd == "deactivate" ? K::Deactivate : K::Activate);
+        session_.notices().raise(cmd == "idle"         ? K::Idle
+                                 : cmd == "deactivate" ? K::Deactivate
+                                                       : K::Activate);
         stage.drain();
         if (cmd == "deactivate") session_.flushStore();
     } else if (cmd == "restart") {

@@ -12,7 +12,7 @@
 namespace wrenholt::cli {
 
 class Script {
-public:
+  public:
     explicit Script(Session& session) : session_(session) {}
 
     void runLine(const std::string& line);
@@ -20,7 +20,7 @@ public:
     // 0 while every expect held, 1 after one failed.
     int status() const { return failed_ ? 1 : 0; }
 
-private:
+  private:
     using Words = std::vector<std::string>;
     // A query's printed line and its value, or an error message.
     struct Answer {

@@ -28,7 +28,8 @@ void Session::openStore() {
     if (options_.storePath.empty())
         store_ = std::make_unique<platform::MemoryStore>();
     else
-        store_ = std::make_unique<store::SqliteStore>(options_.storePath, [this](const std::string& l) { log_.line(l); });
+        store_ = std::make_unique<store::SqliteStore>(
+            options_.storePath, [this](const std::string& l) { log_.line(l); });
 }
 
 void Session::launch() {

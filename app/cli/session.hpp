@@ -18,7 +18,7 @@ struct Options {
 };
 
 class Session {
-public:
+  public:
     Session(const content::Land& land, Options options, std::ostream& out);
     ~Session();
 
@@ -36,7 +36,7 @@ public:
     void kill();
     void flushStore() { store_->flush(); }
 
-private:
+  private:
     void openStore();
     void launch();
 

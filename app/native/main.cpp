@@ -21,13 +21,15 @@ namespace {
 using namespace wrenholt;
 
 class StderrLog : public platform::DevLog {
-public:
-    void line(const std::string& text) override { std::fprintf(stderr, "wrenholt: %s\n", text.c_str()); }
+  public:
+    void line(const std::string& text) override {
+        std::fprintf(stderr, "wrenholt: %s\n", text.c_str());
+    }
 };
 
 // Sound through SDL_mixer; without a sound device the game carries on silent.
 class MixerSound : public platform::SoundService {
-public:
+  public:
     MixerSound(const content::Land& land, platform::DevLog& log) : land_(land) {
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             log.line(std::string("no sound: ") + Mix_GetError());
@@ -37,7 +39,8 @@ public:
         open_ = true;
     }
     ~MixerSound() override {
-        for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+        for (auto& [name, chunk] : chunks_)
+            Mix_FreeChunk(chunk);
         if (open_) Mix_CloseAudio();
     }
     platform::SoundHandle play(const std::string& asset, double volume, int loops) override {
@@ -56,14 +59,15 @@ public:
         if (open_) Mix_HaltChannel(-1);
     }
 
-private:
+  private:
     Mix_Chunk* load(const std::string& asset) {
         if (!open_) return nullptr;
         if (auto it = chunks_.find(asset); it != chunks_.end()) return it->second;
         auto file = land_.sounds.find(asset);
         Mix_Chunk* chunk = nullptr;
         if (file != land_.sounds.end())
-            chunk = Mix_LoadWAV((std::filesystem::path(land_.directory) / file->second).string().c_str());
+            chunk = Mix_LoadWAV(
+                (std::filesystem::path(land_.directory) / file->second).string().c_str());
         chunks_[asset] = chunk;
         return chunk;
     }
@@ -74,12 +78,12 @@ private:
 };
 
 class SdlBrowser : public platform::BrowserService {
-public:
+  public:
     void open(const std::string& url, const std::string&) override { SDL_OpenURL(url.c_str()); }
 };
 
 class NoAdverts : public platform::AdvertService {
-public:
+  public:
     bool available() const override { return false; }
     void init(const std::string&) override {}
     void show(const std::string&) override {}
@@ -115,8 +119,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wrenholt: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Wrenholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, land.width,
-                                          land.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Wrenholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, land.width,
+                         land.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "wrenholt: cannot open a window: %s\n", SDL_GetError());
@@ -129,7 +134,8 @@ int main(int argc, char** argv) {
     NoAdverts adverts;
     platform::AppNotices notices;
     store::SqliteStore store(saveFolder() + "/save.db", [&](const std::string& l) { log.line(l); });
-    auto game = std::make_unique<game::Game>(land, platform::Services{&store, &sound, &adverts, &browser, &log, &notices});
+    auto game = std::make_unique<game::Game>(
+        land, platform::Services{&store, &sound, &adverts, &browser, &log, &notices});
     auto& stage = game->stage();
 
     render::DrawList list;
@@ -152,14 +158,19 @@ int main(int argc, char** argv) {
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                 case SDL_MOUSEMOTION: {
-                    if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) break;
+                    if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) ==
+                        SDL_TOUCH_MOUSEID)
+                        break;
                     if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
                     double x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
                     double y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
                     auto p = toStage(land, winW, winH, x, y);
-                    if (e.type == SDL_MOUSEBUTTONDOWN) stage.pointerDown(p);
-                    else if (e.type == SDL_MOUSEBUTTONUP) stage.pointerUp(p);
-                    else stage.pointerMove(p);
+                    if (e.type == SDL_MOUSEBUTTONDOWN)
+                        stage.pointerDown(p);
+                    else if (e.type == SDL_MOUSEBUTTONUP)
+                        stage.pointerUp(p);
+                    else
+                        stage.pointerMove(p);
                     lastInput = SDL_GetTicks64();
                     break;
                 }
@@ -168,15 +179,19 @@ int main(int argc, char** argv) {
                 case SDL_FINGERMOTION: {
                     if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
                     platform::Point p{e.tfinger.x * land.width, e.tfinger.y * land.height};
-                    if (e.type == SDL_FINGERDOWN) stage.pointerDown(p);
-                    else if (e.type == SDL_FINGERUP) stage.pointerUp(p);
-                    else stage.pointerMove(p);
+                    if (e.type == SDL_FINGERDOWN)
+                        stage.pointerDown(p);
+                    else if (e.type == SDL_FINGERUP)
+                        stage.pointerUp(p);
+                    else
+                        stage.pointerMove(p);
                     lastInput = SDL_GetTicks64();
                     break;
                 }
                 case SDL_KEYUP: {
                     SDL_Keycode k = e.key.keysym.sym;
-                    int code = (k >= SDLK_a && k <= SDLK_z) ? static_cast<int>('A' + (k - SDLK_a)) : static_cast<int>(k);
+                    int code = (k >= SDLK_a && k <= SDLK_z) ? static_cast<int>('A' + (k - SDLK_a))
+                                                            : static_cast<int>(k);
                     stage.keyUp(code);
                     lastInput = SDL_GetTicks64();
                     break;
@@ -200,7 +215,8 @@ int main(int argc, char** argv) {
         stage.advance(static_cast<platform::Millis>(now - last));
         last = now;
         int threshold = notices.idleThresholdSeconds();
-        if (threshold > 0 && !idleSent && now - lastInput >= static_cast<Uint64>(threshold) * 1000) {
+        if (threshold > 0 && !idleSent &&
+            now - lastInput >= static_cast<Uint64>(threshold) * 1000) {
             notices.raise(platform::AppNotices::Kind::Idle);
             stage.drain();
             idleSent = true;
@@ -214,14 +230,16 @@ int main(int argc, char** argv) {
         if (w != texW || h != texH) {
             if (texture) SDL_DestroyTexture(texture);
             if (surface) cairo_surface_destroy(surface);
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, w, h);
             surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
             texW = w, texH = h;
             redraw = true;
         }
         if (list.update(stage) || redraw) {
             cairo_t* cr = cairo_create(surface);
-            render::paint(cr, land, list, static_cast<double>(w) / land.width, static_cast<double>(h) / land.height);
+            render::paint(cr, land, list, static_cast<double>(w) / land.width,
+                          static_cast<double>(h) / land.height);
             cairo_destroy(cr);
             cairo_surface_flush(surface);
             SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),

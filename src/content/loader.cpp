@@ -16,7 +16,7 @@ using nlohmann::json;
 // A typed reader over one JSON object: remembers where it is and which keys it used, so
 // unknown keys are reported instead of silently ignored.
 class Reader {
-public:
+  public:
     Reader(const json& j, std::string file, std::string place, const Land& land)
         : j_(j), file_(std::move(file)), place_(std::move(place)), land_(land) {
         if (!j_.is_object()) fail("expected an object");
@@ -77,7 +77,8 @@ public:
             if (!n.is_number()) failAt(key, "expected an array of numbers");
             out.push_back(n.get<double>());
         }
-        if (out.size() < minCount) failAt(key, "needs at least " + std::to_string(minCount) + " numbers");
+        if (out.size() < minCount)
+            failAt(key, "needs at least " + std::to_string(minCount) + " numbers");
         if (even && out.size() % 2) failAt(key, "needs pairs of numbers");
         return out;
     }
@@ -87,8 +88,11 @@ public:
     }
     Rgba parseColor(const std::string& s, const std::string& key) const {
         if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9) &&
-            std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
-            auto byte = [&](int i) { return std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16) / 255.0; };
+            std::all_of(s.begin() + 1, s.end(),
+                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+            auto byte = [&](int i) {
+                return std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16) / 255.0;
+            };
             return {byte(0), byte(1), byte(2), s.size() == 9 ? byte(3) : 1.0};
         }
         auto it = palette().find(s);
@@ -107,14 +111,16 @@ public:
     const std::string& place() const { return place_; }
     const Land& land() const { return land_; }
 
-private:
+  private:
     const json& j_;
     std::string file_, place_;
     const Land& land_;
     std::set<std::string> used_;
 };
 
-const std::map<std::string, Rgba>& Reader::palette() const { return land_.palette; }
+const std::map<std::string, Rgba>& Reader::palette() const {
+    return land_.palette;
+}
 
 FrameSpan readSpan(Reader& r, const std::string& key) {
     if (!r.has(key)) return {1, 1 << 30};
@@ -144,9 +150,11 @@ Paint readPaint(Reader& parent, const std::string& key) {
     if (linear == radial) r.fail("a gradient needs exactly one of \"linear\" or \"radial\"");
     p.kind = linear ? Paint::Kind::Linear : Paint::Kind::Radial;
     p.geometry = r.numbers(linear ? "linear" : "radial", linear ? 4 : 3, false);
-    if (p.geometry.size() != (linear ? 4u : 3u)) r.failAt(linear ? "linear" : "radial", "wrong count of numbers");
+    if (p.geometry.size() != (linear ? 4u : 3u))
+        r.failAt(linear ? "linear" : "radial", "wrong count of numbers");
     const json& stops = r.raw("stops");
-    if (!stops.is_array() || stops.size() < 2) r.failAt("stops", "needs at least two [offset, colour] stops");
+    if (!stops.is_array() || stops.size() < 2)
+        r.failAt("stops", "needs at least two [offset, colour] stops");
     for (size_t i = 0; i < stops.size(); ++i) {
         const json& s = stops[i];
         if (!s.is_array() || s.size() != 2 || !s[0].is_number())
@@ -160,7 +168,8 @@ Paint readPaint(Reader& parent, const std::string& key) {
 Shape readShape(Reader& r) {
     Shape s;
     int kinds = 0;
-    for (const char* k : {"rect", "ellipse", "polygon", "line", "text"}) kinds += r.has(k) ? 1 : 0;
+    for (const char* k : {"rect", "ellipse", "polygon", "line", "text"})
+        kinds += r.has(k) ? 1 : 0;
     if (kinds != 1) r.fail("a shape needs exactly one of rect, ellipse, polygon, line, text");
     auto box = [&](const char* key) {
         auto n = r.numbers(key, 4, false);
@@ -189,10 +198,14 @@ Shape readShape(Reader& r) {
         s.size = r.number("size", 20);
         s.bold = r.flag("bold", false);
         std::string align = r.text("align", "left");
-        if (align == "left") s.align = Shape::Align::Left;
-        else if (align == "center") s.align = Shape::Align::Center;
-        else if (align == "right") s.align = Shape::Align::Right;
-        else r.failAt("align", "expected left, center or right");
+        if (align == "left")
+            s.align = Shape::Align::Left;
+        else if (align == "center")
+            s.align = Shape::Align::Center;
+        else if (align == "right")
+            s.align = Shape::Align::Right;
+        else
+            r.failAt("align", "expected left, center or right");
     }
     if (r.has("fill")) s.fill = readPaint(r, "fill");
     if (r.has("stroke")) {
@@ -217,7 +230,8 @@ Placement readPlacement(Reader& r) {
     p.y = r.number("y", 0);
     if (r.has("scale")) {
         const json& v = r.raw("scale");
-        if (v.is_number()) p.scaleX = p.scaleY = v.get<double>();
+        if (v.is_number())
+            p.scaleX = p.scaleY = v.get<double>();
         else {
             auto n = r.numbers("scale", 2, false);
             p.scaleX = n[0], p.scaleY = n[1];
@@ -241,10 +255,14 @@ void readSymbol(Land& land, Reader& r, const std::string& name) {
     s.name = name;
     s.file = r.file();
     std::string kind = r.text("kind", "clip");
-    if (kind == "clip") s.kind = Symbol::Kind::Clip;
-    else if (kind == "button") s.kind = Symbol::Kind::Button;
-    else if (kind == "text") s.kind = Symbol::Kind::Text;
-    else r.failAt("kind", "expected clip, button or text");
+    if (kind == "clip")
+        s.kind = Symbol::Kind::Clip;
+    else if (kind == "button")
+        s.kind = Symbol::Kind::Button;
+    else if (kind == "text")
+        s.kind = Symbol::Kind::Text;
+    else
+        r.failAt("kind", "expected clip, button or text");
     s.className = r.text("class", name);
     s.frameCount = r.integer("frames", 1, 1);
     s.plays = r.flag("plays", false);
@@ -259,9 +277,11 @@ void readSymbol(Land& land, Reader& r, const std::string& name) {
             int frame = l[0].get<int>();
             std::string label = l[1].get<std::string>();
             if (frame < 1 || frame > s.frameCount)
-                r.failAt(at, "frame " + std::to_string(frame) + " is outside 1.." + std::to_string(s.frameCount));
+                r.failAt(at, "frame " + std::to_string(frame) + " is outside 1.." +
+                                 std::to_string(s.frameCount));
             if (s.labels.count(label)) r.failAt(at, "label \"" + label + "\" is used twice");
-            if (!s.labelOf(frame).empty()) r.failAt(at, "frame " + std::to_string(frame) + " has a label already");
+            if (!s.labelOf(frame).empty())
+                r.failAt(at, "frame " + std::to_string(frame) + " has a label already");
             s.labels[label] = frame;
         }
     }
@@ -299,7 +319,7 @@ void readSymbol(Land& land, Reader& r, const std::string& name) {
         s.textStyle.bold = t.flag("bold", false);
         s.textStyle.color = t.has("color") ? t.color("color", t.raw("color")) : Rgba{1, 1, 1, 1};
         std::string align = t.text("align", "left");
-        s.textStyle.align = align == "center" ? Shape::Align::Center
+        s.textStyle.align = align == "center"  ? Shape::Align::Center
                             : align == "right" ? Shape::Align::Right
                                                : Shape::Align::Left;
         s.defaultText = t.text("default", "");
@@ -312,8 +332,10 @@ void readSymbol(Land& land, Reader& r, const std::string& name) {
 std::string lineAndColumn(const std::string& text, size_t byte) {
     size_t line = 1, col = 1;
     for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') ++line, col = 1;
-        else ++col;
+        if (text[i] == '\n')
+            ++line, col = 1;
+        else
+            ++col;
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
@@ -327,8 +349,9 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         auto cut = what.find("syntax error");
-        throw LoadError(file, lineAndColumn(text, e.byte),
-                        "not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
+        throw LoadError(
+            file, lineAndColumn(text, e.byte),
+            "not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
     }
     Reader r(doc, file, "", land);
     if (r.has("palette")) {
@@ -363,7 +386,8 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
         for (auto it = syms.begin(); it != syms.end(); ++it) {
             std::string place = "/symbols/" + it.key();
             if (auto* prev = land.find(it.key()))
-                throw LoadError(file, place, "symbol \"" + it.key() + "\" is defined in " + prev->file + " too");
+                throw LoadError(file, place,
+                                "symbol \"" + it.key() + "\" is defined in " + prev->file + " too");
             Reader sr(it.value(), file, place, land);
             readSymbol(land, sr, it.key());
         }
@@ -390,7 +414,8 @@ void finishLand(Land& land, const std::string& file) {
             auto& span = s.art[i].span;
             if (span.last == 1 << 30) span.last = s.frameCount;
             if (span.last > s.frameCount)
-                throw LoadError(s.file, "/symbols/" + name + "/art/" + std::to_string(i) + "/frames",
+                throw LoadError(s.file,
+                                "/symbols/" + name + "/art/" + std::to_string(i) + "/frames",
                                 "frame " + std::to_string(span.last) + " is past the symbol's " +
                                     std::to_string(s.frameCount) + " frames");
         }
@@ -423,7 +448,8 @@ Land loadLand(const std::string& directory) {
     finishLand(land, stageFile);
     for (const auto& [asset, file] : land.sounds)
         if (!fs::is_regular_file(fs::path(directory) / file, ec))
-            throw LoadError(stageFile, "/sounds/" + asset, "no sound file " + file + " in the land's folder");
+            throw LoadError(stageFile, "/sounds/" + asset,
+                            "no sound file " + file + " in the land's folder");
     return land;
 }
 

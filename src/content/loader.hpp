@@ -10,7 +10,7 @@
 namespace wrenholt::content {
 
 class LoadError : public std::runtime_error {
-public:
+  public:
     LoadError(const std::string& file, const std::string& place, const std::string& what)
         : std::runtime_error(file + ": " + (place.empty() ? "" : place + ": ") + what) {}
 };

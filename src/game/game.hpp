@@ -12,14 +12,14 @@
 namespace wrenholt::game {
 
 class Game {
-public:
+  public:
     // Launches at virtual time 0, root frame 1. The land must outlive the game.
     Game(const content::Land& land, platform::Services services);
 
     platform::Stage& stage() { return *stage_; }
     shell::GameRoot& root() { return *root_; }
 
-private:
+  private:
     std::unique_ptr<platform::Stage> stage_;
     std::unique_ptr<shell::GameRoot> root_;
 };

@@ -18,11 +18,13 @@ namespace {
 
 bool isHotspotName(const std::string& name) {
     return name.size() > 1 && name[0] == 's' &&
-           std::all_of(name.begin() + 1, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+           std::all_of(name.begin() + 1, name.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // Hotspot names anywhere inside a symbol, at any of its frames.
-void hotspotsInside(const Land& land, const Symbol& s, std::set<std::string>& out, std::set<std::string>& seen) {
+void hotspotsInside(const Land& land, const Symbol& s, std::set<std::string>& out,
+                    std::set<std::string>& seen) {
     if (!seen.insert(s.name).second) return;
     for (const auto& p : s.children) {
         if (isHotspotName(p.name)) out.insert(p.name);
@@ -99,18 +101,22 @@ std::vector<std::string> checkLand(const Land& land) {
         for (int frame = names.first; frame <= names.last; ++frame)
             for (const auto& path : names.paths)
                 if (frame <= root->frameCount && !standsAt(land, frame, path))
-                    problems.push_back(path + " is not placed in root frame " + std::to_string(frame));
+                    problems.push_back(path + " is not placed in root frame " +
+                                       std::to_string(frame));
 
     std::map<std::string, int> counts;
-    for (const auto& n : piecesAndItems()) counts[n] = 0;
+    for (const auto& n : piecesAndItems())
+        counts[n] = 0;
     countPlacements(land, counts);
     for (const auto& [name, n] : counts)
-        if (n != 1) problems.push_back(name + " is placed " + std::to_string(n) + " times, not once");
+        if (n != 1)
+            problems.push_back(name + " is placed " + std::to_string(n) + " times, not once");
 
     auto reached = reachableFrames(land);
     for (int frame : requiredFrames())
         if (!std::binary_search(reached.begin(), reached.end(), frame))
-            problems.push_back("root frame " + std::to_string(frame) + " cannot be reached from s1");
+            problems.push_back("root frame " + std::to_string(frame) +
+                               " cannot be reached from s1");
     return problems;
 }
 

@@ -28,15 +28,18 @@ std::vector<std::string> expand(const std::string& spec) {
         std::string stem = word.substr(0, digit);
         int from = std::stoi(word.substr(digit, dots - digit));
         int to = std::stoi(word.substr(dots + 2 + stem.size()));
-        for (int i = from; i <= to; ++i) out.push_back(prefix + stem + std::to_string(i));
+        for (int i = from; i <= to; ++i)
+            out.push_back(prefix + stem + std::to_string(i));
     }
     return out;
 }
 
 std::vector<FrameNames> build() {
     std::string hud =
-        "panel_mc:obj1..obj54 panel_mc:pill1..pill5 panel_mc:pill11..pill12 pauseBg:btn1 pauseBg:btn "
-        "pause_btn mute_btn time_txt walkthrough_btn rmove:endpoint1 rmove:rb lmove:endpoint1 lmove:lb "
+        "panel_mc:obj1..obj54 panel_mc:pill1..pill5 panel_mc:pill11..pill12 pauseBg:btn1 "
+        "pauseBg:btn "
+        "pause_btn mute_btn time_txt walkthrough_btn rmove:endpoint1 rmove:rb lmove:endpoint1 "
+        "lmove:lb "
         "rhit1..rhit3 stopAction_mc cont";
     std::vector<std::pair<int, std::string>> frames = {
         {2, "start_btn dead"},
@@ -93,7 +96,8 @@ std::vector<FrameNames> build() {
     std::vector<FrameNames> out;
     out.push_back({5, 86, expand(hud)});
     out.push_back({30, 84, {"bck_btn"}});
-    for (const auto& [frame, names] : frames) out.push_back({frame, frame, expand(names)});
+    for (const auto& [frame, names] : frames)
+        out.push_back({frame, frame, expand(names)});
     return out;
 }
 
@@ -107,8 +111,10 @@ const std::vector<FrameNames>& landContract() {
 const std::vector<int>& requiredFrames() {
     static const std::vector<int> frames = [] {
         std::vector<int> f;
-        for (int main = 5; main <= 29; ++main) f.push_back(main);
-        for (int closeUp : {31, 33, 35, 39, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63, 65, 68, 70, 72, 73, 74})
+        for (int main = 5; main <= 29; ++main)
+            f.push_back(main);
+        for (int closeUp :
+             {31, 33, 35, 39, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63, 65, 68, 70, 72, 73, 74})
             f.push_back(closeUp);
         return f;
     }();
@@ -120,7 +126,8 @@ std::vector<std::string> piecesAndItems() {
     for (int k = 1; k <= shell::kSetsInPlay; ++k)
         for (int p = 1; p <= shell::kPiecesInSet[k]; ++p)
             names.push_back("Gobj" + std::to_string(k + 1) + std::to_string(p));
-    for (int n = 14; n <= 17; ++n) names.push_back("tobj" + std::to_string(n));
+    for (int n = 14; n <= 17; ++n)
+        names.push_back("tobj" + std::to_string(n));
     return names;
 }
 

@@ -9,7 +9,9 @@ using platform::EventType;
 
 namespace {
 
-bool hasLowercaseI(const std::string& name) { return name.find('i') != std::string::npos; }
+bool hasLowercaseI(const std::string& name) {
+    return name.find('i') != std::string::npos;
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@ class GameRoot;
 namespace wrenholt::navigation {
 
 class Dispatcher {
-public:
+  public:
     explicit Dispatcher(shell::GameRoot& root) : root_(root) {}
 
     // Registers zoomFun and zoomFind on the stage; a second call changes nothing.
@@ -20,7 +20,7 @@ public:
     void zoomFind(const platform::Event& e);
     void goBack();
 
-private:
+  private:
     void pickUpItem(platform::Clip& item, int number);
     void pickUpPiece(platform::Clip& piece, int set, int number);
 

@@ -82,7 +82,9 @@ Clip::Clip(Stage& stage, const content::Symbol& symbol, std::string name, int pl
     }
 }
 
-void Clip::touch() { stage_->touch(); }
+void Clip::touch() {
+    stage_->touch();
+}
 
 void Clip::setVisible(bool v) {
     if (visible_ != v) visible_ = v, touch();
@@ -135,7 +137,8 @@ void Clip::changeFrame(int target) {
     std::vector<Ptr> created;
     buildChildren(old, created);
     stage_->queueEntry(*this, frame_);
-    for (auto& c : created) stage_->queueEntry(*c, 1);
+    for (auto& c : created)
+        stage_->queueEntry(*c, 1);
     touch();
 }
 
@@ -225,7 +228,8 @@ void Clip::removeChild(Clip* c) {
 
 bool Clip::onStage() const {
     const Clip* c = this;
-    while (c->parent_) c = c->parent_;
+    while (c->parent_)
+        c = c->parent_;
     return c == &stage_->root();
 }
 
@@ -237,7 +241,8 @@ bool Clip::visibleOnStage() const {
 
 Transform Clip::toStage() const {
     Transform t = localTransform();
-    for (const Clip* p = parent_; p; p = p->parent_) t = t.then(p->localTransform());
+    for (const Clip* p = parent_; p; p = p->parent_)
+        t = t.then(p->localTransform());
     return t;
 }
 
@@ -245,7 +250,8 @@ Rect Clip::localBounds() const {
     Rect r;
     for (const auto& layer : symbol_->art)
         if (layer.span.covers(frame_))
-            for (const auto& s : layer.shapes) r = r.united(shapeBounds(s));
+            for (const auto& s : layer.shapes)
+                r = r.united(shapeBounds(s));
     if (isText()) r = r.united({0, 0, symbol_->textStyle.width, symbol_->textStyle.height});
     for (const auto& c : children_)
         if (c->visible_) r = r.united(c->localTransform().apply(c->localBounds()));

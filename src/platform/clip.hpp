@@ -22,7 +22,7 @@ struct Glow {
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {
-public:
+  public:
     using Ptr = std::shared_ptr<Clip>;
 
     Clip(Stage& stage, const content::Symbol& symbol, std::string name, int placementIndex);
@@ -93,7 +93,9 @@ public:
     // Bounds of the drawn subtree in this clip's own space / on the stage.
     Rect localBounds() const;
     Rect stageBounds() const;
-    bool hitTestObject(const Clip& other) const { return stageBounds().overlaps(other.stageBounds()); }
+    bool hitTestObject(const Clip& other) const {
+        return stageBounds().overlaps(other.stageBounds());
+    }
     // The art of this clip alone (not its children) covers the local point.
     bool artContains(Point local) const;
 
@@ -102,10 +104,12 @@ public:
         listeners_.add(type, handlerId, std::move(fn));
     }
     void off(EventType type, const std::string& handlerId) { listeners_.remove(type, handlerId); }
-    bool hasListener(EventType type, const std::string& id) const { return listeners_.has(type, id); }
+    bool hasListener(EventType type, const std::string& id) const {
+        return listeners_.has(type, id);
+    }
     const Listeners& listeners() const { return listeners_; }
 
-private:
+  private:
     friend class Stage;
     void changeFrame(int target);
     void buildChildren(int oldFrame, std::vector<Ptr>& created);

@@ -26,7 +26,7 @@ using Handler = std::function<void(const Event&)>;
 
 // Listeners are keyed by (event, handler id): registering the same pair again changes nothing.
 class Listeners {
-public:
+  public:
     void add(EventType type, const std::string& id, Handler fn);
     void remove(EventType type, const std::string& id);
     bool has(EventType type, const std::string& id) const;
@@ -34,7 +34,7 @@ public:
     // A copy, so a handler may add or remove listeners while the event is being delivered.
     std::vector<Handler> handlersFor(EventType type) const;
 
-private:
+  private:
     struct Entry {
         EventType type;
         std::string id;

@@ -15,7 +15,9 @@ struct Rect {
     bool empty() const { return w <= 0 && h <= 0; }
     double right() const { return x + w; }
     double bottom() const { return y + h; }
-    bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
+    bool contains(Point p) const {
+        return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
+    }
     bool overlaps(const Rect& o) const {
         return !empty() && !o.empty() && x <= o.right() && o.x <= right() && y <= o.bottom() &&
                o.y <= bottom();

@@ -26,7 +26,9 @@ void MemoryStore::set(const std::string& key, const Value& value) {
         map_[key] = value;
 }
 
-void MemoryStore::remove(const std::string& key) { map_.erase(key); }
+void MemoryStore::remove(const std::string& key) {
+    map_.erase(key);
+}
 
 SoundHandle RecordingSound::play(const std::string& asset, double volume, int loops) {
     sink_("sound play " + asset + " " + formatNumber(volume) + " " + std::to_string(loops));

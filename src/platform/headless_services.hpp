@@ -14,59 +14,60 @@ using EventSink = std::function<void(const std::string&)>;
 
 // A store that lives in memory only.
 class MemoryStore : public KeyValueStore {
-public:
+  public:
     std::optional<Value> get(const std::string& key) const override;
     void set(const std::string& key, const Value& value) override;
     void remove(const std::string& key) override;
     std::map<std::string, Value> all() const override { return map_; }
     void replaceAll(const std::map<std::string, Value>& values) override { map_ = values; }
 
-protected:
+  protected:
     std::map<std::string, Value> map_;
 };
 
 class RecordingSound : public SoundService {
-public:
+  public:
     explicit RecordingSound(EventSink sink) : sink_(std::move(sink)) {}
     SoundHandle play(const std::string& asset, double volume, int loops) override;
     void stop(SoundHandle handle) override;
     void stopAll() override;
 
-private:
+  private:
     EventSink sink_;
     std::map<SoundHandle, std::string> playing_;
     SoundHandle next_ = 1;
 };
 
 class RecordingAdverts : public AdvertService {
-public:
-    RecordingAdverts(EventSink sink, bool available) : sink_(std::move(sink)), available_(available) {}
+  public:
+    RecordingAdverts(EventSink sink, bool available)
+        : sink_(std::move(sink)), available_(available) {}
     bool available() const override { return available_; }
     void init(const std::string& unit) override { sink_("advert init " + unit); }
     void show(const std::string& unit) override { sink_("advert show " + unit); }
 
-private:
+  private:
     EventSink sink_;
     bool available_;
 };
 
 class RecordingBrowser : public BrowserService {
-public:
+  public:
     explicit RecordingBrowser(EventSink sink) : sink_(std::move(sink)) {}
     void open(const std::string& url, const std::string& window) override {
         sink_("browser open " + url + " " + (window.empty() ? "-" : window));
     }
 
-private:
+  private:
     EventSink sink_;
 };
 
 class RecordingLog : public DevLog {
-public:
+  public:
     explicit RecordingLog(EventSink sink) : sink_(std::move(sink)) {}
     void line(const std::string& text) override { sink_("log " + text); }
 
-private:
+  private:
     EventSink sink_;
 };
 

@@ -29,14 +29,16 @@ void Scheduler::cancel(TimerHandle h) {
 }
 
 bool Scheduler::pending(TimerHandle h) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == h.id; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == h.id; });
 }
 
 // Ids grow with creation, so the lowest id among equal due times is the oldest.
 Scheduler::Entry* Scheduler::nextDue(Millis limit) {
     Entry* best = nullptr;
     for (auto& e : entries_)
-        if (e.due <= limit && (!best || e.due < best->due || (e.due == best->due && e.id < best->id)))
+        if (e.due <= limit &&
+            (!best || e.due < best->due || (e.due == best->due && e.id < best->id)))
             best = &e;
     return best;
 }

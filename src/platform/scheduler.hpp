@@ -17,7 +17,7 @@ struct TimerHandle {
 };
 
 class Scheduler {
-public:
+  public:
     // Called after every fired callback, so the runtime can drain what the callback queued.
     explicit Scheduler(std::function<void()> afterEach = {}) : afterEach_(std::move(afterEach)) {}
 
@@ -32,7 +32,7 @@ public:
 
     void advance(Millis ms);
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Millis due;

@@ -18,7 +18,8 @@ void AppNotices::raise(Kind kind) const {
     std::vector<Listener> fns;
     for (const auto& e : entries_)
         if (e.kind == kind) fns.push_back(e.fn);
-    for (auto& fn : fns) fn();
+    for (auto& fn : fns)
+        fn();
 }
 
 }  // namespace wrenholt::platform

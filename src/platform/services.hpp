@@ -14,7 +14,7 @@ namespace wrenholt::platform {
 
 // The save store: a flat map of keys to flags, numbers and texts, opened by name.
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
     // Absent keys read as nullopt; the caller decides what absent means for the field.
     virtual std::optional<Value> get(const std::string& key) const = 0;
@@ -32,7 +32,7 @@ public:
 using SoundHandle = int;
 
 class SoundService {
-public:
+  public:
     virtual ~SoundService() = default;
     // Plays the asset of that class name once (loops = 0) or `loops` more times; volume is a gain.
     virtual SoundHandle play(const std::string& asset, double volume, int loops) = 0;
@@ -41,7 +41,7 @@ public:
 };
 
 class AdvertService {
-public:
+  public:
     virtual ~AdvertService() = default;
     // Whether the platform offers interstitials at all.
     virtual bool available() const = 0;
@@ -51,14 +51,14 @@ public:
 };
 
 class BrowserService {
-public:
+  public:
     virtual ~BrowserService() = default;
     // Opens the page in the system browser; `window` names a target window, empty for none.
     virtual void open(const std::string& url, const std::string& window) = 0;
 };
 
 class DevLog {
-public:
+  public:
     virtual ~DevLog() = default;
     // One line for the developer, never shown to the player.
     virtual void line(const std::string& text) = 0;
@@ -66,7 +66,7 @@ public:
 
 // The app's idle, deactivate and activate notices. The front end raises them; the game listens.
 class AppNotices {
-public:
+  public:
     enum class Kind { Idle, Deactivate, Activate };
     using Listener = std::function<void()>;
 
@@ -77,7 +77,7 @@ public:
     void off(Kind kind, const std::string& id);
     void raise(Kind kind) const;
 
-private:
+  private:
     struct Entry {
         Kind kind;
         std::string id;

@@ -95,13 +95,16 @@ void Stage::dispatch(EventType type, Clip* target, Point p, int keyCode) {
     e.keyCode = keyCode;
     // Strong references keep the path alive while handlers change the tree under it.
     std::vector<Clip::Ptr> path;
-    for (Clip* c = target; c; c = c->parent()) path.push_back(c->shared_from_this());
+    for (Clip* c = target; c; c = c->parent())
+        path.push_back(c->shared_from_this());
     for (auto& c : path) {
         e.currentTarget = c.get();
-        for (auto& fn : c->listeners().handlersFor(type)) fn(e);
+        for (auto& fn : c->listeners().handlersFor(type))
+            fn(e);
     }
     e.currentTarget = nullptr;
-    for (auto& fn : listeners_.handlersFor(type)) fn(e);
+    for (auto& fn : listeners_.handlersFor(type))
+        fn(e);
 }
 
 void Stage::pointerDown(Point p) {
@@ -181,7 +184,8 @@ void Stage::frameTick() {
         auto c = t->clip.lock();
         if (!c || t->duration <= 0) continue;
         double k = std::clamp(static_cast<double>(now() - t->start) / t->duration, 0.0, 1.0);
-        c->setPosition(t->from.x + (t->to.x - t->from.x) * k, t->from.y + (t->to.y - t->from.y) * k);
+        c->setPosition(t->from.x + (t->to.x - t->from.x) * k,
+                       t->from.y + (t->to.y - t->from.y) * k);
     }
     std::vector<std::weak_ptr<Clip>> players;
     std::vector<Clip*> todo{root_.get()};

@@ -17,7 +17,7 @@
 namespace wrenholt::platform {
 
 class Stage {
-public:
+  public:
     using EntryAction = std::function<void(Clip&)>;
 
     explicit Stage(const content::Land& land);
@@ -53,12 +53,18 @@ public:
     Point pointer() const { return pointer_; }
 
     // Stage-wide listeners, called after the target's own and its parents'.
-    void on(EventType type, const std::string& id, Handler fn) { listeners_.add(type, id, std::move(fn)); }
+    void on(EventType type, const std::string& id, Handler fn) {
+        listeners_.add(type, id, std::move(fn));
+    }
     void off(EventType type, const std::string& id) { listeners_.remove(type, id); }
-    bool hasListener(EventType type, const std::string& id) const { return listeners_.has(type, id); }
+    bool hasListener(EventType type, const std::string& id) const {
+        return listeners_.has(type, id);
+    }
 
     // Time that refers to a clip: nothing happens when the clip has left the stage by then.
-    TimerHandle delay(Millis ms, std::function<void()> fn) { return scheduler_.delay(ms, std::move(fn)); }
+    TimerHandle delay(Millis ms, std::function<void()> fn) {
+        return scheduler_.delay(ms, std::move(fn));
+    }
     TimerHandle delayFor(Clip& clip, Millis ms, std::function<void(Clip&)> fn);
     // Moves the clip's position to `to` (in its parent's space) over `ms`, then calls `done`.
     void tween(Clip& clip, Point to, Millis ms, std::function<void()> done = {});
@@ -72,7 +78,7 @@ public:
     void touch() { ++revision_; }
     std::string nextInstanceName() { return "instance" + std::to_string(++instanceCount_); }
 
-private:
+  private:
     friend class Clip;
     void queueEntry(Clip& clip, int frame);
     void frameTick();

@@ -23,7 +23,8 @@ double parseNumber(const std::string& s) {
     double d = 0;
     const char* begin = s.data();
     const char* end = s.data() + s.size();
-    while (begin < end && *begin == ' ') ++begin;
+    while (begin < end && *begin == ' ')
+        ++begin;
     auto [ptr, ec] = std::from_chars(begin, end, d);
     if (ec != std::errc() || ptr != end) return 0;
     return d;

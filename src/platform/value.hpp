@@ -10,7 +10,9 @@ namespace wrenholt::platform {
 
 using Value = std::variant<std::monostate, bool, std::int32_t, double, std::string>;
 
-inline bool isNothing(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+inline bool isNothing(const Value& v) {
+    return std::holds_alternative<std::monostate>(v);
+}
 
 // A fraction is cut towards zero and a text of digits becomes its number, as the rules' int
 // fields do; anything else reads 0.

@@ -19,11 +19,13 @@ void setSource(cairo_t* cr, const Paint& p, double alpha) {
     }
     cairo_pattern_t* pat =
         p.kind == Paint::Kind::Linear
-            ? cairo_pattern_create_linear(p.geometry[0], p.geometry[1], p.geometry[2], p.geometry[3])
-            : cairo_pattern_create_radial(p.geometry[0], p.geometry[1], 0, p.geometry[0], p.geometry[1],
-                                          p.geometry[2]);
+            ? cairo_pattern_create_linear(p.geometry[0], p.geometry[1], p.geometry[2],
+                                          p.geometry[3])
+            : cairo_pattern_create_radial(p.geometry[0], p.geometry[1], 0, p.geometry[0],
+                                          p.geometry[1], p.geometry[2]);
     for (const auto& s : p.stops)
-        cairo_pattern_add_color_stop_rgba(pat, s.offset, s.color.r, s.color.g, s.color.b, s.color.a * alpha);
+        cairo_pattern_add_color_stop_rgba(pat, s.offset, s.color.r, s.color.g, s.color.b,
+                                          s.color.a * alpha);
     cairo_set_source(cr, pat);
     cairo_pattern_destroy(pat);
 }
@@ -72,7 +74,8 @@ void tracePath(cairo_t* cr, const Shape& s) {
         case Shape::Kind::Polygon:
         case Shape::Kind::Line:
             cairo_move_to(cr, s.points[0], s.points[1]);
-            for (size_t i = 2; i + 1 < s.points.size(); i += 2) cairo_line_to(cr, s.points[i], s.points[i + 1]);
+            for (size_t i = 2; i + 1 < s.points.size(); i += 2)
+                cairo_line_to(cr, s.points[i], s.points[i + 1]);
             if (s.kind == Shape::Kind::Polygon) cairo_close_path(cr);
             break;
         case Shape::Kind::Text:
@@ -85,11 +88,13 @@ void drawShape(cairo_t* cr, const Shape& s, double alpha) {
         selectFont(cr, s.size, s.bold);
         cairo_text_extents_t ext;
         cairo_text_extents(cr, s.text.c_str(), &ext);
-        double x = s.align == Shape::Align::Center ? s.x - ext.x_advance / 2
+        double x = s.align == Shape::Align::Center  ? s.x - ext.x_advance / 2
                    : s.align == Shape::Align::Right ? s.x - ext.x_advance
                                                     : s.x;
         cairo_move_to(cr, x, s.y);
-        setSource(cr, s.fill.kind == Paint::Kind::None ? Paint{Paint::Kind::Solid, {1, 1, 1, 1}, {}, {}} : s.fill,
+        setSource(cr,
+                  s.fill.kind == Paint::Kind::None ? Paint{Paint::Kind::Solid, {1, 1, 1, 1}, {}, {}}
+                                                   : s.fill,
                   alpha);
         cairo_show_text(cr, s.text.c_str());
         return;
@@ -181,8 +186,10 @@ void paint(cairo_t* cr, const content::Land& land, const DrawList& list, double 
                 applyTransform(cr, it.transform);
                 const auto& st = *it.textStyle;
                 selectFont(cr, st.size, st.bold);
-                cairo_move_to(cr, alignedX(cr, it.text, 0, st.align, st.width), st.height / 2 + st.size * 0.36);
-                cairo_set_source_rgba(cr, st.color.r, st.color.g, st.color.b, st.color.a * it.alpha);
+                cairo_move_to(cr, alignedX(cr, it.text, 0, st.align, st.width),
+                              st.height / 2 + st.size * 0.36);
+                cairo_set_source_rgba(cr, st.color.r, st.color.g, st.color.b,
+                                      st.color.a * it.alpha);
                 cairo_show_text(cr, it.text.c_str());
                 cairo_restore(cr);
                 break;
@@ -195,7 +202,8 @@ void paint(cairo_t* cr, const content::Land& land, const DrawList& list, double 
 bool writePng(const platform::Stage& stage, DrawList& list, const std::string& path) {
     list.update(stage);
     const auto& land = stage.land();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, land.width, land.height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, land.width, land.height);
     cairo_t* cr = cairo_create(surface);
     paint(cr, land, list, 1, 1);
     cairo_destroy(cr);

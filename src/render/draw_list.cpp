@@ -44,7 +44,8 @@ void DrawList::add(const platform::Clip& c, const platform::Transform& parent, d
         item.alpha = alpha;
         items_.push_back(item);
     }
-    for (const auto& child : c.children()) add(*child, t, alpha);
+    for (const auto& child : c.children())
+        add(*child, t, alpha);
     DrawItem end;
     end.kind = DrawItem::Kind::GroupEnd;
     end.clip = &c;

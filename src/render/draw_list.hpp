@@ -25,18 +25,18 @@ struct DrawItem {
     std::string text;                               // Text
     platform::Transform transform;                  // local to stage
     double alpha = 1;
-    std::optional<platform::Glow> glow;  // GroupBegin: the clip's glow
-    std::optional<platform::Rect> mask;  // GroupBegin: stage box the group is clipped to
+    std::optional<platform::Glow> glow;    // GroupBegin: the clip's glow
+    std::optional<platform::Rect> mask;    // GroupBegin: stage box the group is clipped to
     const platform::Clip* clip = nullptr;  // GroupBegin / GroupEnd
 };
 
 class DrawList {
-public:
+  public:
     // Rebuilds when the stage changed since the last call; true when it did.
     bool update(const platform::Stage& stage);
     const std::vector<DrawItem>& items() const { return items_; }
 
-private:
+  private:
     void add(const platform::Clip& c, const platform::Transform& parent, double alpha);
 
     std::vector<DrawItem> items_;

@@ -7,7 +7,8 @@ namespace wrenholt::shell {
 void GameRoot::registerSceneFrames() {
     constexpr int kFirstSceneAfterStart = 6, kLastScene = 84;
     for (int frame = kFirstSceneAfterStart; frame <= kLastScene; ++frame)
-        stage_.onEnterFrame(stage_.land().rootSymbol, frame, [this](platform::Clip&) { changeFrame(); });
+        stage_.onEnterFrame(stage_.land().rootSymbol, frame,
+                            [this](platform::Clip&) { changeFrame(); });
 }
 
 }  // namespace wrenholt::shell

@@ -5,7 +5,9 @@
 namespace wrenholt::shell {
 
 GameRoot::GameRoot(platform::Stage& stage, platform::Services services)
-    : stage_(stage), services_(services), dispatcher_(std::make_unique<navigation::Dispatcher>(*this)) {
+    : stage_(stage),
+      services_(services),
+      dispatcher_(std::make_unique<navigation::Dispatcher>(*this)) {
     registerStartFrames();
     registerSceneFrames();
 }

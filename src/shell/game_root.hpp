@@ -16,7 +16,7 @@ class Dispatcher;
 namespace wrenholt::shell {
 
 class GameRoot {
-public:
+  public:
     GameRoot(platform::Stage& stage, platform::Services services);
     ~GameRoot();
     GameRoot(const GameRoot&) = delete;
@@ -41,7 +41,7 @@ public:
     // The save routine, run at every scene entry: hands the back memory over to the back button.
     void changeFrame();
 
-private:
+  private:
     void registerStartFrames();
     void registerSceneFrames();
     void enterStartPage(platform::Clip& root);

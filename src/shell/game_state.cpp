@@ -10,14 +10,27 @@ const Value kNothing{};
 
 List dialStart(int lock) {
     switch (lock) {
-        case 1: case 6: case 13: case 17: return List::filled(4, 1);
-        case 2: return List::filled(13, 1);
-        case 3: return List::of({"", 1, 4, 3, 2, 2, 1, 4, 3, 2, 4, 1, 3, 3, 2, 1, 4});
-        case 4: return List::filled(9, 1);
-        case 5: case 7: case 16: return List::filled(5, 1);
-        case 8: return List::filled(3, 1);
-        case 14: return List::filled(14, 1);
-        default: return {};
+        case 1:
+        case 6:
+        case 13:
+        case 17:
+            return List::filled(4, 1);
+        case 2:
+            return List::filled(13, 1);
+        case 3:
+            return List::of({"", 1, 4, 3, 2, 2, 1, 4, 3, 2, 4, 1, 3, 3, 2, 1, 4});
+        case 4:
+            return List::filled(9, 1);
+        case 5:
+        case 7:
+        case 16:
+            return List::filled(5, 1);
+        case 8:
+            return List::filled(3, 1);
+        case 14:
+            return List::filled(14, 1);
+        default:
+            return {};
     }
 }
 
@@ -29,9 +42,13 @@ List List::filled(int count, Value v) {
     return List(std::move(items));
 }
 
-List List::of(std::initializer_list<Value> items) { return List(std::vector<Value>(items)); }
+List List::of(std::initializer_list<Value> items) {
+    return List(std::vector<Value>(items));
+}
 
-const Value& List::at(size_t i) const { return i < items_.size() ? items_[i] : kNothing; }
+const Value& List::at(size_t i) const {
+    return i < items_.size() ? items_[i] : kNothing;
+}
 
 void List::set(size_t i, Value v) {
     if (i >= items_.size()) items_.resize(i + 1);
@@ -57,9 +74,12 @@ GameState::GameState()
         inchk[k] = List::filled(1, 0);
         bArr[k] = List::filled(k <= kSetsInPlay ? kPiecesInSet[k] : 0, 0);
     }
-    for (size_t h = 0; h < kHolderLists.size(); ++h) holders[h] = List::filled(kHolderLists[h].places, 1);
-    for (int n : kDialLists) arr[n] = dialStart(n);
-    for (int n : kTileBoards) TileArr[n] = List::of({""});
+    for (size_t h = 0; h < kHolderLists.size(); ++h)
+        holders[h] = List::filled(kHolderLists[h].places, 1);
+    for (int n : kDialLists)
+        arr[n] = dialStart(n);
+    for (int n : kTileBoards)
+        TileArr[n] = List::of({""});
 }
 
 List& GameState::holder(std::string_view name) {
@@ -75,8 +95,10 @@ void GameState::resetToDefaults() {
 }
 
 void GameState::extendLists() {
-    for (int k = 1; k <= kSets; ++k) bArr[k].extendTo(30, 0);
-    for (auto& h : holders) h.extendTo(10, 1);
+    for (int k = 1; k <= kSets; ++k)
+        bArr[k].extendTo(30, 0);
+    for (auto& h : holders)
+        h.extendTo(10, 1);
 }
 
 void GameState::applyNewGame() {
@@ -86,9 +108,12 @@ void GameState::applyNewGame() {
     csk.fill(false);
     get.fill(false);
     chk.fill(false);
-    for (auto& h : holders) h = List::filled(10, 1);
-    for (int k = 1; k <= kSets; ++k) bArr[k] = List::filled(30, 0);
-    for (int n = 1; n <= 50; ++n) invArr.set(n, 0);
+    for (auto& h : holders)
+        h = List::filled(10, 1);
+    for (int k = 1; k <= kSets; ++k)
+        bArr[k] = List::filled(30, 0);
+    for (int n = 1; n <= 50; ++n)
+        invArr.set(n, 0);
     isetArr = List::filled(kSlots, 1);
 }
 

@@ -20,16 +20,20 @@ using platform::Value;
 // A list of the rules: 1-based, element 0 holds the empty text and is never read. Elements that
 // were never set hold nothing and read as 0 or the empty text.
 class List {
-public:
+  public:
     List() = default;
     explicit List(std::vector<Value> items) : items_(std::move(items)) {}
     // "", then `count` copies of `v`.
     static List filled(int count, Value v);
     static List of(std::initializer_list<Value> items);
 
-    std::int32_t intAt(size_t i) const { return i < items_.size() ? platform::toInt(items_[i]) : 0; }
+    std::int32_t intAt(size_t i) const {
+        return i < items_.size() ? platform::toInt(items_[i]) : 0;
+    }
     double realAt(size_t i) const { return i < items_.size() ? platform::toReal(items_[i]) : 0; }
-    std::string textAt(size_t i) const { return i < items_.size() ? platform::toText(items_[i]) : ""; }
+    std::string textAt(size_t i) const {
+        return i < items_.size() ? platform::toText(items_[i]) : "";
+    }
     const Value& at(size_t i) const;
     void set(size_t i, Value v);
     // Gives elements 1..last the value `v` where they hold nothing yet.
@@ -40,16 +44,17 @@ public:
     size_t size() const { return items_.size(); }
     const std::vector<Value>& items() const { return items_; }
 
-private:
+  private:
     std::vector<Value> items_;
 };
 
-inline constexpr int kSets = 26;          // set families 1..26; sets 1..13 are in play
+inline constexpr int kSets = 26;  // set families 1..26; sets 1..13 are in play
 inline constexpr int kSetsInPlay = 13;
 inline constexpr int kSlots = 54;
 inline constexpr int kItems = 72;
 // Pieces in play per set 1..13.
-inline constexpr std::array<int, kSetsInPlay + 1> kPiecesInSet{0, 7, 3, 6, 3, 3, 4, 3, 4, 3, 3, 6, 4, 4};
+inline constexpr std::array<int, kSetsInPlay + 1> kPiecesInSet{0, 7, 3, 6, 3, 3, 4,
+                                                               3, 4, 3, 3, 6, 4, 4};
 // Dial locks and the grid that have a dial list `arrN`, and their start values.
 inline constexpr std::array<int, 12> kDialLists{1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 16, 17};
 inline constexpr std::array<int, 11> kNorFields{1, 2, 4, 5, 6, 7, 8, 13, 14, 16, 17};

@@ -62,7 +62,8 @@ void GameRoot::enterFirstScene(Clip& root) {
 
     // The first scene's own clips, only while it is the scene shown (a resume may have moved on).
     if (root.currentFrame() != kFirstScene) return;
-    if (Clip* piece = find("Gobj21"); piece && state_.bArr[1].intAt(1) == 1) piece->setVisible(false);
+    if (Clip* piece = find("Gobj21"); piece && state_.bArr[1].intAt(1) == 1)
+        piece->setVisible(false);
     if (Clip* kit = find("kit1")) {
         kit->handCursor = true;
         if (state_.chk[26]) kit->gotoAndStop(2);
@@ -89,7 +90,8 @@ void GameRoot::oneTimeSetUp() {
     state_.applyNewGame();
     state_.extendLists();
     for (int i = 1; i <= kSlots; ++i)
-        if (Clip* slot = find("panel_mc.obj" + std::to_string(i))) slot->gotoAndStop(state_.isetArr.intAt(i));
+        if (Clip* slot = find("panel_mc.obj" + std::to_string(i)))
+            slot->gotoAndStop(state_.isetArr.intAt(i));
 }
 
 // The six pages share the on-screen places of page 1: the panel scrolls each page into them.

@@ -16,7 +16,8 @@ namespace {
 
 json listJson(const List& l) {
     json a = json::array();
-    for (const auto& v : l.items()) a.push_back(toJson(v));
+    for (const auto& v : l.items())
+        a.push_back(toJson(v));
     return a;
 }
 
@@ -72,13 +73,17 @@ json stateToJson(const GameState& s) {
     family(j, "get", s.get);
     family(j, "inchk", s.inchk);
     family(j, "bArr", s.bArr);
-    for (size_t h = 0; h < kHolderLists.size(); ++h) j[kHolderLists[h].name] = listJson(s.holders[h]);
-    for (int n : kDialLists) j["arr" + std::to_string(n)] = listJson(s.arr[n]);
-    for (int n : kNorFields) j["nor" + std::to_string(n)] = s.nor[n];
+    for (size_t h = 0; h < kHolderLists.size(); ++h)
+        j[kHolderLists[h].name] = listJson(s.holders[h]);
+    for (int n : kDialLists)
+        j["arr" + std::to_string(n)] = listJson(s.arr[n]);
+    for (int n : kNorFields)
+        j["nor" + std::to_string(n)] = s.nor[n];
     j["count1"] = s.count1;
     j["count2"] = s.count2;
-    j["glow1"] = {{"color", s.glow1.color}, {"alpha", s.glow1.alpha},   {"blurX", s.glow1.blurX},
-                  {"blurY", s.glow1.blurY}, {"strength", s.glow1.strength}, {"quality", s.glow1.quality}};
+    j["glow1"] = {{"color", s.glow1.color},       {"alpha", s.glow1.alpha},
+                  {"blurX", s.glow1.blurX},       {"blurY", s.glow1.blurY},
+                  {"strength", s.glow1.strength}, {"quality", s.glow1.quality}};
     for (int n : kTileBoards) {
         j["TileArr" + std::to_string(n)] = listJson(s.TileArr[n]);
         j["FFFnk" + std::to_string(n)] = s.FFFnk[n];

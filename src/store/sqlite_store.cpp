@@ -12,7 +12,9 @@ namespace {
 
 enum ValueType { kFlag = 0, kInt = 1, kReal = 2, kText = 3 };
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 std::string asideName(const std::string& path) {
     for (int n = 1;; ++n) {
@@ -46,7 +48,9 @@ bool SqliteStore::open(const std::string& path) {
     if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) return false;
     sqlite3_busy_timeout(db_, 2000);
     return exec(db_, "PRAGMA journal_mode=WAL") &&
-           exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)");
+           exec(db_,
+                "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
+                "value)");
 }
 
 void SqliteStore::close() {
@@ -56,14 +60,21 @@ void SqliteStore::close() {
 
 bool SqliteStore::load() {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK)
+        return false;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         switch (sqlite3_column_int(st, 1)) {
-            case kFlag: map_[key] = sqlite3_column_int(st, 2) != 0; break;
-            case kInt: map_[key] = static_cast<std::int32_t>(sqlite3_column_int(st, 2)); break;
-            case kReal: map_[key] = sqlite3_column_double(st, 2); break;
+            case kFlag:
+                map_[key] = sqlite3_column_int(st, 2) != 0;
+                break;
+            case kInt:
+                map_[key] = static_cast<std::int32_t>(sqlite3_column_int(st, 2));
+                break;
+            case kReal:
+                map_[key] = sqlite3_column_double(st, 2);
+                break;
             default: {
                 const unsigned char* t = sqlite3_column_text(st, 2);
                 map_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "");
@@ -86,8 +97,10 @@ void SqliteStore::remove(const std::string& key) {
 }
 
 void SqliteStore::replaceAll(const std::map<std::string, Value>& values) {
-    for (const auto& [k, v] : map_) changed_.insert(k);
-    for (const auto& [k, v] : values) changed_.insert(k);
+    for (const auto& [k, v] : map_)
+        changed_.insert(k);
+    for (const auto& [k, v] : values)
+        changed_.insert(k);
     map_ = values;
 }
 
@@ -96,7 +109,8 @@ void SqliteStore::flush() {
     exec(db_, "BEGIN");
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* del = nullptr;
-    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, ?, ?)", -1, &put, nullptr);
+    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, ?, ?)", -1,
+                       &put, nullptr);
     sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?", -1, &del, nullptr);
     bool ok = put && del;
     for (const auto& key : changed_) {

@@ -13,7 +13,7 @@ struct sqlite3;
 namespace wrenholt::store {
 
 class SqliteStore : public platform::MemoryStore {
-public:
+  public:
     using LogLine = std::function<void(const std::string&)>;
 
     // Opens or creates the database. A file that is not a sound save is moved aside (never
@@ -31,7 +31,7 @@ public:
     // Forgets the changes not yet flushed, as a crash would.
     void discardPending() { changed_.clear(); }
 
-private:
+  private:
     bool open(const std::string& path);
     void close();
     bool load();

@@ -1,11 +1,12 @@
 // The driver's language: the forms its queries print, expect, and the store commands.
+#include "cli/script.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "cli/script.hpp"
 #include "support/inline_land.hpp"
 
 namespace wrenholt::cli {
@@ -36,8 +37,8 @@ TEST(Script, QueriesPrintTheirForms) {
     EXPECT_EQ(d.run("element start_btn visible\n"), "element start_btn visible = true\n");
     std::string element = d.run("element start_btn\n");
     EXPECT_EQ(element.rfind("element start_btn {", 0), 0u);
-    for (const char* key : {"\"name\":", "\"symbol\":", "\"frame\":", "\"visible\":", "\"alpha\":", "\"x\":", "\"y\":",
-                            "\"bounds\":", "\"handCursor\":"})
+    for (const char* key : {"\"name\":", "\"symbol\":", "\"frame\":", "\"visible\":", "\"alpha\":",
+                            "\"x\":", "\"y\":", "\"bounds\":", "\"handCursor\":"})
         EXPECT_NE(element.find(key), std::string::npos) << key;
     EXPECT_EQ(d.run("state\n").rfind("state {", 0), 0u);
     EXPECT_EQ(d.run("tree\n").rfind("tree {", 0), 0u);
@@ -45,8 +46,9 @@ TEST(Script, QueriesPrintTheirForms) {
 
 TEST(Script, TapsWaitsAndEventsPlayAsAPlayerWould) {
     Driver d;
-    EXPECT_EQ(d.run("wait 100\ntap start_btn\ntap play_btn\nscene\nelement time_txt text\n"),
-              "sound play btn 3 0\nsound play btn 3 0\nscene 5 s1\nelement time_txt text = \"00:00\"\n");
+    EXPECT_EQ(
+        d.run("wait 100\ntap start_btn\ntap play_btn\nscene\nelement time_txt text\n"),
+        "sound play btn 3 0\nsound play btn 3 0\nscene 5 s1\nelement time_txt text = \"00:00\"\n");
     EXPECT_EQ(d.run("tap 640 90\nscene\n"), "scene 6 s2\n");
 }
 
@@ -60,10 +62,12 @@ TEST(Script, ExpectSaysOkOrFailAndFailingSetsTheStatus) {
 
 TEST(Script, CommandsThatCannotBeDoneSayWhyAndTheScriptGoesOn) {
     Driver d;
-    std::string out = d.run("fly away\ntap nowhere\nwait soon\nget nothing\nexpect get tim = {bad\necho still here\n");
-    EXPECT_EQ(out,
-              "error: unknown command fly\nerror: no visible element nowhere\nerror: usage: wait MS\n"
-              "error: no field nothing\nerror: the expected value is not JSON: {bad\nstill here\n");
+    std::string out = d.run(
+        "fly away\ntap nowhere\nwait soon\nget nothing\nexpect get tim = {bad\necho still here\n");
+    EXPECT_EQ(
+        out,
+        "error: unknown command fly\nerror: no visible element nowhere\nerror: usage: wait MS\n"
+        "error: no field nothing\nerror: the expected value is not JSON: {bad\nstill here\n");
     EXPECT_EQ(d.script.status(), 0);
 }
 
@@ -76,12 +80,14 @@ TEST(Script, ExportAndImportMoveAWholeStore) {
     d.session.store().set("panelPos", 403.1);
     d.run("export " + (dir / "save.json").string() + "\n");
     Driver other;
-    EXPECT_EQ(other.run("import " + (dir / "save.json").string() + "\nstore chk7\nstore panelPos\n"),
-              "store chk7 = true\nstore panelPos = 403.1\n");
+    EXPECT_EQ(
+        other.run("import " + (dir / "save.json").string() + "\nstore chk7\nstore panelPos\n"),
+        "store chk7 = true\nstore panelPos = 403.1\n");
     std::ofstream(dir / "bad.json") << "[1, 2]";
     EXPECT_EQ(other.run("import " + (dir / "bad.json").string() + "\nstore chk7\n"),
-              "error: " + (dir / "bad.json").string() + " is not a JSON object of flags, numbers and texts\n"
-              "store chk7 = true\n");
+              "error: " + (dir / "bad.json").string() +
+                  " is not a JSON object of flags, numbers and texts\n"
+                  "store chk7 = true\n");
     fs::remove_all(dir);
 }
 
@@ -97,7 +103,8 @@ TEST(Script, KillLosesWhatWasNotFlushedAndRestartKeepsIt) {
     d.session.store().set("lost", 2);
     EXPECT_EQ(d.run("kill\nstore kept\nstore lost\n"), "store kept = 1\nstore lost absent\n");
     d.session.store().set("ticked", 3);
-    EXPECT_EQ(d.run("wait 1000\nkill\nstore ticked\n"), "store ticked = 3\n") << "a virtual second flushes";
+    EXPECT_EQ(d.run("wait 1000\nkill\nstore ticked\n"), "store ticked = 3\n")
+        << "a virtual second flushes";
     fs::remove(file);
 }
 

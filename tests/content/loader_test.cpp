@@ -66,25 +66,34 @@ TEST_P(LoaderErrors, NameTheFileThePlaceAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, LoaderErrors,
     ::testing::Values(
-        BadCase{"{\"symbols\": {\n  \"Root\": {\"frames\": 2,}\n}}", "line 2, column 24: not valid JSON"},
-        BadCase{R"({"symbols": {"Root": {"frames": 0}}})", "/symbols/Root/frames: must be at least 1"},
+        BadCase{"{\"symbols\": {\n  \"Root\": {\"frames\": 2,}\n}}",
+                "line 2, column 24: not valid JSON"},
+        BadCase{R"({"symbols": {"Root": {"frames": 0}}})",
+                "/symbols/Root/frames: must be at least 1"},
         BadCase{R"({"symbols": {"Root": {"frame": 2}}})", "/symbols/Root/frame: unknown field"},
-        BadCase{R"({"symbols": {"Root": {"labels": [[3, "s1"]]}}})", "/symbols/Root/labels/0: frame 3 is outside 1..1"},
+        BadCase{R"({"symbols": {"Root": {"labels": [[3, "s1"]]}}})",
+                "/symbols/Root/labels/0: frame 3 is outside 1..1"},
         BadCase{R"({"symbols": {"Root": {"frames": 3, "labels": [[1, "a"], [2, "a"]]}}})",
                 "/symbols/Root/labels/1: label \"a\" is used twice"},
         BadCase{R"({"symbols": {"Root": {"children": [{"symbol": "Nope"}]}}})",
                 "/symbols/Root/children/0/symbol: unknown symbol \"Nope\""},
-        BadCase{R"({"symbols": {"Root": {"children": [{"name": "x"}]}}})", "/symbols/Root/children/0: missing \"symbol\""},
-        BadCase{R"({"symbols": {"Root": {"frames": 2, "children": [{"symbol": "Root", "frames": [1, 5]}]}}})",
-                "/symbols/Root/children/0/frames: frame 5 is past the symbol's 2 frames"},
-        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"rect": [0, 0, 1, 1], "fill": "puce"}]}]}}})",
-                "/symbols/Root/art/0/shapes/0/fill: unknown colour \"puce\""},
-        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"rect": [0, 0], "fill": "#fff000"}]}]}}})",
-                "/symbols/Root/art/0/shapes/0/rect: needs at least 4 numbers"},
-        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"line": [0, 0, 5, 5]}]}]}}})", "a line needs a stroke"},
+        BadCase{R"({"symbols": {"Root": {"children": [{"name": "x"}]}}})",
+                "/symbols/Root/children/0: missing \"symbol\""},
+        BadCase{
+            R"({"symbols": {"Root": {"frames": 2, "children": [{"symbol": "Root", "frames": [1, 5]}]}}})",
+            "/symbols/Root/children/0/frames: frame 5 is past the symbol's 2 frames"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"shapes": [{"rect": [0, 0, 1, 1], "fill": "puce"}]}]}}})",
+            "/symbols/Root/art/0/shapes/0/fill: unknown colour \"puce\""},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"shapes": [{"rect": [0, 0], "fill": "#fff000"}]}]}}})",
+            "/symbols/Root/art/0/shapes/0/rect: needs at least 4 numbers"},
+        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"line": [0, 0, 5, 5]}]}]}}})",
+                "a line needs a stroke"},
         BadCase{R"({"sounds": {"btn": "../../etc/passwd"}, "symbols": {"Root": {}}})",
                 "/sounds/btn: a sound file must lie inside the land's folder"},
-        BadCase{R"({"stage": {"root": "Main"}, "symbols": {"Root": {}}})", "/stage/root: no symbol \"Main\""}));
+        BadCase{R"({"stage": {"root": "Main"}, "symbols": {"Root": {}}})",
+                "/stage/root: no symbol \"Main\""}));
 
 TEST(Loader, AFolderWithABrokenDocumentNamesThatFile) {
     namespace fs = std::filesystem;
@@ -97,7 +106,8 @@ TEST(Loader, AFolderWithABrokenDocumentNamesThatFile) {
         loadLand(dir.string());
         FAIL() << "accepted a broken land";
     } catch (const LoadError& e) {
-        EXPECT_EQ(std::string(e.what()), (dir / "root.json").string() + ": /symbols/Root/kind: expected clip, button or text");
+        EXPECT_EQ(std::string(e.what()), (dir / "root.json").string() +
+                                             ": /symbols/Root/kind: expected clip, button or text");
     }
     fs::remove_all(dir);
 }

@@ -1,9 +1,10 @@
 // The land checker on the game's land and on lands broken on purpose.
+#include "game/land_check.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "game/land_check.hpp"
 #include "support/inline_land.hpp"
 
 namespace wrenholt::game {
@@ -23,7 +24,9 @@ TEST(LandCheck, TheHiddenNooksAreReachedOnlyThroughTheirRevealClips) {
     reached = reachableFrames(land);
     EXPECT_FALSE(std::binary_search(reached.begin(), reached.end(), 11));
     auto problems = checkLand(land);
-    EXPECT_NE(std::find(problems.begin(), problems.end(), "root frame 11 cannot be reached from s1"), problems.end());
+    EXPECT_NE(
+        std::find(problems.begin(), problems.end(), "root frame 11 cannot be reached from s1"),
+        problems.end());
 }
 
 TEST(LandCheck, ReportsStrayHotspotsMissingNamesAndTwicePlacedPieces) {
@@ -34,9 +37,11 @@ TEST(LandCheck, ReportsStrayHotspotsMissingNamesAndTwicePlacedPieces) {
         if (p.name == "Gobj43") p.name = "Gobj21";
     }
     auto problems = checkLand(land);
-    for (const char* expected : {"hotspot s99 in Root leads to no label", "bck_btn is not placed in root frame 40",
-                                 "Gobj43 is placed 0 times, not once", "Gobj21 is placed 2 times, not once"})
-        EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end()) << expected;
+    for (const char* expected :
+         {"hotspot s99 in Root leads to no label", "bck_btn is not placed in root frame 40",
+          "Gobj43 is placed 0 times, not once", "Gobj21 is placed 2 times, not once"})
+        EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end())
+            << expected;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Reading sets, pieces and items out of instance names.
-#include <gtest/gtest.h>
-
 #include "navigation/piece_name.hpp"
+
+#include <gtest/gtest.h>
 
 namespace wrenholt::navigation {
 namespace {

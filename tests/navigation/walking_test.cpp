@@ -47,7 +47,8 @@ TEST(Launch, StartThenPlayEntersTheFirstSceneWithANewGame) {
     ASSERT_TRUE(s.invObj);
     EXPECT_EQ(s.invObj->symbol().name, "objclass");
     // Slot positions: page 1 as placed, the other pages share them.
-    EXPECT_DOUBLE_EQ(s.posx.realAt(1), g.find("obj1")->stageBounds().x + g.find("obj1")->stageBounds().w / 2);
+    EXPECT_DOUBLE_EQ(s.posx.realAt(1),
+                     g.find("obj1")->stageBounds().x + g.find("obj1")->stageBounds().w / 2);
     EXPECT_EQ(s.posx.realAt(10), s.posx.realAt(1));
     EXPECT_EQ(s.posy.realAt(54), s.posy.realAt(9));
 }
@@ -61,8 +62,8 @@ TEST(Walking, TheBackButtonReturnsOneStep) {
         const char* pFrame;
     };
     // s1 -> the close-up of drw1 (s31) -> a detail seen from there (s30), then back twice.
-    for (const auto& step : {Step{"s31", "s31", "s1"}, Step{"s30", "s30", "s31"}, Step{"bck_btn", "s31", "s31"},
-                             Step{"bck_btn", "s31", "s31"}}) {
+    for (const auto& step : {Step{"s31", "s31", "s1"}, Step{"s30", "s30", "s31"},
+                             Step{"bck_btn", "s31", "s31"}, Step{"bck_btn", "s31", "s31"}}) {
         ASSERT_TRUE(g.tap(step.tap)) << step.tap;
         EXPECT_EQ(g.scene(), step.scene) << "after " << step.tap;
         EXPECT_EQ(g.state().pFrame, step.pFrame) << "after " << step.tap;
@@ -105,7 +106,8 @@ TEST(Walking, ComingBackToTheFirstSceneRepeatsNoSetUpAndDoublesNoHandler) {
     ASSERT_TRUE(g.tap("s3"));
     EXPECT_EQ(g.scene(), "s3");
     EXPECT_EQ(g.state().pFrame, "s1");
-    EXPECT_TRUE(g.state().backArray.empty()) << "one tap, one push: the dispatcher is registered once";
+    EXPECT_TRUE(g.state().backArray.empty())
+        << "one tap, one push: the dispatcher is registered once";
 }
 
 TEST(Walking, APickUpTapPlaysTheSoundAndHoldsFurtherPickUps) {

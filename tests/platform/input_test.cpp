@@ -17,14 +17,16 @@ struct Input : ::testing::Test {
         stage.pointerUp(p);
     }
     void listenOnStage(EventType type) {
-        stage.on(type, "stage", [this](const Event& e) { heard.push_back("stage<-" + e.targetName); });
+        stage.on(type, "stage",
+                 [this](const Event& e) { heard.push_back("stage<-" + e.targetName); });
     }
 };
 
 TEST_F(Input, TheSameHandlerRegisteredTwiceIsCalledOnce) {
     int calls = 0;
     Clip* btn = stage.root().child("btn");
-    for (int i = 0; i < 2; ++i) btn->on(EventType::Tap, "count", [&](const Event&) { ++calls; });
+    for (int i = 0; i < 2; ++i)
+        btn->on(EventType::Tap, "count", [&](const Event&) { ++calls; });
     tapAt({120, 120});
     EXPECT_EQ(calls, 1);
 }
@@ -38,8 +40,8 @@ TEST_F(Input, EventsBubbleToTheStageCarryingTheInnermostTarget) {
     tapAt({320, 320});  // on group.inner
     tapAt({350, 395});  // on the group's own art only
     tapAt({5, 700});    // on nothing
-    EXPECT_EQ(heard, (std::vector<std::string>{"group<-inner", "stage<-inner", "group<-group", "stage<-group",
-                                               "stage<-"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"group<-inner", "stage<-inner", "group<-group",
+                                               "stage<-group", "stage<-"}));
 }
 
 TEST_F(Input, MouseChildrenOffMakesTheParentTheTargetAndAButtonIsAlwaysItsOwnTarget) {

@@ -36,7 +36,8 @@ TEST_F(Timeline, AChildKeptAcrossFramesKeepsItsStateAndOneThatEntersIsNew) {
     fresh->gotoAndStop(2);
     root.gotoAndStop(1);
     root.gotoAndStop(2);
-    EXPECT_EQ(root.child("fresh")->currentFrame(), 1) << "a child that re-enters its span is created anew";
+    EXPECT_EQ(root.child("fresh")->currentFrame(), 1)
+        << "a child that re-enters its span is created anew";
 }
 
 TEST_F(Timeline, EntryActionsRunForTheNewFrameThenForNewChildrenInDrawingOrder) {
@@ -95,7 +96,8 @@ TEST_F(Timeline, APlayingClipAdvancesWithTheFrameClockAndLoops) {
     stage.launch();
     Clip* player = stage.root().child("player");
     EXPECT_TRUE(player->playing());
-    EXPECT_FALSE(stage.root().child("kept")->playing()) << "clips not marked to play hold their frame";
+    EXPECT_FALSE(stage.root().child("kept")->playing())
+        << "clips not marked to play hold their frame";
     stage.advance(100 * 3);
     EXPECT_EQ(player->currentFrame(), 4);
     stage.advance(100);

@@ -1,7 +1,8 @@
 // The state record: its defaults, the reset at the start page, and the int fields' reading.
+#include "shell/game_state.hpp"
+
 #include <gtest/gtest.h>
 
-#include "shell/game_state.hpp"
 #include "shell/state_json.hpp"
 
 namespace wrenholt::shell {
@@ -59,8 +60,13 @@ TEST(GameState, IntFieldsCutFractionsAndReadDigits) {
         Value in;
         std::int32_t out;
     };
-    for (const auto& [in, out] : std::vector<Case>{{2.9, 2}, {-2.9, -2}, {std::string("42"), 42},
-                                                   {std::string("4x"), 0}, {true, 1}, {Value{}, 0}, {1e12, 2147483647}})
+    for (const auto& [in, out] : std::vector<Case>{{2.9, 2},
+                                                   {-2.9, -2},
+                                                   {std::string("42"), 42},
+                                                   {std::string("4x"), 0},
+                                                   {true, 1},
+                                                   {Value{}, 0},
+                                                   {1e12, 2147483647}})
         EXPECT_EQ(platform::toInt(in), out) << platform::toText(in);
 }
 

@@ -43,7 +43,7 @@ struct PlayingGame {
         tap("play_btn");
     }
 
-private:
+  private:
     static platform::Clip* findIn(platform::Clip& c, const std::string& name) {
         if (c.name() == name) return &c;
         for (const auto& child : c.children())
