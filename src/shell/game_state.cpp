@@ -55,12 +55,6 @@ void List::set(size_t i, Value v) {
     items_[i] = std::move(v);
 }
 
-void List::extendTo(size_t last, Value v) {
-    if (items_.empty()) items_.emplace_back(std::string());
-    for (size_t i = 1; i <= last; ++i)
-        if (i >= items_.size() || platform::isNothing(items_[i])) set(i, v);
-}
-
 GameState::GameState()
     : AddAARR(List::of({""})),
       xPos(List::of({""})),
@@ -92,13 +86,6 @@ void GameState::resetToDefaults() {
     std::string keptBack = pFrame;
     *this = GameState();
     pFrame = std::move(keptBack);
-}
-
-void GameState::extendLists() {
-    for (int k = 1; k <= kSets; ++k)
-        bArr[k].extendTo(30, 0);
-    for (auto& h : holders)
-        h.extendTo(10, 1);
 }
 
 void GameState::applyNewGame() {

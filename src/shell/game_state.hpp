@@ -36,8 +36,6 @@ class List {
     }
     const Value& at(size_t i) const;
     void set(size_t i, Value v);
-    // Gives elements 1..last the value `v` where they hold nothing yet.
-    void extendTo(size_t last, Value v);
     void push(Value v) { items_.push_back(std::move(v)); }
     void popBack() { items_.pop_back(); }
     bool empty() const { return items_.empty(); }
@@ -143,8 +141,6 @@ struct GameState {
     void resetToDefaults();
     // The values a new game forces at its first arrival at "s1".
     void applyNewGame();
-    // The lists that a new game and a restore both extend to their full length.
-    void extendLists();
 };
 
 }  // namespace wrenholt::shell

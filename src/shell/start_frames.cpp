@@ -57,6 +57,9 @@ void GameRoot::enterFirstScene(Clip& root) {
     root.stop();
     if (services_.notices) services_.notices->setIdleThresholdSeconds(40);
     if (!state_.gameStart) oneTimeSetUp();
+    // The page arrows, the pause controls, the keys, mute, the walkthrough link and the click
+    // sound register here, in that order, as the inventory, pause and the links arrive.
+    if (Clip* mute = find("mute_btn")) mute->handCursor = true;
     state_.AddAARR = List::of({"", 300, 600, 900, 1200, 1500, 1800});
     changeFrame();
 
@@ -85,10 +88,11 @@ void GameRoot::oneTimeSetUp() {
     }
     for (const char* zone : {"rhit1", "rhit2", "rhit3"})
         if (Clip* z = find(zone)) z->mouseEnabled = false;
+    // The play clock and the background loop start here once they exist.
     state_.invObj = stage_.create("objclass", "invObj");
     computeSlotPositions();
+    // Continuing a saved game restores here once the save store reads the game back.
     state_.applyNewGame();
-    state_.extendLists();
     for (int i = 1; i <= kSlots; ++i)
         if (Clip* slot = find("panel_mc.obj" + std::to_string(i)))
             slot->gotoAndStop(state_.isetArr.intAt(i));
