@@ -246,6 +246,7 @@ void Script::runLine(const std::string& raw) {
         auto values = j.is_discarded() ? std::nullopt : storeFromJson(j);
         if (!values) return error(w[1] + " is not a JSON object of flags, numbers and texts");
         session_.store().replaceAll(*values);
+        session_.flushStore();
     } else if (cmd == "expect") {
         expect(line.substr(line.find("expect") + 6));
     } else if (cmd == "echo") {

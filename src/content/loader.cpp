@@ -3,127 +3,22 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include "content/json_reader.hpp"
 
 namespace wrenholt::content {
 
 namespace {
 
-using nlohmann::json;
+// A span read without bounds; finishLand cuts it to the symbol's last frame.
+constexpr int kToTheEnd = std::numeric_limits<int>::max();
 
-// A typed reader over one JSON object: remembers where it is and which keys it used, so
-// unknown keys are reported instead of silently ignored.
-class Reader {
-  public:
-    Reader(const json& j, std::string file, std::string place, const Land& land)
-        : j_(j), file_(std::move(file)), place_(std::move(place)), land_(land) {
-        if (!j_.is_object()) fail("expected an object");
-    }
-
-    [[noreturn]] void fail(const std::string& what) const { throw LoadError(file_, place_, what); }
-    [[noreturn]] void failAt(const std::string& key, const std::string& what) const {
-        throw LoadError(file_, place_ + "/" + key, what);
-    }
-
-    bool has(const std::string& key) {
-        used_.insert(key);
-        return j_.contains(key);
-    }
-    const json& raw(const std::string& key) {
-        used_.insert(key);
-        if (!j_.contains(key)) fail("missing \"" + key + "\"");
-        return j_.at(key);
-    }
-    Reader object(const std::string& key) { return Reader(raw(key), file_, at(key), land_); }
-    std::string at(const std::string& key) const { return place_ + "/" + key; }
-
-    double number(const std::string& key, double fallback) {
-        if (!has(key)) return fallback;
-        const json& v = raw(key);
-        if (!v.is_number()) failAt(key, "expected a number");
-        return v.get<double>();
-    }
-    int integer(const std::string& key, int fallback, int min) {
-        if (!has(key)) return fallback;
-        const json& v = raw(key);
-        if (!v.is_number_integer()) failAt(key, "expected a whole number");
-        int i = v.get<int>();
-        if (i < min) failAt(key, "must be at least " + std::to_string(min));
-        return i;
-    }
-    bool flag(const std::string& key, bool fallback) {
-        if (!has(key)) return fallback;
-        const json& v = raw(key);
-        if (!v.is_boolean()) failAt(key, "expected true or false");
-        return v.get<bool>();
-    }
-    std::string text(const std::string& key, const std::string& fallback) {
-        if (!has(key)) return fallback;
-        const json& v = raw(key);
-        if (!v.is_string()) failAt(key, "expected a text");
-        return v.get<std::string>();
-    }
-    std::string requiredText(const std::string& key) {
-        if (!has(key)) fail("missing \"" + key + "\"");
-        return text(key, {});
-    }
-    std::vector<double> numbers(const std::string& key, size_t minCount, bool even) {
-        const json& v = raw(key);
-        if (!v.is_array()) failAt(key, "expected an array of numbers");
-        std::vector<double> out;
-        for (const auto& n : v) {
-            if (!n.is_number()) failAt(key, "expected an array of numbers");
-            out.push_back(n.get<double>());
-        }
-        if (out.size() < minCount)
-            failAt(key, "needs at least " + std::to_string(minCount) + " numbers");
-        if (even && out.size() % 2) failAt(key, "needs pairs of numbers");
-        return out;
-    }
-    Rgba color(const std::string& key, const json& v) const {
-        if (!v.is_string()) failAt(key, "expected a colour");
-        return parseColor(v.get<std::string>(), key);
-    }
-    Rgba parseColor(const std::string& s, const std::string& key) const {
-        if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9) &&
-            std::all_of(s.begin() + 1, s.end(),
-                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
-            auto byte = [&](int i) {
-                return std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16) / 255.0;
-            };
-            return {byte(0), byte(1), byte(2), s.size() == 9 ? byte(3) : 1.0};
-        }
-        auto it = palette().find(s);
-        if (it == palette().end()) failAt(key, "unknown colour \"" + s + "\"");
-        return it->second;
-    }
-    const std::map<std::string, Rgba>& palette() const;
-
-    // Call when done: any key not read is a mistake in the document.
-    void finish() const {
-        for (auto it = j_.begin(); it != j_.end(); ++it)
-            if (!used_.count(it.key())) failAt(it.key(), "unknown field");
-    }
-
-    const std::string& file() const { return file_; }
-    const std::string& place() const { return place_; }
-    const Land& land() const { return land_; }
-
-  private:
-    const json& j_;
-    std::string file_, place_;
-    const Land& land_;
-    std::set<std::string> used_;
-};
-
-const std::map<std::string, Rgba>& Reader::palette() const {
-    return land_.palette;
-}
-
-FrameSpan readSpan(Reader& r, const std::string& key) {
-    if (!r.has(key)) return {1, 1 << 30};
+FrameSpan readSpan(JsonReader& r, const std::string& key) {
+    if (!r.has(key)) return {1, kToTheEnd};
     const json& v = r.raw(key);
     if (v.is_number_integer()) {
         int f = v.get<int>();
@@ -137,7 +32,7 @@ FrameSpan readSpan(Reader& r, const std::string& key) {
     return s;
 }
 
-Paint readPaint(Reader& parent, const std::string& key) {
+Paint readPaint(JsonReader& parent, const std::string& key) {
     const json& v = parent.raw(key);
     Paint p;
     if (v.is_string()) {
@@ -145,7 +40,7 @@ Paint readPaint(Reader& parent, const std::string& key) {
         p.color = parent.color(key, v);
         return p;
     }
-    Reader r(v, parent.file(), parent.at(key), parent.land());
+    JsonReader r(v, parent.file(), parent.at(key), parent.land());
     bool linear = r.has("linear"), radial = r.has("radial");
     if (linear == radial) r.fail("a gradient needs exactly one of \"linear\" or \"radial\"");
     p.kind = linear ? Paint::Kind::Linear : Paint::Kind::Radial;
@@ -165,7 +60,7 @@ Paint readPaint(Reader& parent, const std::string& key) {
     return p;
 }
 
-Shape readShape(Reader& r) {
+Shape readShape(JsonReader& r) {
     Shape s;
     int kinds = 0;
     for (const char* k : {"rect", "ellipse", "polygon", "line", "text"})
@@ -209,7 +104,7 @@ Shape readShape(Reader& r) {
     }
     if (r.has("fill")) s.fill = readPaint(r, "fill");
     if (r.has("stroke")) {
-        Reader st = r.object("stroke");
+        JsonReader st = r.object("stroke");
         if (!st.has("color")) st.fail("missing \"color\"");
         s.stroke.paint = readPaint(st, "color");
         s.stroke.width = st.number("width", 1);
@@ -222,7 +117,7 @@ Shape readShape(Reader& r) {
     return s;
 }
 
-Placement readPlacement(Reader& r) {
+Placement readPlacement(JsonReader& r) {
     Placement p;
     p.symbol = r.requiredText("symbol");
     p.name = r.text("name", "");
@@ -250,7 +145,7 @@ Placement readPlacement(Reader& r) {
     return p;
 }
 
-void readSymbol(Land& land, Reader& r, const std::string& name) {
+void readSymbol(Land& land, JsonReader& r, const std::string& name) {
     Symbol s;
     s.name = name;
     s.file = r.file();
@@ -289,13 +184,13 @@ void readSymbol(Land& land, Reader& r, const std::string& name) {
         const json& art = r.raw("art");
         if (!art.is_array()) r.failAt("art", "expected an array of layers");
         for (size_t i = 0; i < art.size(); ++i) {
-            Reader lr(art[i], r.file(), r.at("art/" + std::to_string(i)), land);
+            JsonReader lr(art[i], r.file(), r.at("art/" + std::to_string(i)), land);
             ArtLayer layer;
             layer.span = readSpan(lr, "frames");
             const json& shapes = lr.raw("shapes");
             if (!shapes.is_array()) lr.failAt("shapes", "expected an array of shapes");
             for (size_t k = 0; k < shapes.size(); ++k) {
-                Reader sr(shapes[k], r.file(), lr.at("shapes/" + std::to_string(k)), land);
+                JsonReader sr(shapes[k], r.file(), lr.at("shapes/" + std::to_string(k)), land);
                 layer.shapes.push_back(readShape(sr));
             }
             lr.finish();
@@ -306,13 +201,13 @@ void readSymbol(Land& land, Reader& r, const std::string& name) {
         const json& children = r.raw("children");
         if (!children.is_array()) r.failAt("children", "expected an array of placements");
         for (size_t i = 0; i < children.size(); ++i) {
-            Reader pr(children[i], r.file(), r.at("children/" + std::to_string(i)), land);
+            JsonReader pr(children[i], r.file(), r.at("children/" + std::to_string(i)), land);
             s.children.push_back(readPlacement(pr));
         }
     }
     if (r.has("text")) {
         if (s.kind != Symbol::Kind::Text) r.failAt("text", "only text symbols have a text style");
-        Reader t = r.object("text");
+        JsonReader t = r.object("text");
         s.textStyle.size = t.number("size", 20);
         s.textStyle.width = t.number("width", 200);
         s.textStyle.height = t.number("height", 30);
@@ -353,7 +248,7 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
             file, lineAndColumn(text, e.byte),
             "not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
     }
-    Reader r(doc, file, "", land);
+    JsonReader r(doc, file, "", land);
     if (r.has("palette")) {
         const json& p = r.raw("palette");
         if (!p.is_object()) r.failAt("palette", "expected an object of colours");
@@ -361,7 +256,7 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
             land.palette[it.key()] = r.color("palette/" + it.key(), it.value());
     }
     if (r.has("stage")) {
-        Reader st = r.object("stage");
+        JsonReader st = r.object("stage");
         land.width = st.integer("width", 1280, 1);
         land.height = st.integer("height", 720, 1);
         land.fps = st.integer("fps", 24, 1);
@@ -388,7 +283,7 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
             if (auto* prev = land.find(it.key()))
                 throw LoadError(file, place,
                                 "symbol \"" + it.key() + "\" is defined in " + prev->file + " too");
-            Reader sr(it.value(), file, place, land);
+            JsonReader sr(it.value(), file, place, land);
             readSymbol(land, sr, it.key());
         }
     }
@@ -404,7 +299,7 @@ void finishLand(Land& land, const std::string& file) {
             std::string place = "/symbols/" + name + "/children/" + std::to_string(i);
             if (!land.find(p.symbol))
                 throw LoadError(s.file, place + "/symbol", "unknown symbol \"" + p.symbol + "\"");
-            if (p.span.last == 1 << 30) p.span.last = s.frameCount;
+            if (p.span.last == kToTheEnd) p.span.last = s.frameCount;
             if (p.span.last > s.frameCount)
                 throw LoadError(s.file, place + "/frames",
                                 "frame " + std::to_string(p.span.last) + " is past the symbol's " +
@@ -412,7 +307,7 @@ void finishLand(Land& land, const std::string& file) {
         }
         for (size_t i = 0; i < s.art.size(); ++i) {
             auto& span = s.art[i].span;
-            if (span.last == 1 << 30) span.last = s.frameCount;
+            if (span.last == kToTheEnd) span.last = s.frameCount;
             if (span.last > s.frameCount)
                 throw LoadError(s.file,
                                 "/symbols/" + name + "/art/" + std::to_string(i) + "/frames",

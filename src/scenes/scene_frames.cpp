@@ -1,14 +1,20 @@
-// Entry actions of the scene frames after the first: each arrival is saved first, which also
-// hands the back memory over to the back button.
+#include "scenes/scene_frames.hpp"
+
 #include "shell/game_root.hpp"
 
-namespace wrenholt::shell {
+namespace wrenholt::scenes {
 
-void GameRoot::registerSceneFrames() {
-    constexpr int kFirstSceneAfterStart = 6, kLastScene = 84;
+namespace {
+
+constexpr int kFirstSceneAfterStart = 6, kLastScene = 84;
+
+}  // namespace
+
+void registerSceneFrames(shell::GameRoot& root) {
+    auto& stage = root.stage();
     for (int frame = kFirstSceneAfterStart; frame <= kLastScene; ++frame)
-        stage_.onEnterFrame(stage_.land().rootSymbol, frame,
-                            [this](platform::Clip&) { changeFrame(); });
+        stage.onEnterFrame(stage.land().rootSymbol, frame,
+                           [&root](platform::Clip&) { root.changeFrame(); });
 }
 
-}  // namespace wrenholt::shell
+}  // namespace wrenholt::scenes

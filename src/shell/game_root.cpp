@@ -9,7 +9,6 @@ GameRoot::GameRoot(platform::Stage& stage, platform::Services services)
       services_(services),
       dispatcher_(std::make_unique<navigation::Dispatcher>(*this)) {
     registerStartFrames();
-    registerSceneFrames();
 }
 
 GameRoot::~GameRoot() = default;

@@ -43,7 +43,6 @@ class GameRoot {
 
   private:
     void registerStartFrames();
-    void registerSceneFrames();
     void enterStartPage(platform::Clip& root);
     void enterAboutPage(platform::Clip& root);
     void enterFirstScene(platform::Clip& root);
