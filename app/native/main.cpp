@@ -12,93 +12,16 @@
 #include <string>
 
 #include "content/loader.hpp"
+#include "desktop_services.hpp"
 #include "game/game.hpp"
+#include "mixer_sound.hpp"
 #include "render/cairo_canvas.hpp"
 #include "store/sqlite_store.hpp"
 
 namespace {
 
 using namespace wrenholt;
-
-class StderrLog : public platform::DevLog {
-  public:
-    void line(const std::string& text) override {
-        std::fprintf(stderr, "wrenholt: %s\n", text.c_str());
-    }
-};
-
-// Sound through SDL_mixer; without a sound device the game carries on silent.
-class MixerSound : public platform::SoundService {
-  public:
-    MixerSound(const content::Land& land, platform::DevLog& log) : land_(land) {
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            log.line(std::string("no sound: ") + Mix_GetError());
-            return;
-        }
-        Mix_AllocateChannels(16);
-        open_ = true;
-    }
-    ~MixerSound() override {
-        for (auto& [name, chunk] : chunks_)
-            Mix_FreeChunk(chunk);
-        if (open_) Mix_CloseAudio();
-    }
-    platform::SoundHandle play(const std::string& asset, double volume, int loops) override {
-        Mix_Chunk* chunk = load(asset);
-        if (!chunk) return 0;
-        int channel = Mix_PlayChannel(-1, chunk, loops);
-        if (channel < 0) return 0;
-        // The gain above 1 of the rules is heard as full volume.
-        Mix_Volume(channel, static_cast<int>(std::min(1.0, volume / 3.0) * MIX_MAX_VOLUME));
-        return channel + 1;
-    }
-    void stop(platform::SoundHandle h) override {
-        if (open_ && h > 0) Mix_HaltChannel(h - 1);
-    }
-    void stopAll() override {
-        if (open_) Mix_HaltChannel(-1);
-    }
-
-  private:
-    Mix_Chunk* load(const std::string& asset) {
-        if (!open_) return nullptr;
-        if (auto it = chunks_.find(asset); it != chunks_.end()) return it->second;
-        auto file = land_.sounds.find(asset);
-        Mix_Chunk* chunk = nullptr;
-        if (file != land_.sounds.end())
-            chunk = Mix_LoadWAV(
-                (std::filesystem::path(land_.directory) / file->second).string().c_str());
-        chunks_[asset] = chunk;
-        return chunk;
-    }
-
-    const content::Land& land_;
-    bool open_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;
-};
-
-class SdlBrowser : public platform::BrowserService {
-  public:
-    void open(const std::string& url, const std::string&) override { SDL_OpenURL(url.c_str()); }
-};
-
-class NoAdverts : public platform::AdvertService {
-  public:
-    bool available() const override { return false; }
-    void init(const std::string&) override {}
-    void show(const std::string&) override {}
-};
-
-std::string saveFolder() {
-    namespace fs = std::filesystem;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".local" / "share";
-    fs::path dir = base / "wrenholt";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    return dir.string();
-}
+using namespace wrenholt::native;
 
 platform::Point toStage(const content::Land& land, int w, int h, double x, double y) {
     return {x * land.width / std::max(w, 1), y * land.height / std::max(h, 1)};
