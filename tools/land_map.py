@@ -70,8 +70,10 @@ def frame_contents(frame):
 HUD = {"InventoryPanel", "LeftArrow", "RightArrow", "ClockText", "PauseButton", "MuteClip", "WalkthroughButton",
        "ReturnZone", "Container", "InputBlocker", "pMsg"}
 
-# Reachability from s1, as the checker counts it.
-reached = {5}
+# Reachability from s1, as the checker counts it, and each main scene's distance from s1 by the
+# shortest walk, which sets its column in the picture.
+MAIN = list(range(5, 30))
+reached, depth = {5}, {5: 0}
 todo = deque([5])
 while todo:
     f = todo.popleft()
@@ -81,19 +83,10 @@ while todo:
         if t and t not in reached:
             reached.add(t)
             todo.append(t)
+        if t in MAIN and t not in depth and f in MAIN:
+            depth[t] = depth[f] + 1
 
 # ---------------------------------------------------------------- the picture
-MAIN = list(range(5, 30))
-depth = {5: 0}
-order = deque([5])
-while order:
-    f = order.popleft()
-    direct, hidden, _ = frame_contents(f)
-    for h in direct + [h for h, _ in hidden]:
-        t = frame_of.get(h)
-        if t in MAIN and t not in depth:
-            depth[t] = depth[f] + 1
-            order.append(t)
 columns = {}
 for f in MAIN:
     columns.setdefault(depth.get(f, 99), []).append(f)

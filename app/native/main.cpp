@@ -67,6 +67,15 @@ int main(int argc, char** argv) {
     int texW = 0, texH = 0;
     Uint64 last = SDL_GetTicks64(), lastInput = last, lastFlush = last;
     bool idleSent = false, running = true, redraw = true;
+    auto deliver = [&](Uint32 type, platform::Point p) {
+        if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN)
+            stage.pointerDown(p);
+        else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP)
+            stage.pointerUp(p);
+        else
+            stage.pointerMove(p);
+        lastInput = SDL_GetTicks64();
+    };
     while (running) {
         SDL_Event e;
         int w = 0, h = 0;
@@ -81,36 +90,21 @@ int main(int argc, char** argv) {
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                 case SDL_MOUSEMOTION: {
-                    if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) ==
-                        SDL_TOUCH_MOUSEID)
-                        break;
-                    if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
-                    double x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
-                    double y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-                    auto p = toStage(land, winW, winH, x, y);
-                    if (e.type == SDL_MOUSEBUTTONDOWN)
-                        stage.pointerDown(p);
-                    else if (e.type == SDL_MOUSEBUTTONUP)
-                        stage.pointerUp(p);
-                    else
-                        stage.pointerMove(p);
-                    lastInput = SDL_GetTicks64();
+                    bool motion = e.type == SDL_MOUSEMOTION;
+                    // Touch arrives as finger events; the mouse copies SDL makes of them would
+                    // count every tap twice.
+                    if ((motion ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) break;
+                    if (!motion && e.button.button != SDL_BUTTON_LEFT) break;
+                    deliver(e.type, toStage(land, winW, winH, motion ? e.motion.x : e.button.x,
+                                            motion ? e.motion.y : e.button.y));
                     break;
                 }
                 case SDL_FINGERDOWN:
                 case SDL_FINGERUP:
-                case SDL_FINGERMOTION: {
+                case SDL_FINGERMOTION:
                     if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-                    platform::Point p{e.tfinger.x * land.width, e.tfinger.y * land.height};
-                    if (e.type == SDL_FINGERDOWN)
-                        stage.pointerDown(p);
-                    else if (e.type == SDL_FINGERUP)
-                        stage.pointerUp(p);
-                    else
-                        stage.pointerMove(p);
-                    lastInput = SDL_GetTicks64();
+                    deliver(e.type, {e.tfinger.x * land.width, e.tfinger.y * land.height});
                     break;
-                }
                 case SDL_KEYUP: {
                     SDL_Keycode k = e.key.keysym.sym;
                     int code = (k >= SDLK_a && k <= SDLK_z) ? static_cast<int>('A' + (k - SDLK_a))
