@@ -7,13 +7,14 @@
 #include <ostream>
 #include <sstream>
 
-#include "cli/queries.hpp"
+#include "game/inspect.hpp"
 #include "render/cairo_canvas.hpp"
 #include "shell/state_json.hpp"
 
 namespace wrenholt::cli {
 
 using nlohmann::json;
+using namespace wrenholt::game;
 
 namespace {
 

@@ -38,13 +38,13 @@ void Dispatcher::zoomFun(const platform::Event& e) {
         return;
     }
     if (name.find("tobj") != std::string::npos) {
-        s.mc = e.target->weak_from_this();
+        s.mc = e.target->weak();
         if (s.Fintake) return;
         if (auto n = readItemNumber(name)) pickUpItem(*e.target, *n);
         return;
     }
     if (name.find("Gobj") != std::string::npos) {
-        s.mc1 = e.target->weak_from_this();
+        s.mc1 = e.target->weak();
         if (s.Fintake) return;
         if (auto p = readPieceName(name)) pickUpPiece(*e.target, p->set, p->piece);
     }
@@ -55,10 +55,10 @@ void Dispatcher::zoomFind(const platform::Event& e) {
     if (!e.target || hasLowercaseI(name)) return;
     auto& s = root_.state();
     if (name.find("tobj") != std::string::npos) {
-        s.mc = e.target->weak_from_this();
+        s.mc = e.target->weak();
         e.target->handCursor = true;
     } else if (name.find("Gobj") != std::string::npos) {
-        s.mc1 = e.target->weak_from_this();
+        s.mc1 = e.target->weak();
         e.target->handCursor = true;
     }
 }

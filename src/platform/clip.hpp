@@ -29,6 +29,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 
+    // A handle that does not keep the clip alive; every clip lives in a shared_ptr.
+    std::weak_ptr<Clip> weak() { return shared_from_this(); }
     const content::Symbol& symbol() const { return *symbol_; }
     const std::string& name() const { return name_; }
     Stage& stage() const { return *stage_; }

@@ -49,7 +49,7 @@ void Stage::onEnterFrame(const std::string& symbol, int frame, EntryAction actio
 
 void Stage::queueEntry(Clip& clip, int frame) {
     if (actions_.count({clip.symbol().className, frame}))
-        queue_.emplace_back(clip.weak_from_this(), frame);
+        queue_.emplace_back(clip.weak(), frame);
 }
 
 Clip::Ptr Stage::create(const std::string& symbol, std::string name) {
@@ -111,7 +111,7 @@ void Stage::pointerDown(Point p) {
     pointer_ = p;
     moveFollower(p);
     Clip* target = hitTest(p);
-    pressed_ = target ? target->weak_from_this() : std::weak_ptr<Clip>();
+    pressed_ = target ? target->weak() : std::weak_ptr<Clip>();
     pressedStage_ = !target;
     dispatch(EventType::Press, target, p);
     drain();
@@ -148,7 +148,7 @@ void Stage::keyUp(int keyCode) {
 }
 
 TimerHandle Stage::delayFor(Clip& clip, Millis ms, std::function<void(Clip&)> fn) {
-    std::weak_ptr<Clip> weak = clip.weak_from_this();
+    std::weak_ptr<Clip> weak = clip.weak();
     return scheduler_.delay(ms, [weak, fn = std::move(fn)] {
         if (auto c = weak.lock(); c && c->onStage()) fn(*c);
     });
@@ -156,7 +156,7 @@ TimerHandle Stage::delayFor(Clip& clip, Millis ms, std::function<void(Clip&)> fn
 
 void Stage::tween(Clip& clip, Point to, Millis ms, std::function<void()> done) {
     auto t = std::make_shared<Tween>(
-        Tween{clip.weak_from_this(), {clip.x(), clip.y()}, to, now(), std::max<Millis>(ms, 0)});
+        Tween{clip.weak(), {clip.x(), clip.y()}, to, now(), std::max<Millis>(ms, 0)});
     tweens_.push_back(t);
     scheduler_.delay(t->duration, [this, t, done = std::move(done)] {
         std::erase(tweens_, t);
@@ -168,7 +168,7 @@ void Stage::tween(Clip& clip, Point to, Millis ms, std::function<void()> done) {
 }
 
 void Stage::follow(Clip* clip) {
-    follower_ = clip ? clip->weak_from_this() : std::weak_ptr<Clip>();
+    follower_ = clip ? clip->weak() : std::weak_ptr<Clip>();
     moveFollower(pointer_);
 }
 
@@ -192,7 +192,7 @@ void Stage::frameTick() {
     while (!todo.empty()) {
         Clip* c = todo.back();
         todo.pop_back();
-        if (c->playing()) players.push_back(c->weak_from_this());
+        if (c->playing()) players.push_back(c->weak());
         for (auto it = c->children().rbegin(); it != c->children().rend(); ++it)
             todo.push_back(it->get());
     }

@@ -1,8 +1,8 @@
 #include "platform/value.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace wrenholt::platform {
@@ -19,15 +19,15 @@ std::int32_t clampToInt(double d) {
     return static_cast<std::int32_t>(d);
 }
 
+// A decimal number, with leading spaces allowed; strtod rather than from_chars, which the web
+// build's library lacks for reals. Hex, "inf" and "nan" are no numbers here.
 double parseNumber(const std::string& s) {
-    double d = 0;
-    const char* begin = s.data();
-    const char* end = s.data() + s.size();
-    while (begin < end && *begin == ' ')
-        ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, d);
-    if (ec != std::errc() || ptr != end) return 0;
-    return d;
+    size_t start = s.find_first_not_of(' ');
+    if (start == std::string::npos) return 0;
+    if (s.find_first_not_of("0123456789.+-eE", start) != std::string::npos) return 0;
+    char* end = nullptr;
+    double d = std::strtod(s.c_str() + start, &end);
+    return end == s.c_str() + s.size() ? d : 0;
 }
 
 }  // namespace

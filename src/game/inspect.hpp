@@ -1,4 +1,5 @@
-// What the driver's queries answer: elements and the tree as JSON, fields of the record, the store.
+// What the front ends answer questions about the game with: elements and the tree as JSON,
+// fields of the record, the store as JSON and back.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,7 @@
 #include "platform/stage.hpp"
 #include "shell/game_state.hpp"
 
-namespace wrenholt::cli {
+namespace wrenholt::game {
 
 // A bare name is the first element of that name depth first in drawing order; a dotted path
 // continues from there through children.
@@ -23,4 +24,4 @@ nlohmann::json storeJson(const platform::KeyValueStore& store);
 std::optional<std::map<std::string, platform::Value>> storeFromJson(const nlohmann::json& j);
 nlohmann::json number(double d);
 
-}  // namespace wrenholt::cli
+}  // namespace wrenholt::game

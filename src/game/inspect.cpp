@@ -1,4 +1,4 @@
-#include "cli/queries.hpp"
+#include "game/inspect.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "shell/state_json.hpp"
 
-namespace wrenholt::cli {
+namespace wrenholt::game {
 
 using nlohmann::json;
 using platform::Clip;
@@ -113,4 +113,4 @@ std::optional<std::map<std::string, platform::Value>> storeFromJson(const json& 
     return out;
 }
 
-}  // namespace wrenholt::cli
+}  // namespace wrenholt::game

@@ -1,0 +1,246 @@
+// The page of the web build: loads the land, turns pointer, key and page events into calls of
+// the game, paints its draw list with Canvas 2D, plays sounds with Web Audio and keeps the save
+// in local storage. It holds no rule of the game.
+"use strict";
+
+(async () => {
+  const SAVE_PREFIX = "wrenholt:";
+  const canvas = document.getElementById("stage");
+  const status = document.getElementById("status");
+  const ctx = canvas.getContext("2d");
+
+  // ------------------------------------------------------------ sound
+  let audio = null;
+  const buffers = new Map();
+  const playing = new Map();
+  let nextSound = 1;
+  let soundFiles = {};
+
+  function resumeAudio() {
+    if (!audio) {
+      audio = new (window.AudioContext || window.webkitAudioContext)();
+      for (const [name, file] of Object.entries(soundFiles)) {
+        fetch("land/" + file).then(r => r.arrayBuffer()).then(b => audio.decodeAudioData(b))
+          .then(buf => buffers.set(name, buf)).catch(() => {});
+      }
+    }
+    if (audio.state === "suspended") audio.resume();
+  }
+
+  const page = {
+    playSound(name, volume, loops) {
+      const handle = nextSound++;
+      if (!audio || !buffers.has(name)) return handle;
+      const src = audio.createBufferSource();
+      src.buffer = buffers.get(name);
+      src.loop = loops !== 0;
+      const gain = audio.createGain();
+      gain.gain.value = Math.min(volume / 3, 1);
+      src.connect(gain).connect(audio.destination);
+      src.onended = () => playing.delete(handle);
+      src.start();
+      playing.set(handle, src);
+      return handle;
+    },
+    stopSound(handle) {
+      const src = playing.get(handle);
+      if (src) { src.stop(); playing.delete(handle); }
+    },
+    stopAllSounds() {
+      for (const src of playing.values()) src.stop();
+      playing.clear();
+    },
+    openPage(url, target) { window.open(url, target || "_self"); },
+  };
+
+  // ------------------------------------------------------------ the core
+  const core = await WrenholtCore({ page });
+  const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
+
+  const manifest = await (await fetch("land/manifest.json")).json();
+  for (const file of manifest.documents) {
+    const text = await (await fetch("land/" + file)).text();
+    if (file === "stage.json") soundFiles = JSON.parse(text).sounds || {};
+    const error = call("wh_add_document", "string", ["string", "string"], [file, text]);
+    if (error) { status.textContent = error; return; }
+  }
+  const saved = {};
+  for (let i = 0; i < localStorage.length; i++) {
+    const key = localStorage.key(i);
+    if (key.startsWith(SAVE_PREFIX)) {
+      try { saved[key.slice(SAVE_PREFIX.length)] = JSON.parse(localStorage.getItem(key)); } catch (e) {}
+    }
+  }
+  const error = call("wh_launch", "string", ["string"], [JSON.stringify(saved)]);
+  if (error) { status.textContent = error; return; }
+  status.remove();
+  const stageW = call("wh_stage_width", "number", [], []);
+  const stageH = call("wh_stage_height", "number", [], []);
+
+  function flushSave() {
+    const changes = call("wh_store_changes", "string", [], []);
+    if (!changes) return;
+    for (const [key, value] of Object.entries(JSON.parse(changes))) {
+      if (value === null) localStorage.removeItem(SAVE_PREFIX + key);
+      else localStorage.setItem(SAVE_PREFIX + key, JSON.stringify(value));
+    }
+  }
+
+  // ------------------------------------------------------------ painting
+  let items = [];
+  let dirty = true;
+
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.round(canvas.clientWidth * ratio), h = Math.round(canvas.clientHeight * ratio);
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; }
+  }
+
+  function style(p) {
+    if (p.c) return p.c;
+    const g = p.lin ? ctx.createLinearGradient(p.lin[0], p.lin[1], p.lin[2], p.lin[3])
+                    : ctx.createRadialGradient(p.rad[0], p.rad[1], 0, p.rad[0], p.rad[1], p.rad[2]);
+    for (const [offset, color] of p.st) g.addColorStop(Math.min(Math.max(offset, 0), 1), color);
+    return g;
+  }
+
+  function tracePath(s) {
+    ctx.beginPath();
+    const g = s.g;
+    if (s.k === "r") {
+      const r = Math.min(s.r || 0, g[2] / 2, g[3] / 2);
+      if (r > 0) {
+        ctx.moveTo(g[0] + r, g[1]);
+        ctx.arcTo(g[0] + g[2], g[1], g[0] + g[2], g[1] + g[3], r);
+        ctx.arcTo(g[0] + g[2], g[1] + g[3], g[0], g[1] + g[3], r);
+        ctx.arcTo(g[0], g[1] + g[3], g[0], g[1], r);
+        ctx.arcTo(g[0], g[1], g[0] + g[2], g[1], r);
+        ctx.closePath();
+      } else ctx.rect(g[0], g[1], g[2], g[3]);
+    } else if (s.k === "e") {
+      if (g[2] > 0 && g[3] > 0) ctx.ellipse(g[0] + g[2] / 2, g[1] + g[3] / 2, g[2] / 2, g[3] / 2, 0, 0, 2 * Math.PI);
+    } else {
+      ctx.moveTo(g[0], g[1]);
+      for (let i = 2; i + 1 < g.length; i += 2) ctx.lineTo(g[i], g[i + 1]);
+      if (s.k === "p") ctx.closePath();
+    }
+  }
+
+  function font(size, bold) { return (bold ? "bold " : "") + size + 'px "DejaVu Sans", Verdana, sans-serif'; }
+
+  function drawShape(s) {
+    if (s.k === "t") {
+      ctx.font = font(s.size, s.bold);
+      ctx.textAlign = s.align;
+      ctx.textBaseline = "alphabetic";
+      ctx.fillStyle = s.f ? style(s.f) : "#fff";
+      ctx.fillText(s.text, s.x, s.y);
+      return;
+    }
+    tracePath(s);
+    if (s.f) { ctx.fillStyle = style(s.f); ctx.fill(); }
+    if (s.s) {
+      ctx.strokeStyle = style(s.s.p);
+      ctx.lineWidth = s.s.w;
+      ctx.lineJoin = "round";
+      ctx.lineCap = "round";
+      ctx.stroke();
+    }
+  }
+
+  function paint() {
+    fitCanvas();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = "#14161f";
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    const sx = canvas.width / stageW, sy = canvas.height / stageH;
+    const glows = [];
+    for (const it of items) {
+      if (it.k === "g") {
+        ctx.save();
+        if (it.m) { ctx.setTransform(sx, 0, 0, sy, 0, 0); ctx.beginPath(); ctx.rect(...it.m); ctx.clip(); }
+        glows.push(it.glow || null);
+        continue;
+      }
+      if (it.k === "end") { ctx.restore(); glows.pop(); continue; }
+      const t = it.t;
+      ctx.setTransform(sx * t[0], 0, 0, sy * t[1], sx * t[2], sy * t[3]);
+      ctx.globalAlpha = Math.max(0, Math.min(1, it.a));
+      const glow = glows.findLast ? glows.findLast(g => g) : [...glows].reverse().find(g => g);
+      if (glow) { ctx.shadowColor = glow.c; ctx.shadowBlur = glow.blur * sx * 2; }
+      else ctx.shadowBlur = 0;
+      if (it.shape) drawShape(it.shape);
+      else {
+        const f = it.field;
+        ctx.font = font(f.size, f.bold);
+        ctx.textAlign = f.align;
+        ctx.textBaseline = "alphabetic";
+        ctx.fillStyle = f.c;
+        const x = f.align === "center" ? f.w / 2 : f.align === "right" ? f.w : 0;
+        ctx.fillText(f.text, x, f.h / 2 + f.size * 0.36);
+      }
+    }
+    ctx.globalAlpha = 1;
+    dirty = false;
+  }
+
+  // ------------------------------------------------------------ input and time
+  function stagePoint(e) {
+    const r = canvas.getBoundingClientRect();
+    return [(e.clientX - r.left) * stageW / r.width, (e.clientY - r.top) * stageH / r.height];
+  }
+  let lastInput = performance.now();
+  const pointer = kind => e => {
+    e.preventDefault();
+    if (kind === 0) { resumeAudio(); canvas.setPointerCapture(e.pointerId); }
+    const [x, y] = stagePoint(e);
+    call("wh_pointer", null, ["number", "number", "number"], [kind, x, y]);
+    if (kind === 1) canvas.style.cursor = call("wh_hand_cursor", "number", ["number", "number"], [x, y]) ? "pointer" : "default";
+    lastInput = performance.now();
+  };
+  canvas.addEventListener("pointerdown", pointer(0), { passive: false });
+  canvas.addEventListener("pointermove", pointer(1), { passive: false });
+  canvas.addEventListener("pointerup", pointer(2), { passive: false });
+  canvas.addEventListener("contextmenu", e => e.preventDefault());
+  window.addEventListener("keyup", e => {
+    const code = e.key.length === 1 ? e.key.toUpperCase().charCodeAt(0) : e.keyCode;
+    call("wh_key", null, ["number"], [code]);
+    lastInput = performance.now();
+  });
+  window.addEventListener("resize", () => { dirty = true; });
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") {
+      call("wh_notice", null, ["number"], [1]);
+      flushSave();
+    } else {
+      call("wh_notice", null, ["number"], [2]);
+      last = performance.now();
+    }
+  });
+  window.addEventListener("pagehide", flushSave);
+
+  let last = performance.now(), lastFlush = last, idleSent = false;
+  function frame(now) {
+    if (document.visibilityState === "visible") {
+      call("wh_advance", null, ["number"], [Math.max(0, Math.min(now - last, 1000))]);
+      const idle = call("wh_idle_seconds", "number", [], []);
+      if (idle > 0 && !idleSent && now - lastInput >= idle * 1000) { call("wh_notice", null, ["number"], [0]); idleSent = true; }
+      if (now - lastInput < 1000) idleSent = false;
+    }
+    last = now;
+    if (now - lastFlush >= 1000) { flushSave(); lastFlush = now; }
+    const list = call("wh_draw_list", "string", [], []);
+    if (list) { items = JSON.parse(list); dirty = true; }
+    if (dirty) paint();
+    requestAnimationFrame(frame);
+  }
+  requestAnimationFrame(frame);
+
+  // For tests and bug reports: what the game shows, by the names the rules use.
+  window.wrenholt = {
+    scene: () => call("wh_scene", "string", [], []),
+    element: name => { const j = call("wh_element", "string", ["string"], [name]); return j ? JSON.parse(j) : null; },
+    stageSize: () => [stageW, stageH],
+    ready: true,
+  };
+})();

@@ -1,0 +1,116 @@
+// The game in the browser: the page feeds it the land's documents, pointer, keys and time, and
+// draws the list it hands back with Canvas 2D. Every export is one call from page/wrenholt.js.
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "content/loader.hpp"
+#include "draw_list_json.hpp"
+#include "game/game.hpp"
+#include "game/inspect.hpp"
+#include "web_services.hpp"
+
+namespace {
+
+using namespace wrenholt;
+
+struct Web {
+    content::Land land;
+    web::WebStore store;
+    web::WebSound sound;
+    web::WebBrowser browser;
+    web::ConsoleLog log;
+    web::NoAdverts adverts;
+    platform::AppNotices notices;
+    std::unique_ptr<game::Game> game;
+    render::DrawList list;
+    std::string answer;  // the last text handed to the page; valid until the next call
+};
+
+Web& page() {
+    static Web w;
+    return w;
+}
+
+const char* answer(std::string text) {
+    page().answer = std::move(text);
+    return page().answer.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Adds one document of the land; returns the error line, or "" when it was read.
+EMSCRIPTEN_KEEPALIVE const char* wh_add_document(const char* file, const char* text) {
+    try {
+        content::readDocument(page().land, file, text);
+        return answer("");
+    } catch (const content::LoadError& e) {
+        return answer(e.what());
+    }
+}
+
+// Launches the game on the saved store (a JSON object, or "" for none); returns an error or "".
+EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storeJson) {
+    auto& w = page();
+    try {
+        content::finishLand(w.land, "land");
+    } catch (const content::LoadError& e) {
+        return answer(e.what());
+    }
+    auto saved = nlohmann::json::parse(storeJson, nullptr, false);
+    if (auto values = saved.is_discarded() ? std::nullopt : game::storeFromJson(saved)) w.store.replaceAll(*values);
+    w.store.takeChanges();
+    w.game = std::make_unique<game::Game>(
+        w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices});
+    return answer("");
+}
+
+EMSCRIPTEN_KEEPALIVE void wh_advance(double ms) { page().game->stage().advance(static_cast<platform::Millis>(ms)); }
+
+// kind: 0 down, 1 move, 2 up; stage coordinates.
+EMSCRIPTEN_KEEPALIVE void wh_pointer(int kind, double x, double y) {
+    auto& stage = page().game->stage();
+    if (kind == 0)
+        stage.pointerDown({x, y});
+    else if (kind == 2)
+        stage.pointerUp({x, y});
+    else
+        stage.pointerMove({x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void wh_key(int code) { page().game->stage().keyUp(code); }
+
+// kind: 0 idle, 1 deactivate, 2 activate.
+EMSCRIPTEN_KEEPALIVE void wh_notice(int kind) {
+    using K = platform::AppNotices::Kind;
+    page().notices.raise(kind == 0 ? K::Idle : kind == 1 ? K::Deactivate : K::Activate);
+    page().game->stage().drain();
+}
+
+EMSCRIPTEN_KEEPALIVE int wh_idle_seconds() { return page().notices.idleThresholdSeconds(); }
+
+// The draw list when the picture changed since the last call, else "".
+EMSCRIPTEN_KEEPALIVE const char* wh_draw_list() {
+    auto& w = page();
+    return answer(w.list.update(w.game->stage()) ? web::drawListJson(w.list) : "");
+}
+
+EMSCRIPTEN_KEEPALIVE int wh_hand_cursor(double x, double y) { return page().game->stage().handCursorAt({x, y}); }
+
+// The store's keys that changed since the last call, as JSON (null for removed), or "".
+EMSCRIPTEN_KEEPALIVE const char* wh_store_changes() { return answer(page().store.takeChanges()); }
+
+EMSCRIPTEN_KEEPALIVE const char* wh_scene() { return answer(page().game->stage().root().currentLabel()); }
+
+// An element as the headless driver shows it, or "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* wh_element(const char* name) {
+    platform::Clip* c = game::findElement(page().game->stage(), name);
+    return answer(c ? game::elementJson(*c).dump() : "");
+}
+
+EMSCRIPTEN_KEEPALIVE int wh_stage_width() { return page().land.width; }
+EMSCRIPTEN_KEEPALIVE int wh_stage_height() { return page().land.height; }
+}

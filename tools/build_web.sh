@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the web game into build/web/dist: the core compiled to WebAssembly, the page, the land.
+# Needs Debian's emscripten (no ports, nothing downloaded). Serve build/web/dist over HTTP.
+set -eu
+cd "$(dirname "$0")/.."
+out=build/web
+mkdir -p "$out/obj" "$out/include" "$out/dist"
+# Only the header-only library the core needs: never all of /usr/include.
+ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
+export NODE_PATH=/usr/share/nodejs
+flags=(-std=c++20 -O2 -Wall -Wextra -fexceptions -Isrc -Iapp/web -I"$out/include")
+sources=(src/content/*.cpp src/platform/*.cpp src/shell/*.cpp src/navigation/*.cpp src/scenes/*.cpp
+         src/game/*.cpp src/render/draw_list.cpp app/web/*.cpp)
+export out
+printf '%s\n' "${sources[@]}" | FLAGS="${flags[*]}" xargs -P "$(nproc)" -I{} bash -c 'em++ $FLAGS -c "{}" -o "$out/obj/$(echo "{}" | tr / _).o"'
+exports=$(grep -o 'wh_[a-z_]*(' app/web/web_main.cpp | tr -d '(' | sort -u | sed 's/^/_/' | paste -sd, -)
+objects=()
+for s in "${sources[@]}"; do objects+=("$out/obj/$(echo "$s" | tr / _).o"); done
+em++ "${flags[@]}" "${objects[@]}" -o "$out/dist/wrenholt-core.js" --no-entry -sENVIRONMENT=web -sMODULARIZE=1 \
+    -sEXPORT_NAME=WrenholtCore -sEXPORTED_FUNCTIONS="$exports" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString \
+    -sALLOW_MEMORY_GROWTH=1
+cp app/web/page/index.html app/web/page/wrenholt.js "$out/dist/"
+rm -rf "$out/dist/land"
+cp -r content/land "$out/dist/land"
+python3 - "$out/dist/land" <<'PY'
+import json, os, sys
+land = sys.argv[1]
+docs = sorted(f for f in os.listdir(land) if f.endswith(".json") and f != "manifest.json")
+docs.sort(key=lambda f: f != "stage.json")
+json.dump({"documents": docs}, open(os.path.join(land, "manifest.json"), "w"))
+PY
+echo "built $out/dist"
