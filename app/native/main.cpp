@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/loader.hpp"
 #include "desktop_services.hpp"
 #include "game/game.hpp"
+#include "input_recorder.hpp"
 #include "mixer_sound.hpp"
 #include "render/cairo_canvas.hpp"
 #include "store/sqlite_store.hpp"
@@ -30,7 +32,18 @@ platform::Point toStage(const content::Land& land, int w, int h, double x, doubl
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string contentDir = argc > 1 ? argv[1] : WRENHOLT_LAND_DIR;
+    std::string contentDir = WRENHOLT_LAND_DIR, recordPath;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--record" && i + 1 < argc) {
+            recordPath = argv[++i];
+        } else if (!arg.empty() && arg[0] != '-') {
+            contentDir = arg;
+        } else {
+            std::fprintf(stderr, "usage: wrenholt [--record SCRIPT] [CONTENT_DIR]\n");
+            return 2;
+        }
+    }
     content::Land land;
     try {
         land = content::loadLand(contentDir);
@@ -60,6 +73,14 @@ int main(int argc, char** argv) {
     auto game = std::make_unique<game::Game>(
         land, platform::Services{&store, &sound, &adverts, &browser, &log, &notices});
     auto& stage = game->stage();
+    std::optional<InputRecorder> recorder;
+    if (!recordPath.empty()) {
+        recorder.emplace(recordPath, store);
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "wrenholt: cannot write %s\n", recordPath.c_str());
+            return 2;
+        }
+    }
 
     render::DrawList list;
     SDL_Texture* texture = nullptr;
@@ -68,13 +89,21 @@ int main(int argc, char** argv) {
     Uint64 last = SDL_GetTicks64(), lastInput = last, lastFlush = last;
     bool idleSent = false, running = true, redraw = true;
     auto deliver = [&](Uint32 type, platform::Point p) {
-        if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN)
+        bool down = type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN;
+        bool up = type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP;
+        if (recorder) recorder->pointer(down ? "press" : up ? "release" : "move", stage.now(), p);
+        if (down)
             stage.pointerDown(p);
-        else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP)
+        else if (up)
             stage.pointerUp(p);
         else
             stage.pointerMove(p);
         lastInput = SDL_GetTicks64();
+    };
+    auto notify = [&](platform::AppNotices::Kind kind, const char* what) {
+        if (recorder) recorder->notice(stage.now(), what);
+        notices.raise(kind);
+        stage.drain();
     };
     while (running) {
         SDL_Event e;
@@ -109,18 +138,17 @@ int main(int argc, char** argv) {
                     SDL_Keycode k = e.key.keysym.sym;
                     int code = (k >= SDLK_a && k <= SDLK_z) ? static_cast<int>('A' + (k - SDLK_a))
                                                             : static_cast<int>(k);
+                    if (recorder) recorder->key(stage.now(), code);
                     stage.keyUp(code);
                     lastInput = SDL_GetTicks64();
                     break;
                 }
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                        notices.raise(platform::AppNotices::Kind::Deactivate);
-                        stage.drain();
+                        notify(platform::AppNotices::Kind::Deactivate, "deactivate");
                         store.flush();
                     } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                        notices.raise(platform::AppNotices::Kind::Activate);
-                        stage.drain();
+                        notify(platform::AppNotices::Kind::Activate, "activate");
                     }
                     redraw = true;
                     break;
@@ -134,8 +162,7 @@ int main(int argc, char** argv) {
         int threshold = notices.idleThresholdSeconds();
         if (threshold > 0 && !idleSent &&
             now - lastInput >= static_cast<Uint64>(threshold) * 1000) {
-            notices.raise(platform::AppNotices::Kind::Idle);
-            stage.drain();
+            notify(platform::AppNotices::Kind::Idle, "idle");
             idleSent = true;
         }
         if (now - lastInput < 1000) idleSent = false;
