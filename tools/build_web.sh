@@ -9,8 +9,10 @@ mkdir -p "$out/obj" "$out/include" "$out/dist"
 ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
 export NODE_PATH=/usr/share/nodejs
 flags=(-std=c++20 -O2 -Wall -Wextra -fexceptions -Isrc -Iapp/web -I"$out/include")
-sources=(src/content/*.cpp src/platform/*.cpp src/shell/*.cpp src/navigation/*.cpp src/scenes/*.cpp
-         src/game/*.cpp src/render/draw_list.cpp app/web/*.cpp)
+# The same core as the native build's library (see CMakeLists.txt), the draw list, the web front end.
+shopt -s nullglob
+sources=(src/{content,platform,shell,navigation,inventory,scenes,puzzles,game}/*.cpp src/render/draw_list.cpp
+         app/web/*.cpp)
 export out
 printf '%s\n' "${sources[@]}" | FLAGS="${flags[*]}" xargs -P "$(nproc)" -I{} bash -c 'em++ $FLAGS -c "{}" -o "$out/obj/$(echo "{}" | tr / _).o"'
 exports=$(grep -o 'wh_[a-z_]*(' app/web/web_main.cpp | tr -d '(' | sort -u | sed 's/^/_/' | paste -sd, -)

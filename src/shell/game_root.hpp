@@ -8,6 +8,7 @@
 #include "platform/services.hpp"
 #include "platform/stage.hpp"
 #include "shell/game_state.hpp"
+#include "shell/save_keys.hpp"
 
 namespace wrenholt::navigation {
 class Dispatcher;
@@ -38,7 +39,8 @@ class GameRoot {
 
     // A sound effect at the given volume, unless the player muted the game.
     void playSound(const std::string& asset, double volume = 3);
-    // The save routine, run at every scene entry: hands the back memory over to the back button.
+    // The save routine, run at every scene entry and every second: writes the saved subset of the
+    // record to the store and hands the back memory over to the back button.
     void changeFrame();
 
   private:
@@ -48,10 +50,14 @@ class GameRoot {
     void enterFirstScene(platform::Clip& root);
     void oneTimeSetUp();
     void computeSlotPositions();
+    void firstSave();
+    void restoreSavedGame();
+    double panelPosition();
 
     platform::Stage& stage_;
     platform::Services services_;
     GameState state_;
+    SaveKeys keys_;
     std::unique_ptr<navigation::Dispatcher> dispatcher_;
 };
 

@@ -91,11 +91,13 @@ void GameRoot::oneTimeSetUp() {
     // The play clock and the background loop start here once they exist.
     state_.invObj = stage_.create("objclass", "invObj");
     computeSlotPositions();
-    // Continuing a saved game restores here once the save store reads the game back.
-    state_.applyNewGame();
+    if (services_.store->get("savedValue"))
+        restoreSavedGame();
+    else
+        firstSave();
     for (int i = 1; i <= kSlots; ++i)
         if (Clip* slot = find("panel_mc.obj" + std::to_string(i)))
-            slot->gotoAndStop(state_.isetArr.intAt(i));
+            slot->gotoAndStop(std::max(1, state_.isetArr.intAt(i)));
 }
 
 // The six pages share the on-screen places of page 1: the panel scrolls each page into them.

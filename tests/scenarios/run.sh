@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every scenario script through the headless driver; a scenario passes when the driver
-# exits 0 and prints no FAIL or error line. Then checks the driver's own exits on bad input.
+# Runs every scenario script through the headless driver (those in with_store/ on a fresh save
+# file); a scenario passes when the driver exits 0 and prints no FAIL or error line. Then checks the driver's own exits on bad input.
 set -u
 cli=$(realpath "${WRENHOLT_CLI:?set WRENHOLT_CLI to the wrenholt-cli binary}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,8 +9,10 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
-for script in "$here"/*.txt; do
-    out=$(cd "$work" && "$cli" "$script" 2>&1)
+for script in "$here"/*.txt "$here"/with_store/*.txt; do
+    store=()
+    [[ $script == */with_store/* ]] && rm -f "$work/save.db"* && store=(--store "$work/save.db")
+    out=$(cd "$work" && "$cli" "${store[@]}" "$script" 2>&1)
     status=$?
     if [ $status -ne 0 ] || grep -q -E '^(FAIL|error):' <<<"$out"; then
         fail "$(basename "$script") (exit $status)"

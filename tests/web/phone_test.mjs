@@ -1,5 +1,6 @@
 // The web build on a phone-sized touch screen in headless Chromium: taps through the start
-// screens into the first scene and on, and checks the save reaches local storage.
+// screens into the first scene and on, checks the save reaches local storage, and continues
+// the game after the page is loaded again.
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
@@ -60,8 +61,16 @@ try {
   await page.waitForTimeout(1300);
   assert.equal(await page.evaluate(() => localStorage.getItem("wrenholt:pFrame")), '"s1"', "the save reaches local storage");
   await page.screenshot({ path: path.join(shots, "phone-s2.png") });
+
+  // Closing the page and coming back offers to continue where the player was.
+  await page.reload();
+  await page.waitForFunction(() => window.wrenholt && window.wrenholt.ready, null, { timeout: 15000 });
+  await page.waitForFunction(() => window.wrenholt.scene() === "startPage", null, { timeout: 5000 });
+  assert.equal((await page.evaluate(() => window.wrenholt.element("dead"))).frame, 2);
+  await tap("dead");
+  assert.equal(await scene(), "s2");
   assert.deepEqual(failures, []);
-  console.log("the web build walks from the start page to s2 on a phone screen");
+  console.log("the web build walks from the start page to s2 on a phone screen and continues there after a reload");
 } finally {
   await browser.close();
   server.close();
