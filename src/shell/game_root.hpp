@@ -39,17 +39,22 @@ class GameRoot {
 
     // A sound effect at the given volume, unless the player muted the game.
     void playSound(const std::string& asset, double volume = 3);
+    // The play clock: a new repeating one-second tick each start; stopping cancels it.
+    void startClock();
+    void stopClock();
     // The save routine, run at every scene entry and every second: writes the saved subset of the
     // record to the store and hands the back memory over to the back button.
     void changeFrame();
 
   private:
     void registerStartFrames();
+    void enterBootFrame();
     void enterStartPage(platform::Clip& root);
     void enterAboutPage(platform::Clip& root);
     void enterFirstScene(platform::Clip& root);
     void oneTimeSetUp();
     void computeSlotPositions();
+    void stimer();
     void firstSave();
     void restoreSavedGame();
     double panelPosition();
@@ -58,6 +63,7 @@ class GameRoot {
     platform::Services services_;
     GameState state_;
     SaveKeys keys_;
+    platform::TimerHandle clock_;
     std::unique_ptr<navigation::Dispatcher> dispatcher_;
 };
 

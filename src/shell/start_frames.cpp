@@ -10,12 +10,13 @@ using platform::EventType;
 
 namespace {
 
-constexpr int kStartPage = 2, kAboutPage = 3, kFirstScene = 5;
+constexpr int kBootFrame = 1, kStartPage = 2, kAboutPage = 3, kFirstScene = 5;
 
 }  // namespace
 
 void GameRoot::registerStartFrames() {
     const std::string& root = stage_.land().rootSymbol;
+    stage_.onEnterFrame(root, kBootFrame, [this](Clip&) { enterBootFrame(); });
     stage_.onEnterFrame(root, kStartPage, [this](Clip& c) { enterStartPage(c); });
     stage_.onEnterFrame(root, kAboutPage, [this](Clip& c) { enterAboutPage(c); });
     stage_.onEnterFrame(root, kFirstScene, [this](Clip& c) { enterFirstScene(c); });
@@ -86,9 +87,10 @@ void GameRoot::oneTimeSetUp() {
         clock->setText("00:00");
         clock->mouseEnabled = false;
     }
+    startClock();
     for (const char* zone : {"rhit1", "rhit2", "rhit3"})
         if (Clip* z = find(zone)) z->mouseEnabled = false;
-    // The play clock and the background loop start here once they exist.
+    // The background loop starts here once sound has it.
     state_.invObj = stage_.create("objclass", "invObj");
     computeSlotPositions();
     if (services_.store->get("savedValue"))

@@ -101,9 +101,10 @@ TEST(Script, KillLosesWhatWasNotFlushedAndRestartKeepsIt) {
     d.session.store().set("kept", 1);
     d.run("restart\n");
     d.session.store().set("lost", 2);
-    EXPECT_EQ(d.run("kill\nstore kept\nstore lost\n"), "store kept = 1\nstore lost absent\n");
+    const std::string launch = "advert init wrenholt-start\nadvert show wrenholt-start\n";
+    EXPECT_EQ(d.run("kill\nstore kept\nstore lost\n"), launch + "store kept = 1\nstore lost absent\n");
     d.session.store().set("ticked", 3);
-    EXPECT_EQ(d.run("wait 1000\nkill\nstore ticked\n"), "store ticked = 3\n")
+    EXPECT_EQ(d.run("wait 1000\nkill\nstore ticked\n"), launch + "store ticked = 3\n")
         << "a virtual second flushes";
     fs::remove(file);
 }

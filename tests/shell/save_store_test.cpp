@@ -59,7 +59,7 @@ TEST(SaveStore, ContinuingRestoresTheSceneTheRecordAndTheBackTarget) {
     ASSERT_EQ(g.find("dead")->currentFrame(), 2);
     g.tap("dead");
     EXPECT_EQ(g.scene(), "s30");
-    EXPECT_EQ(g.events.str(), "") << "continuing plays no button sound";
+    EXPECT_EQ(g.events.str().find("sound"), std::string::npos) << "continuing plays no button sound";
     auto& s = g.state();
     EXPECT_TRUE(s.chk[6]);
     EXPECT_TRUE(s.hkk[3]);

@@ -18,7 +18,7 @@ TEST(Launch, TheStartPageOffersNoContinueOnAFirstLaunch) {
     g.tap("dead");
     g.stage().advance(1000);
     EXPECT_EQ(g.scene(), "startPage");
-    EXPECT_EQ(g.events.str(), "");
+    EXPECT_EQ(g.events.str(), "advert init wrenholt-start\nadvert show wrenholt-start\n");
 }
 
 TEST(Launch, StartThenPlayEntersTheFirstSceneWithANewGame) {
@@ -31,7 +31,8 @@ TEST(Launch, StartThenPlayEntersTheFirstSceneWithANewGame) {
     EXPECT_FALSE(g.store.get("savedValue")) << "start forgets the saved game";
     g.tap("play_btn");
     EXPECT_EQ(g.scene(), "s1");
-    EXPECT_EQ(g.events.str(), "sound play btn 3 0\nsound play btn 3 0\n");
+    EXPECT_EQ(g.events.str(),
+              "advert init wrenholt-start\nadvert show wrenholt-start\nsound play btn 3 0\nsound play btn 3 0\n");
     EXPECT_EQ(g.find("time_txt")->text(), "00:00");
     EXPECT_FALSE(g.find("stopAction_mc")->visible());
     EXPECT_FALSE(g.find("pauseBg")->visible());

@@ -15,11 +15,14 @@ struct PlayingGame {
     platform::EventSink sink = [this](const std::string& l) { events << l << '\n'; };
     platform::MemoryStore store;
     platform::RecordingSound sound{sink};
-    platform::RecordingAdverts adverts{sink, true};
+    platform::RecordingAdverts adverts;
     platform::RecordingBrowser browser{sink};
     platform::RecordingLog log{sink};
     platform::AppNotices notices;
-    game::Game game{gameLand(), {&store, &sound, &adverts, &browser, &log, &notices}};
+    game::Game game;
+
+    explicit PlayingGame(bool advertsAvailable = true)
+        : adverts(sink, advertsAvailable), game(gameLand(), {&store, &sound, &adverts, &browser, &log, &notices}) {}
 
     platform::Stage& stage() { return game.stage(); }
     shell::GameState& state() { return game.root().state(); }

@@ -1,0 +1,19 @@
+// What the build carries as settings rather than code: the advert units and the web hosts of
+// the outside links. CMake may set each (see CMakeLists.txt).
+#pragma once
+
+#ifndef WRENHOLT_ADVERT_START_UNIT
+#define WRENHOLT_ADVERT_START_UNIT "wrenholt-start"
+#endif
+#ifndef WRENHOLT_ADVERT_TIMED_UNIT
+#define WRENHOLT_ADVERT_TIMED_UNIT "wrenholt-timed"
+#endif
+
+namespace wrenholt::shell::settings {
+
+// The interstitial asked for once per launch, at the boot frame.
+inline constexpr const char* kStartAdvertUnit = WRENHOLT_ADVERT_START_UNIT;
+// The interstitials asked for at fixed play-clock values.
+inline constexpr const char* kTimedAdvertUnit = WRENHOLT_ADVERT_TIMED_UNIT;
+
+}  // namespace wrenholt::shell::settings
