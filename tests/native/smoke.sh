@@ -29,12 +29,17 @@ timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash run-in-x.sh >x.log 2>&1 |
 
 printf 'wait 100\ntap start_btn\ntap play_btn\ntap s2\nscreenshot cli.png\n' | "$cli" >/dev/null ||
     { echo "FAILED: the headless driver did not run"; exit 1; }
-diff=$(compare -metric AE window.png cli.png null: 2>&1)
+# The play clock runs on in the window, so the comparison leaves out the bar that shows it.
+scene() { convert "$1" -crop 1280x600+0+0 +repage "$2"; }
+scene window.png window-scene.png
+scene cli.png cli-scene.png
+diff=$(compare -metric AE window-scene.png cli-scene.png null: 2>&1)
 [ "${diff%% *}" = "0" ] || { echo "FAILED: the window differs from the headless picture in $diff pixels"; exit 1; }
 [ -s data/wrenholt/save.db ] || { echo "FAILED: no save database in $work/data/wrenholt"; exit 1; }
 out=$({ cat rec.txt; echo 'expect scene = "s2"'; echo 'screenshot replay.png'; } | "$cli" 2>&1)
 grep -q -E '^(FAIL|error)' <<<"$out" && { echo "FAILED: the recording does not replay: $out"; exit 1; }
 grep -q '^ok$' <<<"$out" || { echo "FAILED: the replay printed no ok: $out"; exit 1; }
-diff=$(compare -metric AE window.png replay.png null: 2>&1)
+scene replay.png replay-scene.png
+diff=$(compare -metric AE window-scene.png replay-scene.png null: 2>&1)
 [ "${diff%% *}" = "0" ] || { echo "FAILED: the replay differs from the window in $diff pixels"; exit 1; }
 echo "the window shows the second scene, as the headless driver does, and its recording replays"
