@@ -202,13 +202,12 @@ def slot_local_x(n):
     return (PAGE_X[0] - PAGE_X[page]) + SLOT_PITCH / 2 + j * SLOT_PITCH
 
 
-count_text = symbol("CountText", kind="text",
+count_text = symbol("CountText", kind="text", art=[layer([circle(13, 10, 11, fill="gold", stroke="ink", width=1.5)])],
                     textstyle={"size": 15, "width": 26, "height": 20, "color": "ink", "bold": True, "align": "center"})
 icon_art = [layer(piece_shapes(k, 0.9), frames=[k + 1, k + 1]) for k in range(1, 14)]
 icon_art += [layer(piece_shapes(k, 0.9), frames=[k + 56, k + 56]) for k in range(1, 14)]
 icon_art += [layer(item_shapes(n, 0.9), frames=[n + 1, n + 1]) for n in ITEMS]
-badges = [layer([circle(18, 18, 11, fill="gold", stroke="ink", width=1.5)], frames=[k + 1, k + 1]) for k in range(1, 14)]
-symbol("SlotIcon", frames=69, art=icon_art + badges + [layer([rect(-26, -26, 52, 52, fill="#00000001")])],
+symbol("SlotIcon", frames=69, art=icon_art + [layer([rect(-26, -26, 52, 52, fill="#00000001")])],
        children=[place(count_text, f"pon_txt{k}", 5, 8, frames=[k + 1, k + 1]) for k in range(1, 14)])
 symbol("objclass", frames=69, art=icon_art)
 

@@ -15,14 +15,16 @@ namespace {
 std::string rgba(const content::Rgba& c, double alpha = 1) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "rgba(%d,%d,%d,%.4g)", static_cast<int>(c.r * 255 + 0.5),
-                  static_cast<int>(c.g * 255 + 0.5), static_cast<int>(c.b * 255 + 0.5), c.a * alpha);
+                  static_cast<int>(c.g * 255 + 0.5), static_cast<int>(c.b * 255 + 0.5),
+                  c.a * alpha);
     return buf;
 }
 
 json paintJson(const Paint& p) {
     if (p.kind == Paint::Kind::Solid) return {{"c", rgba(p.color)}};
     json stops = json::array();
-    for (const auto& s : p.stops) stops.push_back({s.offset, rgba(s.color)});
+    for (const auto& s : p.stops)
+        stops.push_back({s.offset, rgba(s.color)});
     return {{p.kind == Paint::Kind::Linear ? "lin" : "rad", p.geometry}, {"st", stops}};
 }
 
@@ -46,8 +48,15 @@ const json& shapeJson(const Shape& s) {
             j = {{"k", "l"}, {"g", s.points}};
             break;
         case Shape::Kind::Text:
-            j = {{"k", "t"}, {"x", s.x}, {"y", s.y}, {"text", s.text}, {"size", s.size}, {"bold", s.bold},
-                 {"align", s.align == Shape::Align::Left ? "left" : s.align == Shape::Align::Center ? "center" : "right"}};
+            j = {{"k", "t"},
+                 {"x", s.x},
+                 {"y", s.y},
+                 {"text", s.text},
+                 {"size", s.size},
+                 {"bold", s.bold},
+                 {"align", s.align == Shape::Align::Left     ? "left"
+                           : s.align == Shape::Align::Center ? "center"
+                                                             : "right"}};
             break;
     }
     if (s.fill.kind != Paint::Kind::None) j["f"] = paintJson(s.fill);
@@ -56,7 +65,9 @@ const json& shapeJson(const Shape& s) {
     return cache.emplace(&s, std::move(j)).first->second;
 }
 
-json transformJson(const platform::Transform& t) { return {t.sx, t.sy, t.tx, t.ty}; }
+json transformJson(const platform::Transform& t) {
+    return {t.sx, t.sy, t.tx, t.ty};
+}
 
 }  // namespace
 
@@ -69,9 +80,12 @@ std::string drawListJson(const render::DrawList& list) {
                 if (it.mask) g["m"] = {it.mask->x, it.mask->y, it.mask->w, it.mask->h};
                 if (it.glow) {
                     const auto& w = *it.glow;
-                    content::Rgba c{((w.color >> 16) & 0xFF) / 255.0, ((w.color >> 8) & 0xFF) / 255.0,
-                                    (w.color & 0xFF) / 255.0, std::min(1.0, w.alpha)};
-                    g["glow"] = {{"c", rgba(c)}, {"blur", std::max(w.blurX, w.blurY)}, {"strength", w.strength}};
+                    content::Rgba c{((w.color >> 16) & 0xFF) / 255.0,
+                                    ((w.color >> 8) & 0xFF) / 255.0, (w.color & 0xFF) / 255.0,
+                                    std::min(1.0, w.alpha)};
+                    g["glow"] = {{"c", rgba(c)},
+                                 {"blur", std::max(w.blurX, w.blurY)},
+                                 {"strength", w.strength}};
                 }
                 items.push_back(std::move(g));
                 break;
@@ -80,15 +94,22 @@ std::string drawListJson(const render::DrawList& list) {
                 items.push_back({{"k", "end"}});
                 break;
             case render::DrawItem::Kind::Shape:
-                items.push_back({{"shape", shapeJson(*it.shape)}, {"t", transformJson(it.transform)}, {"a", it.alpha}});
+                items.push_back({{"shape", shapeJson(*it.shape)},
+                                 {"t", transformJson(it.transform)},
+                                 {"a", it.alpha}});
                 break;
             case render::DrawItem::Kind::Text: {
                 const auto& st = *it.textStyle;
-                items.push_back({{"field", {{"text", it.text}, {"size", st.size}, {"w", st.width}, {"h", st.height},
-                                            {"bold", st.bold}, {"c", rgba(st.color)},
-                                            {"align", st.align == Shape::Align::Left     ? "left"
-                                                      : st.align == Shape::Align::Center ? "center"
-                                                                                         : "right"}}},
+                items.push_back({{"field",
+                                  {{"text", it.text},
+                                   {"size", st.size},
+                                   {"w", st.width},
+                                   {"h", st.height},
+                                   {"bold", st.bold},
+                                   {"c", rgba(st.color)},
+                                   {"align", st.align == Shape::Align::Left     ? "left"
+                                             : st.align == Shape::Align::Center ? "center"
+                                                                                : "right"}}},
                                  {"t", transformJson(it.transform)},
                                  {"a", it.alpha}});
                 break;

@@ -61,14 +61,17 @@ EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storeJson) {
         return answer(e.what());
     }
     auto saved = nlohmann::json::parse(storeJson, nullptr, false);
-    if (auto values = saved.is_discarded() ? std::nullopt : game::storeFromJson(saved)) w.store.replaceAll(*values);
+    if (auto values = saved.is_discarded() ? std::nullopt : game::storeFromJson(saved))
+        w.store.replaceAll(*values);
     w.store.takeChanges();
     w.game = std::make_unique<game::Game>(
         w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices});
     return answer("");
 }
 
-EMSCRIPTEN_KEEPALIVE void wh_advance(double ms) { page().game->stage().advance(static_cast<platform::Millis>(ms)); }
+EMSCRIPTEN_KEEPALIVE void wh_advance(double ms) {
+    page().game->stage().advance(static_cast<platform::Millis>(ms));
+}
 
 // kind: 0 down, 1 move, 2 up; stage coordinates.
 EMSCRIPTEN_KEEPALIVE void wh_pointer(int kind, double x, double y) {
@@ -81,7 +84,9 @@ EMSCRIPTEN_KEEPALIVE void wh_pointer(int kind, double x, double y) {
         stage.pointerMove({x, y});
 }
 
-EMSCRIPTEN_KEEPALIVE void wh_key(int code) { page().game->stage().keyUp(code); }
+EMSCRIPTEN_KEEPALIVE void wh_key(int code) {
+    page().game->stage().keyUp(code);
+}
 
 // kind: 0 idle, 1 deactivate, 2 activate.
 EMSCRIPTEN_KEEPALIVE void wh_notice(int kind) {
@@ -90,7 +95,9 @@ EMSCRIPTEN_KEEPALIVE void wh_notice(int kind) {
     page().game->stage().drain();
 }
 
-EMSCRIPTEN_KEEPALIVE int wh_idle_seconds() { return page().notices.idleThresholdSeconds(); }
+EMSCRIPTEN_KEEPALIVE int wh_idle_seconds() {
+    return page().notices.idleThresholdSeconds();
+}
 
 // The draw list when the picture changed since the last call, else "".
 EMSCRIPTEN_KEEPALIVE const char* wh_draw_list() {
@@ -98,12 +105,18 @@ EMSCRIPTEN_KEEPALIVE const char* wh_draw_list() {
     return answer(w.list.update(w.game->stage()) ? web::drawListJson(w.list) : "");
 }
 
-EMSCRIPTEN_KEEPALIVE int wh_hand_cursor(double x, double y) { return page().game->stage().handCursorAt({x, y}); }
+EMSCRIPTEN_KEEPALIVE int wh_hand_cursor(double x, double y) {
+    return page().game->stage().handCursorAt({x, y});
+}
 
 // The store's keys that changed since the last call, as JSON (null for removed), or "".
-EMSCRIPTEN_KEEPALIVE const char* wh_store_changes() { return answer(page().store.takeChanges()); }
+EMSCRIPTEN_KEEPALIVE const char* wh_store_changes() {
+    return answer(page().store.takeChanges());
+}
 
-EMSCRIPTEN_KEEPALIVE const char* wh_scene() { return answer(page().game->stage().root().currentLabel()); }
+EMSCRIPTEN_KEEPALIVE const char* wh_scene() {
+    return answer(page().game->stage().root().currentLabel());
+}
 
 // An element as the headless driver shows it, or "" when there is none.
 EMSCRIPTEN_KEEPALIVE const char* wh_element(const char* name) {
@@ -111,6 +124,10 @@ EMSCRIPTEN_KEEPALIVE const char* wh_element(const char* name) {
     return answer(c ? game::elementJson(*c).dump() : "");
 }
 
-EMSCRIPTEN_KEEPALIVE int wh_stage_width() { return page().land.width; }
-EMSCRIPTEN_KEEPALIVE int wh_stage_height() { return page().land.height; }
+EMSCRIPTEN_KEEPALIVE int wh_stage_width() {
+    return page().land.width;
+}
+EMSCRIPTEN_KEEPALIVE int wh_stage_height() {
+    return page().land.height;
+}
 }

@@ -23,7 +23,7 @@ EM_JS(void, js_log, (const char* text), { console.log("wrenholt: " + UTF8ToStrin
 
 // The map lives here; the page writes the keys that changed to local storage when it flushes.
 class WebStore : public platform::MemoryStore {
-public:
+  public:
     void set(const std::string& key, const platform::Value& value) override {
         auto it = map_.find(key);
         if (it != map_.end() && it->second == value) return;
@@ -34,8 +34,10 @@ public:
         if (map_.erase(key)) changed_.insert(key);
     }
     void replaceAll(const std::map<std::string, platform::Value>& values) override {
-        for (const auto& [k, v] : map_) changed_.insert(k);
-        for (const auto& [k, v] : values) changed_.insert(k);
+        for (const auto& [k, v] : map_)
+            changed_.insert(k);
+        for (const auto& [k, v] : values)
+            changed_.insert(k);
         map_ = values;
     }
     // The changed keys with their values (null for removed ones); empty when nothing changed.
@@ -50,12 +52,12 @@ public:
         return j.dump();
     }
 
-private:
+  private:
     std::set<std::string> changed_;
 };
 
 class WebSound : public platform::SoundService {
-public:
+  public:
     platform::SoundHandle play(const std::string& asset, double volume, int loops) override {
         return js_sound_play(asset.c_str(), volume, loops);
     }
@@ -64,18 +66,20 @@ public:
 };
 
 class WebBrowser : public platform::BrowserService {
-public:
-    void open(const std::string& url, const std::string& window) override { js_open(url.c_str(), window.c_str()); }
+  public:
+    void open(const std::string& url, const std::string& window) override {
+        js_open(url.c_str(), window.c_str());
+    }
 };
 
 class ConsoleLog : public platform::DevLog {
-public:
+  public:
     void line(const std::string& text) override { js_log(text.c_str()); }
 };
 
 // Phones' browsers offer no interstitials to this game.
 class NoAdverts : public platform::AdvertService {
-public:
+  public:
     bool available() const override { return false; }
     void init(const std::string&) override {}
     void show(const std::string&) override {}

@@ -1,5 +1,6 @@
 #include "navigation/dispatcher.hpp"
 
+#include "inventory/inventory.hpp"
 #include "navigation/piece_name.hpp"
 #include "shell/game_root.hpp"
 
@@ -69,18 +70,20 @@ void Dispatcher::goBack() {
 }
 
 // Both pick-ups start alike; the flight into the bar belongs to the inventory.
-void Dispatcher::pickUpItem(platform::Clip&, int number) {
+void Dispatcher::pickUpItem(platform::Clip& item, int number) {
     auto& s = root_.state();
     root_.playSound("clicktake");
     s.Fintake = true;
     s.sNO = number;
+    root_.inventory().pickUpItem(item, number);
 }
 
-void Dispatcher::pickUpPiece(platform::Clip&, int set, int) {
+void Dispatcher::pickUpPiece(platform::Clip& piece, int set, int number) {
     auto& s = root_.state();
     root_.playSound("clicktake");
     s.Fintake = true;
     s.sNO = set + 1;
+    root_.inventory().pickUpPiece(piece, set, number);
 }
 
 }  // namespace wrenholt::navigation

@@ -48,8 +48,7 @@ void Stage::onEnterFrame(const std::string& symbol, int frame, EntryAction actio
 }
 
 void Stage::queueEntry(Clip& clip, int frame) {
-    if (actions_.count({clip.symbol().className, frame}))
-        queue_.emplace_back(clip.weak(), frame);
+    if (actions_.count({clip.symbol().className, frame})) queue_.emplace_back(clip.weak(), frame);
 }
 
 Clip::Ptr Stage::create(const std::string& symbol, std::string name) {

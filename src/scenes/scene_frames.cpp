@@ -1,5 +1,6 @@
 #include "scenes/scene_frames.hpp"
 
+#include "scenes/taken_items.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::scenes {
@@ -13,8 +14,10 @@ constexpr int kFirstSceneAfterStart = 6, kLastScene = 84;
 void registerSceneFrames(shell::GameRoot& root) {
     auto& stage = root.stage();
     for (int frame = kFirstSceneAfterStart; frame <= kLastScene; ++frame)
-        stage.onEnterFrame(stage.land().rootSymbol, frame,
-                           [&root](platform::Clip&) { root.changeFrame(); });
+        stage.onEnterFrame(stage.land().rootSymbol, frame, [&root, frame](platform::Clip&) {
+            root.changeFrame();
+            hideTaken(root, frame);
+        });
 }
 
 }  // namespace wrenholt::scenes

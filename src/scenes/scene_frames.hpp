@@ -7,7 +7,8 @@ class GameRoot;
 
 namespace wrenholt::scenes {
 
-// Each arrival is saved first, which also hands the back memory over to the back button.
+// Each arrival is saved first, which also hands the back memory over to the back button; then
+// what was taken is hidden before the frame is drawn.
 void registerSceneFrames(shell::GameRoot& root);
 
 }  // namespace wrenholt::scenes

@@ -1,5 +1,6 @@
 #include "shell/game_root.hpp"
 
+#include "inventory/inventory.hpp"
 #include "navigation/dispatcher.hpp"
 
 namespace wrenholt::shell {
@@ -7,7 +8,8 @@ namespace wrenholt::shell {
 GameRoot::GameRoot(platform::Stage& stage, platform::Services services)
     : stage_(stage),
       services_(services),
-      dispatcher_(std::make_unique<navigation::Dispatcher>(*this)) {
+      dispatcher_(std::make_unique<navigation::Dispatcher>(*this)),
+      inventory_(std::make_unique<inventory::Inventory>(*this)) {
     registerStartFrames();
 }
 

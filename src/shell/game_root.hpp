@@ -13,6 +13,9 @@
 namespace wrenholt::navigation {
 class Dispatcher;
 }
+namespace wrenholt::inventory {
+class Inventory;
+}
 
 namespace wrenholt::shell {
 
@@ -29,6 +32,8 @@ class GameRoot {
     platform::Services& services() { return services_; }
     platform::Clip& clip() { return stage_.root(); }
     navigation::Dispatcher& dispatcher() { return *dispatcher_; }
+    inventory::Inventory& inventory() { return *inventory_; }
+    const SaveKeys& saveKeys() const { return keys_; }
 
     // A placed element of the root by instance name or dotted path; null when not on this frame.
     platform::Clip* find(const std::string& path) { return clip().find(path); }
@@ -65,6 +70,7 @@ class GameRoot {
     SaveKeys keys_;
     platform::TimerHandle clock_;
     std::unique_ptr<navigation::Dispatcher> dispatcher_;
+    std::unique_ptr<inventory::Inventory> inventory_;
 };
 
 }  // namespace wrenholt::shell

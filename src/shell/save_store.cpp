@@ -1,5 +1,6 @@
 // The save routine and its two ends: the first save of a new game and the restore of a saved
 // one. The keys are listed in save_keys.cpp; each field is written and read under the same key.
+#include "inventory/inventory.hpp"
 #include "inventory/page_arrows.hpp"
 #include "shell/game_root.hpp"
 
@@ -156,6 +157,7 @@ void GameRoot::restoreSavedGame() {
         s.inchk[k].set(1, readElement(store, keys_.inchk[k]));
     for (size_t r = 1; r <= 10; ++r)
         s.rowArr.set(r, readElement(store, keys_.rowArr[r]));
+    inventory_->repairInterruptedFlights();
     if (platform::Clip* panel = find("panel_mc")) {
         auto pos = store.get("panelPos");
         panel->setX(pos ? platform::toReal(*pos) : 0);

@@ -1,5 +1,6 @@
 // Root frames 1 to 5: from launch through the start and about pages to the first scene, whose
 // entry action builds the game screen once per game.
+#include "inventory/inventory.hpp"
 #include "navigation/dispatcher.hpp"
 #include "shell/game_root.hpp"
 
@@ -58,8 +59,9 @@ void GameRoot::enterFirstScene(Clip& root) {
     root.stop();
     if (services_.notices) services_.notices->setIdleThresholdSeconds(40);
     if (!state_.gameStart) oneTimeSetUp();
-    // The page arrows, the pause controls, the keys, mute, the walkthrough link and the click
-    // sound register here, in that order, as the inventory, pause and the links arrive.
+    inventory_->attachArrows();
+    // The pause controls, the keys, mute, the walkthrough link and the click sound register
+    // here, in that order, as pause and the links arrive.
     if (Clip* mute = find("mute_btn")) mute->handCursor = true;
     state_.AddAARR = List::of({"", 300, 600, 900, 1200, 1500, 1800});
     changeFrame();
@@ -100,6 +102,8 @@ void GameRoot::oneTimeSetUp() {
     for (int i = 1; i <= kSlots; ++i)
         if (Clip* slot = find("panel_mc.obj" + std::to_string(i)))
             slot->gotoAndStop(std::max(1, state_.isetArr.intAt(i)));
+    // Slot presses (dragging out) register here beside the hover once dragging arrives.
+    inventory_->attachSlots();
 }
 
 // The six pages share the on-screen places of page 1: the panel scrolls each page into them.

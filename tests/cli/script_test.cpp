@@ -102,7 +102,8 @@ TEST(Script, KillLosesWhatWasNotFlushedAndRestartKeepsIt) {
     d.run("restart\n");
     d.session.store().set("lost", 2);
     const std::string launch = "advert init wrenholt-start\nadvert show wrenholt-start\n";
-    EXPECT_EQ(d.run("kill\nstore kept\nstore lost\n"), launch + "store kept = 1\nstore lost absent\n");
+    EXPECT_EQ(d.run("kill\nstore kept\nstore lost\n"),
+              launch + "store kept = 1\nstore lost absent\n");
     d.session.store().set("ticked", 3);
     EXPECT_EQ(d.run("wait 1000\nkill\nstore ticked\n"), launch + "store ticked = 3\n")
         << "a virtual second flushes";

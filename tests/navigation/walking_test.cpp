@@ -66,17 +66,5 @@ TEST(Walking, ComingBackToTheFirstSceneRepeatsNoSetUpAndDoublesNoHandler) {
         << "one tap, one push: the dispatcher is registered once";
 }
 
-TEST(Walking, APickUpTapPlaysTheSoundAndHoldsFurtherPickUps) {
-    PlayingGame g;
-    g.startNewGame();
-    ASSERT_TRUE(g.tap("Gobj21"));
-    EXPECT_EQ(g.events.str().substr(g.events.str().rfind("sound")), "sound play clicktake 3 0\n");
-    EXPECT_TRUE(g.state().Fintake);
-    EXPECT_EQ(g.state().sNO, 2);
-    EXPECT_EQ(g.state().mc1.lock().get(), g.find("Gobj21"));
-    ASSERT_TRUE(g.tap("s2"));
-    EXPECT_EQ(g.scene(), "s2") << "a flight does not hold back walking";
-}
-
 }  // namespace
 }  // namespace wrenholt

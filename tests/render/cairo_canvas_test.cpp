@@ -1,9 +1,10 @@
 // What the painter puts on the page: shapes where they stand, a halo round a glowing clip,
 // text in the field's colour, nothing of a hidden clip; and a draw list rebuilt only on change.
+#include "render/cairo_canvas.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/stage.hpp"
-#include "render/cairo_canvas.hpp"
 #include "support/inline_land.hpp"
 
 namespace wrenholt::render {
@@ -40,7 +41,8 @@ struct Painted : ::testing::Test {
     }
     // 0xAARRGGBB of one pixel.
     uint32_t at(int x, int y) {
-        auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        auto* row =
+            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
         return reinterpret_cast<uint32_t*>(row)[x];
     }
     int red(int x, int y) { return (at(x, y) >> 16) & 0xFF; }
@@ -55,7 +57,8 @@ TEST_F(Painted, ShapesTextAndHiddenClips) {
     EXPECT_EQ(at(30, 170), 0xFF000000u) << "a hidden clip draws nothing";
     int greenPixels = 0;
     for (int x = 60; x < 180; ++x)
-        for (int y = 10; y < 50; ++y) greenPixels += green(x, y) > 128 ? 1 : 0;
+        for (int y = 10; y < 50; ++y)
+            greenPixels += green(x, y) > 128 ? 1 : 0;
     EXPECT_GT(greenPixels, 100);
 }
 

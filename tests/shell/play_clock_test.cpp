@@ -9,7 +9,9 @@ namespace {
 using platform::Value;
 using test::PlayingGame;
 
-std::string clockText(PlayingGame& g) { return g.find("time_txt")->text(); }
+std::string clockText(PlayingGame& g) {
+    return g.find("time_txt")->text();
+}
 
 TEST(PlayClock, CountsPlaySecondsInTheStoreAndSavesEachTick) {
     PlayingGame g;
@@ -31,7 +33,8 @@ TEST(PlayClock, ShowsMinutesAndSecondsWithoutCappingTheMinutes) {
         int stored;
         const char* shown;
     };
-    for (const auto& c : {Case{58, "00:59"}, Case{59, "01:00"}, Case{5998, "99:59"}, Case{5999, "100:00"}}) {
+    for (const auto& c :
+         {Case{58, "00:59"}, Case{59, "01:00"}, Case{5998, "99:59"}, Case{5999, "100:00"}}) {
         PlayingGame g;
         g.startNewGame();
         g.store.set("timecount", c.stored);

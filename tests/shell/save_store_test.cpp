@@ -10,7 +10,9 @@ namespace {
 using platform::Value;
 using test::PlayingGame;
 
-Value text(const char* s) { return Value(std::string(s)); }
+Value text(const char* s) {
+    return Value(std::string(s));
+}
 
 TEST(SaveStore, ANewGameWritesTheWholeRecordAtItsFirstScene) {
     PlayingGame g;
@@ -22,8 +24,10 @@ TEST(SaveStore, ANewGameWritesTheWholeRecordAtItsFirstScene) {
     EXPECT_EQ(st.get("timecount"), Value(0));
     for (const char* key : {"chk1", "chk50", "ckk50", "hkk30", "csk50", "hint10", "get26"})
         EXPECT_EQ(st.get(key), Value(false)) << key;
-    for (const char* key : {"arrA1", "arrN10", "arrB7"}) EXPECT_EQ(st.get(key), Value(1)) << key;
-    for (const char* key : {"b1tNo1", "b26tNo30", "IOArr50", "tNo13", "atNum26", "inchk261", "rowArr4"})
+    for (const char* key : {"arrA1", "arrN10", "arrB7"})
+        EXPECT_EQ(st.get(key), Value(1)) << key;
+    for (const char* key :
+         {"b1tNo1", "b26tNo30", "IOArr50", "tNo13", "atNum26", "inchk261", "rowArr4"})
         EXPECT_EQ(st.get(key), Value(0)) << key;
     EXPECT_EQ(st.get("Invcount54"), Value(1));
     EXPECT_EQ(st.get("panelPos"), Value(403.1));
@@ -49,17 +53,28 @@ TEST(SaveStore, EveryScenePassedIsSaved) {
 
 TEST(SaveStore, ContinuingRestoresTheSceneTheRecordAndTheBackTarget) {
     PlayingGame g;
-    g.store.replaceAll({{"savedValue", text("s30")}, {"pFrame", text("s31")}, {"backArray0", text("s31")},
-                        {"chk6", true},         {"hkk3", true},         {"arrC2", 2},
-                        {"b3tNo6", 1},          {"tNo3", 2},            {"atNum3", 1},
-                        {"Invcount1", 4},       {"Invcount2", 16},      {"IOArr15", 1},
-                        {"inchk31", 1},         {"rowArr1", 0},         {"panelPos", -334.4},
+    g.store.replaceAll({{"savedValue", text("s30")},
+                        {"pFrame", text("s31")},
+                        {"backArray0", text("s31")},
+                        {"chk6", true},
+                        {"hkk3", true},
+                        {"arrC2", 2},
+                        {"b3tNo6", 1},
+                        {"tNo3", 2},
+                        {"atNum3", 1},
+                        {"Invcount1", 4},
+                        {"Invcount2", 16},
+                        {"IOArr15", 1},
+                        {"inchk31", 1},
+                        {"rowArr1", 0},
+                        {"panelPos", -334.4},
                         {"chk49", true}});
     g.stage().advance(100);
     ASSERT_EQ(g.find("dead")->currentFrame(), 2);
     g.tap("dead");
     EXPECT_EQ(g.scene(), "s30");
-    EXPECT_EQ(g.events.str().find("sound"), std::string::npos) << "continuing plays no button sound";
+    EXPECT_EQ(g.events.str().find("sound"), std::string::npos)
+        << "continuing plays no button sound";
     auto& s = g.state();
     EXPECT_TRUE(s.chk[6]);
     EXPECT_TRUE(s.hkk[3]);

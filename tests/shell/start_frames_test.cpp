@@ -32,7 +32,8 @@ TEST(Launch, StartThenPlayEntersTheFirstSceneWithANewGame) {
     g.tap("play_btn");
     EXPECT_EQ(g.scene(), "s1");
     EXPECT_EQ(g.events.str(),
-              "advert init wrenholt-start\nadvert show wrenholt-start\nsound play btn 3 0\nsound play btn 3 0\n");
+              "advert init wrenholt-start\nadvert show wrenholt-start\nsound play btn 3 0\nsound "
+              "play btn 3 0\n");
     EXPECT_EQ(g.find("time_txt")->text(), "00:00");
     EXPECT_FALSE(g.find("stopAction_mc")->visible());
     EXPECT_FALSE(g.find("pauseBg")->visible());

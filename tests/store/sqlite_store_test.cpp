@@ -1,10 +1,10 @@
 // The save database: what it keeps across opening, what a crash loses, and a file that is no save.
+#include "store/sqlite_store.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "store/sqlite_store.hpp"
 
 namespace wrenholt::store {
 namespace {

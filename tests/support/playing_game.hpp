@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game.hpp"
+#include "game/inspect.hpp"
 #include "platform/headless_services.hpp"
 #include "support/inline_land.hpp"
 
@@ -22,7 +23,8 @@ struct PlayingGame {
     game::Game game;
 
     explicit PlayingGame(bool advertsAvailable = true)
-        : adverts(sink, advertsAvailable), game(gameLand(), {&store, &sound, &adverts, &browser, &log, &notices}) {}
+        : adverts(sink, advertsAvailable),
+          game(gameLand(), {&store, &sound, &adverts, &browser, &log, &notices}) {}
 
     platform::Stage& stage() { return game.stage(); }
     shell::GameState& state() { return game.root().state(); }
@@ -38,20 +40,13 @@ struct PlayingGame {
         stage().pointerUp(p);
         return true;
     }
-    platform::Clip* find(const std::string& name) { return findIn(stage().root(), name); }
+    // A name or dotted path, found as the headless driver finds it.
+    platform::Clip* find(const std::string& name) { return game::findElement(stage(), name); }
     // From launch through the start and about pages into the first scene.
     void startNewGame() {
         stage().advance(100);
         tap("start_btn");
         tap("play_btn");
-    }
-
-  private:
-    static platform::Clip* findIn(platform::Clip& c, const std::string& name) {
-        if (c.name() == name) return &c;
-        for (const auto& child : c.children())
-            if (auto* f = findIn(*child, name)) return f;
-        return nullptr;
     }
 };
 

@@ -1,0 +1,266 @@
+#include "inventory/inventory.hpp"
+
+#include "inventory/page_arrows.hpp"
+#include "shell/game_root.hpp"
+
+namespace wrenholt::inventory {
+
+using platform::Clip;
+using platform::EventType;
+using shell::kSlots;
+
+namespace {
+
+constexpr platform::Millis kPageScrollMs = 10, kFlightMs = 500;
+constexpr int kRefreshFrameOffset = 56;  // set K's slot refresh frame is K + 56
+
+// Which socket uses each single item, by the number of its flag ckk.
+struct ItemUse {
+    int item, ckk;
+};
+constexpr std::array<ItemUse, 4> kItemUses{{{14, 3}, {15, 2}, {16, 1}, {17, 4}}};
+
+}  // namespace
+
+Inventory::Inventory(shell::GameRoot& root) : root_(root) {
+    registerFrames();
+}
+
+void Inventory::registerFrames() {
+    auto& stage = root_.stage();
+    stage.onEnterFrame("InventoryPanel", 1, [](Clip& panel) {
+        for (const char* mark : {"pill1", "pill2", "pill3", "pill4"})
+            if (Clip* c = panel.child(mark)) c->mouseEnabled = false;
+    });
+    for (int k = 1; k <= shell::kSetsInPlay; ++k) {
+        // A set's icon frame writes its count; one piece shows the bare icon.
+        stage.onEnterFrame("SlotIcon", k + 1, [this, k](Clip& slot) {
+            Clip* count = slot.child("pon_txt" + std::to_string(k));
+            if (!count) return;
+            const int n = root_.state().tNo[k];
+            count->setText(std::to_string(n));
+            count->mouseEnabled = false;
+            count->setVisible(n != 1);
+        });
+        // Passing through the refresh frame makes the icon frame's action run again.
+        stage.onEnterFrame("SlotIcon", k + kRefreshFrameOffset,
+                           [k](Clip& slot) { slot.gotoAndStop(k + 1); });
+    }
+}
+
+Clip* Inventory::slot(int n) {
+    return root_.find("panel_mc.obj" + std::to_string(n));
+}
+
+void Inventory::attachArrows() {
+    if (Clip* r = root_.find("rmove"))
+        r->on(EventType::Press, "pmove1", [this](const platform::Event&) { pmove1(); });
+    if (Clip* l = root_.find("lmove"))
+        l->on(EventType::Press, "pmove2", [this](const platform::Event&) { pmove2(); });
+}
+
+void Inventory::attachSlots() {
+    for (int n = 1; n <= kSlots; ++n)
+        if (Clip* s = slot(n))
+            s->on(EventType::Move, "onclickobjmove",
+                  [this](const platform::Event& e) { onclickobjmove(e); });
+}
+
+void Inventory::onclickobjmove(const platform::Event& e) {
+    if (root_.state().Fintake || !e.currentTarget) return;
+    e.currentTarget->handCursor = e.currentTarget->currentFrame() != 1;
+}
+
+void Inventory::showPage(int k) {
+    auto& s = root_.state();
+    s.chk[49] = k >= 2 && k <= 5;
+    s.chk[50] = k == 6;
+    Clip* panel = root_.find("panel_mc");
+    if (!panel) return;
+    root_.stage().tween(*panel, {kPageX[k], panel->y()}, kPageScrollMs,
+                        [this] { applyArrowLook(root_); });
+}
+
+void Inventory::pmove1() {
+    Clip* arrow = root_.find("rmove");
+    Clip* end = root_.find("rmove.endpoint1");
+    if (!arrow || !end || end->visible()) return;
+    struct Step {
+        const char* mark;
+        int page;
+    };
+    for (const auto& [mark, page] : {Step{"pill2", 2}, Step{"pill3", 3}, Step{"pill4", 4},
+                                     Step{"pill5", 5}, Step{"pill1", 6}}) {
+        Clip* m = root_.find(std::string("panel_mc.") + mark);
+        if (m && arrow->hitTestObject(*m)) return showPage(page);
+    }
+}
+
+void Inventory::pmove2() {
+    Clip* arrow = root_.find("lmove");
+    Clip* end = root_.find("lmove.endpoint1");
+    if (!arrow || !end || end->visible()) return;
+    struct Step {
+        const char* mark;
+        int page;
+    };
+    for (const auto& [mark, page] : {Step{"pill2", 1}, Step{"pill3", 2}, Step{"pill4", 3},
+                                     Step{"pill11", 4}, Step{"pill12", 5}}) {
+        Clip* m = root_.find(std::string("panel_mc.") + mark);
+        if (m && arrow->hitTestObject(*m)) return showPage(page);
+    }
+}
+
+void Inventory::checkCount() {
+    auto& s = root_.state();
+    s.tcount = 0;
+    for (int n = 1; n <= kSlots; ++n) {
+        if (s.isetArr.intAt(n) == 1) {
+            s.tcount = n;
+            break;
+        }
+    }
+    spannerFun();
+}
+
+namespace {
+
+bool pageFull(const shell::GameState& s, int page) {
+    for (int n = 9 * page - 8; n <= 9 * page; ++n)
+        if (s.isetArr.intAt(n) == 1) return false;
+    return true;
+}
+
+}  // namespace
+
+void Inventory::spannerFun() {
+    auto& s = root_.state();
+    s.rowArr.set(1, pageFull(s, 1) ? 1 : 0);
+    for (int k = 2; k <= 6; ++k)
+        if (s.rowArr.intAt(k - 1) == 1) s.rowArr.set(k, pageFull(s, k) ? 1 : 0);
+    emc();
+}
+
+void Inventory::emc() {
+    auto& s = root_.state();
+    for (int k = 1; k <= 6; ++k)
+        if (!pageFull(s, k)) s.rowArr.set(k, 0);
+}
+
+void Inventory::takkk(std::function<void()> flight) {
+    emc();
+    const auto& row = root_.state().rowArr;
+    for (int k = 1; k <= 6; ++k) {
+        if ((k == 1 || row.intAt(k - 1) == 1) && row.intAt(k) == 0) {
+            showPage(k);
+            flight();
+            return;
+        }
+    }
+}
+
+void Inventory::attachInv(Clip& c) {
+    auto& s = root_.state();
+    platform::Point p =
+        c.parent() ? c.parent()->localToGlobal({c.x(), c.y()}) : platform::Point{c.x(), c.y()};
+    s.xPos.set(1, p.x);
+    s.yPos.set(1, p.y);
+}
+
+void Inventory::tweenFun(int landingSlot, std::function<void()> landed) {
+    auto& s = root_.state();
+    if (Clip* blocker = root_.find("stopAction_mc")) blocker->setVisible(true);
+    s.invObj = root_.stage().create("objclass", "invObj");
+    Clip* cont = root_.find("cont");
+    if (!s.invObj || !cont) return landed();
+    cont->addChild(s.invObj);
+    s.invObj->gotoAndStop(s.objNO);
+    s.invObj->setScale(1, 1);
+    s.invObj->setPosition(s.xPos.realAt(1), s.yPos.realAt(1));
+    root_.stage().tween(*s.invObj, {s.posx.realAt(landingSlot), s.posy.realAt(landingSlot)},
+                        kFlightMs, std::move(landed));
+}
+
+void Inventory::setSlot(int n, int code) {
+    root_.state().isetArr.set(n, code);
+    root_.services().store->set(root_.saveKeys().Invcount[n], code);
+}
+
+void Inventory::land() {
+    auto& s = root_.state();
+    if (Clip* cont = root_.find("cont"); cont && s.invObj) cont->removeChild(s.invObj.get());
+    s.Fintake = false;
+    if (Clip* blocker = root_.find("stopAction_mc")) blocker->setVisible(false);
+}
+
+void Inventory::pickUpItem(Clip& item, int n) {
+    auto& s = root_.state();
+    s.invArr.set(n, 1);
+    s.objNO = n + 1;
+    attachInv(item);
+    item.setVisible(false);
+    takkk([this, code = s.objNO] {
+        checkCount();
+        const int landing = root_.state().tcount;
+        tweenFun(landing, [this, landing, code] {
+            if (Clip* s = slot(landing)) s->gotoAndStop(code);
+            setSlot(landing, code);
+            checkCount();
+            land();
+        });
+    });
+}
+
+void Inventory::pickUpPiece(Clip& piece, int set, int number) {
+    auto& s = root_.state();
+    s.tNo[set] += 1;
+    s.bArr[set].set(number, 1);
+    s.objNO = set + 1;
+    attachInv(piece);
+    piece.setVisible(false);
+    auto flight = [this, set] {
+        auto& st = root_.state();
+        if (!st.get[set]) {
+            checkCount();
+            st.get[set] = true;
+            st.atNum[set] = st.tcount;
+            st.inchk[set].set(1, pageOf(st.tcount));
+        }
+        const int landing = st.atNum[set];
+        tweenFun(landing, [this, set, landing] {
+            if (Clip* s = slot(landing)) s->gotoAndStop(set + kRefreshFrameOffset);
+            setSlot(landing, set + 1);
+            checkCount();
+            root_.changeFrame();
+            land();
+        });
+    };
+    const int page = s.inchk[set].intAt(1);
+    if (page == 0) {
+        takkk(flight);
+    } else {
+        showPage(page);
+        flight();
+    }
+}
+
+void Inventory::repairInterruptedFlights() {
+    auto& s = root_.state();
+    for (int k = 1; k <= shell::kSetsInPlay; ++k) {
+        const int n = s.atNum[k];
+        if (s.get[k] && s.tNo[k] > 0 && n >= 1 && n <= kSlots && s.isetArr.intAt(n) != k + 1)
+            setSlot(n, k + 1);
+    }
+    for (const auto& [item, ckk] : kItemUses) {
+        if (s.invArr.intAt(item) != 1 || s.ckk[ckk]) continue;
+        bool held = false;
+        for (int n = 1; n <= kSlots; ++n)
+            held = held || s.isetArr.intAt(n) == item + 1;
+        if (held) continue;
+        checkCount();
+        if (s.tcount > 0) setSlot(s.tcount, item + 1);
+    }
+    checkCount();
+}
+
+}  // namespace wrenholt::inventory

@@ -1,0 +1,66 @@
+// The inventory bar: 54 slots in six pages of nine on one strip that scrolls by whole pages,
+// and the pick-up of single items and set pieces, whose copies fly into their slots.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "platform/clip.hpp"
+
+namespace wrenholt::shell {
+class GameRoot;
+}
+
+namespace wrenholt::inventory {
+
+// The strip's x on the root for pages 1 to 6, as the rules fix them (pages 5 and 6 lie on the
+// other side of the strip's origin).
+inline constexpr std::array<double, 7> kPageX{0, 403.1, -334.4, -1066.3, -1799.8, 1136.6, 1878.6};
+
+// 1 for slots 1 to 9, ... 6 for slots 46 to 54.
+inline constexpr int pageOf(int slot) {
+    return (slot - 1) / 9 + 1;
+}
+
+class Inventory {
+  public:
+    explicit Inventory(shell::GameRoot& root);
+
+    // Attaches the arrows' press handlers (each arrival at the first scene; a second call
+    // changes nothing) and the slots' hover handlers (once per game).
+    void attachArrows();
+    void attachSlots();
+
+    // mFirst .. mSixth: scrolls the strip to page k, then shows that page's arrow look.
+    void showPage(int k);
+    void pmove1();
+    void pmove2();
+
+    // checkCount: the lowest empty slot into tcount (0 when none), then spannerFun.
+    void checkCount();
+    void spannerFun();
+    void emc();
+
+    // Rules 4 and 5 of the dispatcher hand over here, sound played and Fintake set.
+    void pickUpItem(platform::Clip& item, int n);
+    void pickUpPiece(platform::Clip& piece, int set, int number);
+
+    // At a resume: gives back a slot to what a save during a flight left without one.
+    void repairInterruptedFlights();
+
+  private:
+    void registerFrames();
+    void attachInv(platform::Clip& c);
+    void takkk(std::function<void()> flight);
+    void tweenFun(int landingSlot, std::function<void()> landed);
+    void next1();
+    void nex(int set);
+    void land();
+    void setSlot(int slot, int code);
+    platform::Clip* slot(int n);
+    void onclickobjmove(const platform::Event& e);
+
+    shell::GameRoot& root_;
+};
+
+}  // namespace wrenholt::inventory
