@@ -259,9 +259,11 @@ hud = [
     place("PauseButton", "pause_btn", 180, BAR_Y + 30, frames=[5, 86]),
     place("MuteClip", "mute_btn", 250, BAR_Y + 30, frames=[5, 86]),
     place("WalkthroughButton", "walkthrough_btn", 320, BAR_Y + 30, frames=[5, 86]),
-    place("ReturnZone", "rhit1", 0, BAR_Y, frames=[5, 86]),
+    # A copy dragged over the HUD's buttons, past the strip's right end or up to the title band
+    # goes back to its slot.
+    place("ReturnZone", "rhit1", 0, BAR_Y, frames=[5, 86], scale=[2.9, 1]),
     place("ReturnZone", "rhit2", 1160, BAR_Y, frames=[5, 86]),
-    place("ReturnZone", "rhit3", 560, BAR_Y - 10, frames=[5, 86], scale=[1.4, 0.1]),
+    place("ReturnZone", "rhit3", 0, 0, frames=[5, 86], scale=[W / 120, 0.4]),
 ]
 hud_top = [
     place("Container", "cont", frames=[5, 86]),

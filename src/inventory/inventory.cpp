@@ -1,6 +1,9 @@
 #include "inventory/inventory.hpp"
 
+#include <algorithm>
+
 #include "inventory/page_arrows.hpp"
+#include "inventory/use_targets.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::inventory {
@@ -13,12 +16,6 @@ namespace {
 
 constexpr platform::Millis kPageScrollMs = 10, kFlightMs = 500;
 constexpr int kRefreshFrameOffset = 56;  // set K's slot refresh frame is K + 56
-
-// Which socket uses each single item, by the number of its flag ckk.
-struct ItemUse {
-    int item, ckk;
-};
-constexpr std::array<ItemUse, 4> kItemUses{{{14, 3}, {15, 2}, {16, 1}, {17, 4}}};
 
 }  // namespace
 
@@ -61,9 +58,12 @@ void Inventory::attachArrows() {
 
 void Inventory::attachSlots() {
     for (int n = 1; n <= kSlots; ++n)
-        if (Clip* s = slot(n))
+        if (Clip* s = slot(n)) {
+            s->on(EventType::Press, "onclickobj1",
+                  [this](const platform::Event& e) { onclickobj1(e); });
             s->on(EventType::Move, "onclickobjmove",
                   [this](const platform::Event& e) { onclickobjmove(e); });
+        }
 }
 
 void Inventory::onclickobjmove(const platform::Event& e) {
@@ -188,7 +188,7 @@ void Inventory::setSlot(int n, int code) {
 
 void Inventory::land() {
     auto& s = root_.state();
-    if (Clip* cont = root_.find("cont"); cont && s.invObj) cont->removeChild(s.invObj.get());
+    removeCopy();
     s.Fintake = false;
     if (Clip* blocker = root_.find("stopAction_mc")) blocker->setVisible(false);
 }
@@ -244,21 +244,37 @@ void Inventory::pickUpPiece(Clip& piece, int set, int number) {
     }
 }
 
+// A save can fall inside a flight or a drag, when a piece or an item is counted as taken but is
+// neither in a slot nor placed. What the record says was picked up and not yet used goes back
+// into the bar.
 void Inventory::repairInterruptedFlights() {
     auto& s = root_.state();
-    for (int k = 1; k <= shell::kSetsInPlay; ++k) {
-        const int n = s.atNum[k];
-        if (s.get[k] && s.tNo[k] > 0 && n >= 1 && n <= kSlots && s.isetArr.intAt(n) != k + 1)
-            setSlot(n, k + 1);
+    for (const auto& h : kHolders) {
+        const int k = h.set;
+        int held = 0;
+        for (int p = 1; p <= 30; ++p)
+            held += s.bArr[k].intAt(p) == 1 ? 1 : 0;
+        for (int i = 1; i <= h.places; ++i)
+            held -= s.holder(h.list).intAt(i) == 2 ? 1 : 0;
+        if (held <= 0) continue;
+        s.tNo[k] = std::max(s.tNo[k], held);
+        if (!s.get[k] || s.atNum[k] < 1 || s.atNum[k] > kSlots) {
+            checkCount();
+            if (s.tcount == 0) continue;
+            s.get[k] = true;
+            s.atNum[k] = s.tcount;
+            s.inchk[k].set(1, pageOf(s.tcount));
+        }
+        if (s.isetArr.intAt(s.atNum[k]) != k + 1) setSlot(s.atNum[k], k + 1);
     }
-    for (const auto& [item, ckk] : kItemUses) {
-        if (s.invArr.intAt(item) != 1 || s.ckk[ckk]) continue;
+    for (const auto& u : kSockets) {
+        if (s.invArr.intAt(u.item) != 1 || s.ckk[u.ckk]) continue;
         bool held = false;
         for (int n = 1; n <= kSlots; ++n)
-            held = held || s.isetArr.intAt(n) == item + 1;
+            held = held || s.isetArr.intAt(n) == u.item + 1;
         if (held) continue;
         checkCount();
-        if (s.tcount > 0) setSlot(s.tcount, item + 1);
+        if (s.tcount > 0) setSlot(s.tcount, u.item + 1);
     }
     checkCount();
 }

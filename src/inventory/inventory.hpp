@@ -45,8 +45,11 @@ class Inventory {
     void pickUpItem(platform::Clip& item, int n);
     void pickUpPiece(platform::Clip& piece, int set, int number);
 
-    // At a resume: gives back a slot to what a save during a flight left without one.
+    // At a resume: gives back a slot to what a save during a flight or a drag left without one.
     void repairInterruptedFlights();
+
+    // A use took the dragged item: the copy goes, the drag's listeners with it.
+    void endDrag();
 
   private:
     void registerFrames();
@@ -59,6 +62,13 @@ class Inventory {
     void setSlot(int slot, int code);
     platform::Clip* slot(int n);
     void onclickobjmove(const platform::Event& e);
+    void onclickobj1(const platform::Event& e);
+    void iTweenFun();
+    void onclickMOVE();
+    void onclickUP();
+    void flyBack();
+    void next2();
+    void removeCopy();
 
     shell::GameRoot& root_;
 };

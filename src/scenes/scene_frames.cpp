@@ -1,5 +1,7 @@
 #include "scenes/scene_frames.hpp"
 
+#include "scenes/containers.hpp"
+#include "scenes/scene_views.hpp"
 #include "scenes/taken_items.hpp"
 #include "shell/game_root.hpp"
 
@@ -13,10 +15,12 @@ constexpr int kFirstSceneAfterStart = 6, kLastScene = 84;
 
 void registerSceneFrames(shell::GameRoot& root) {
     auto& stage = root.stage();
+    registerContainerFrames(root);
     for (int frame = kFirstSceneAfterStart; frame <= kLastScene; ++frame)
         stage.onEnterFrame(stage.land().rootSymbol, frame, [&root, frame](platform::Clip&) {
             root.changeFrame();
             hideTaken(root, frame);
+            restoreView(root, frame);
         });
 }
 

@@ -2,6 +2,7 @@
 // entry action builds the game screen once per game.
 #include "inventory/inventory.hpp"
 #include "navigation/dispatcher.hpp"
+#include "scenes/containers.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::shell {
@@ -70,10 +71,7 @@ void GameRoot::enterFirstScene(Clip& root) {
     if (root.currentFrame() != kFirstScene) return;
     if (Clip* piece = find("Gobj21"); piece && state_.bArr[1].intAt(1) == 1)
         piece->setVisible(false);
-    if (Clip* kit = find("kit1")) {
-        kit->handCursor = true;
-        if (state_.chk[26]) kit->gotoAndStop(2);
-    }
+    scenes::bindKit(*this, 1);
     if (Clip* lock = find("drw1"); lock && state_.chk[1]) lock->gotoAndStop(2);
     if (Clip* lock = find("drw2"); lock && state_.chk[2]) lock->gotoAndStop(2);
 }
@@ -102,7 +100,6 @@ void GameRoot::oneTimeSetUp() {
     for (int i = 1; i <= kSlots; ++i)
         if (Clip* slot = find("panel_mc.obj" + std::to_string(i)))
             slot->gotoAndStop(std::max(1, state_.isetArr.intAt(i)));
-    // Slot presses (dragging out) register here beside the hover once dragging arrives.
     inventory_->attachSlots();
 }
 

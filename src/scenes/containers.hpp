@@ -1,0 +1,17 @@
+// What every container does on reaching its open frame, and the reveal clips that play the first
+// time one opens: they block input while they play, remember that they played, and then rest
+// showing what they uncovered.
+#pragma once
+
+namespace wrenholt::shell {
+class GameRoot;
+}
+
+namespace wrenholt::scenes {
+
+void registerContainerFrames(shell::GameRoot& root);
+
+// Binds the tap of kit K (1 to 6) in the frame shown, and shows it open when it was turned.
+void bindKit(shell::GameRoot& root, int k);
+
+}  // namespace wrenholt::scenes
