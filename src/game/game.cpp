@@ -11,6 +11,7 @@ Game::Game(const content::Land& land, platform::Services services)
       root_(std::make_unique<shell::GameRoot>(*stage_, services)) {
     if (!services.store) throw std::invalid_argument("a game needs a save store");
     scenes::registerSceneFrames(*root_);
+    boards_ = std::make_unique<puzzles::Boards>(*root_);
     stage_->launch();
 }
 

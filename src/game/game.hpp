@@ -7,6 +7,7 @@
 #include "content/model.hpp"
 #include "platform/services.hpp"
 #include "platform/stage.hpp"
+#include "puzzles/boards.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::game {
@@ -22,6 +23,7 @@ class Game {
   private:
     std::unique_ptr<platform::Stage> stage_;
     std::unique_ptr<shell::GameRoot> root_;
+    std::unique_ptr<puzzles::Boards> boards_;
 };
 
 }  // namespace wrenholt::game

@@ -1,6 +1,7 @@
 #include "scenes/scene_frames.hpp"
 
 #include "scenes/containers.hpp"
+#include "scenes/dial_locks.hpp"
 #include "scenes/scene_views.hpp"
 #include "scenes/taken_items.hpp"
 #include "shell/game_root.hpp"
@@ -16,6 +17,7 @@ constexpr int kFirstSceneAfterStart = 6, kLastScene = 84;
 void registerSceneFrames(shell::GameRoot& root) {
     auto& stage = root.stage();
     registerContainerFrames(root);
+    registerLockFrames(root);
     for (int frame = kFirstSceneAfterStart; frame <= kLastScene; ++frame)
         stage.onEnterFrame(stage.land().rootSymbol, frame, [&root, frame](platform::Clip&) {
             root.changeFrame();

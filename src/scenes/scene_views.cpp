@@ -4,6 +4,7 @@
 
 #include "inventory/use_targets.hpp"
 #include "scenes/containers.hpp"
+#include "scenes/dial_locks.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::scenes {
@@ -13,10 +14,39 @@ namespace {
 // The scene where socket hole2 is seen from afar; once it is filled, its close-up is not offered.
 constexpr int kWellYardFrame = 15;
 
+// The scenes that show a clue, and the clue flag each sets.
+struct Clue {
+    int frame, hint;
+};
+constexpr Clue kClues[] = {{9, 2},  {10, 1}, {13, 5}, {14, 3}, {15, 4},
+                           {20, 6}, {24, 7}, {26, 8}, {29, 9}};
+
+constexpr int kBoards = 10, kFirstBoardFlag = 35;  // puzN is solved when chk(35 + N) is set
+
 }  // namespace
 
 void restoreView(shell::GameRoot& root, int frame) {
     auto& s = root.state();
+    for (const auto& c : kClues)
+        if (c.frame == frame) s.hint[c.hint] = true;
+    for (const auto& lock : dialLocks()) {
+        platform::Clip* clip = root.find("drw" + std::to_string(lock.n));
+        if (!clip) continue;
+        if (frame == lock.workedFrame)
+            bindLock(root, lock);
+        else if (s.chk[lock.n])
+            clip->gotoAndStop(2);
+    }
+    if (platform::Clip* grid = root.find("bwa1")) {
+        if (frame == kGridFrame)
+            bindGrid(root);
+        else if (s.chk[3])
+            grid->gotoAndStop(2);
+    }
+    for (int n = 1; n <= kBoards; ++n)
+        if (platform::Clip* board = root.find("puz" + std::to_string(n));
+            board && s.chk[kFirstBoardFlag + n])
+            board->gotoAndStop(2);
     for (const auto& h : inventory::kHolders) {
         platform::Clip* holder = root.find(h.holder);
         if (!holder) continue;

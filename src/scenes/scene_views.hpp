@@ -1,4 +1,6 @@
-// Brings a scene's holders, sockets and kit switches up to date with the record as it is entered.
+// Brings a scene up to date with the record as it is entered: sets its clue flag, binds the
+// locks worked there, and shows solved locks and boards, holders, sockets and kit switches as
+// far as they got.
 #pragma once
 
 namespace wrenholt::shell {

@@ -1,0 +1,60 @@
+// The button-order board: four buttons tapped in the order 1, 2, 3, 4; a wrong tap starts over.
+#include "puzzles/boards.hpp"
+#include "shell/game_root.hpp"
+
+namespace wrenholt::puzzles {
+
+using platform::Clip;
+
+namespace {
+
+constexpr platform::Millis kSolvedViewMs = 400;
+constexpr int kButtons = 4, kClue = 6, kSolvedFlag = 40;
+
+}  // namespace
+
+void Boards::registerButtonSequence() {
+    root_.stage().onEnterFrame("ButtonSequenceBoard", 1, [this](Clip& board) {
+        board.stop();
+        clicks_.clear();
+        for (int k = 1; k <= kButtons; ++k) {
+            Clip* button = board.child("w" + std::to_string(k));
+            if (!button) continue;
+            button->handCursor = true;
+            button->on(platform::EventType::Tap, "hnzw" + std::to_string(k),
+                       [this, k](const platform::Event&) { buttonClick(k); });
+        }
+    });
+}
+
+void Boards::buttonClick(int k) {
+    auto& s = root_.state();
+    Clip* board = root_.find("puz5");
+    if (s.chk[kSolvedFlag] || !board) return;
+    clicks_.push_back(k);
+    for (int b = 1; b <= kButtons; ++b)
+        if (Clip* button = board->child("w" + std::to_string(b)))
+            button->gotoAndStop(b == k ? 2 : 1);
+    const int length = static_cast<int>(clicks_.size());
+    if (length > kButtons) return;
+    for (int i = 0; i < length; ++i) {
+        if (clicks_[i] != i + 1) {
+            clicks_.clear();
+            return;
+        }
+    }
+    for (int b = 1; b <= length; ++b)
+        if (Clip* button = board->child("w" + std::to_string(b))) button->gotoAndStop(2);
+    if (length == kButtons && s.hint[kClue]) {  // wooful
+        s.chk[kSolvedFlag] = true;
+        root_.stage().delayFor(*board, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });  // phygwo
+    }
+}
+
+Boards::Boards(shell::GameRoot& root) : root_(root) {
+    registerTileSwap();
+    registerDotPath();
+    registerButtonSequence();
+}
+
+}  // namespace wrenholt::puzzles

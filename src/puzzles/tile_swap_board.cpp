@@ -1,0 +1,185 @@
+// The tile-swap boards: a piece moves into an empty neighbouring cell with two presses; the
+// board opens when every tile shows its solved face (and its clue, if it has one, was seen).
+#include <cstdlib>
+
+#include "puzzles/boards.hpp"
+#include "shell/game_root.hpp"
+
+namespace wrenholt::puzzles {
+
+using platform::Clip;
+
+namespace {
+
+constexpr platform::Millis kMoveMs = 50, kSolvedViewMs = 500;
+constexpr int kEmpty = 1;
+using N = TileSwapBoard::Neighbours;
+
+std::string tileName(int k) {
+    return "b" + std::to_string(k);
+}
+
+platform::Glow glowOf(const TileSwapBoard& b) {
+    return {b.glowColor, 6, 6, 5, 2, 2};
+}
+
+}  // namespace
+
+const std::vector<TileSwapBoard>& tileSwapBoards() {
+    static const std::vector<TileSwapBoard> boards{
+        {"puz1",
+         1,
+         N::All,
+         {1, 2, 2, 2, 1, 1, 2, 2, 1, 1, 1},
+         {2, 1, 1, 2, 1, 1, 2, 1, 2, 1, 2},
+         0xFF0000,
+         36,
+         2},
+        {"puz2", 2, N::All, {4, 4, 2, 2, 3, 3, 1}, {2, 2, 3, 3, 4, 4, 1}, 0xFF0000, 37, 0},
+        {"puz3",
+         3,
+         N::All,
+         {6, 1, 1, 2, 1, 1, 3, 5, 1, 1, 4, 1, 1},
+         {1, 4, 1, 6, 1, 1, 3, 1, 1, 5, 1, 2, 1},
+         0xFF0000,
+         38,
+         4},
+        {"puz4", 4, N::Wheel, {5, 1, 3, 2, 1, 4, 1}, {3, 1, 2, 5, 1, 4, 1}, 0xFF0000, 39, 0},
+        {"puz6",
+         6,
+         N::All,
+         {1, 2, 1, 2, 1, 2, 2, 2, 2, 1, 1, 1},
+         {1, 2, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1},
+         0xFF0000,
+         41,
+         0},
+        {"puz7",
+         7,
+         N::All,
+         {1, 5, 4, 4, 2, 2, 1, 3, 1, 2, 3, 3, 4, 1, 5, 5},
+         {1, 4, 3, 3, 4, 4, 1, 3, 5, 1, 2, 2, 5, 5, 2, 1},
+         0xFF0000,
+         42,
+         0},
+        {"puz8", 9, N::RowWithJumps, {3, 3, 1, 2, 2}, {2, 2, 1, 3, 3}, 0xFFFFFF, 43, 0},
+        {"puz10",
+         8,
+         N::Grid3x3,
+         {1, 7, 8, 2, 1, 6, 3, 5, 4},
+         {4, 1, 8, 6, 2, 5, 3, 1, 7},
+         0xFF0000,
+         45,
+         9},
+    };
+    return boards;
+}
+
+bool areNeighbours(const TileSwapBoard& board, int a, int b) {
+    if (a == b) return false;
+    switch (board.neighbours) {
+        case N::All:
+            return true;
+        case N::Wheel:  // 1..6 a ring, 7 in the middle
+            if (a == 7 || b == 7) return true;
+            return std::abs(a - b) == 1 || std::abs(a - b) == 5;
+        case N::RowWithJumps:
+            return std::abs(a - b) <= 2;
+        case N::Grid3x3: {
+            int ra = (a - 1) / 3, ca = (a - 1) % 3, rb = (b - 1) / 3, cb = (b - 1) % 3;
+            return std::abs(ra - rb) + std::abs(ca - cb) == 1;
+        }
+    }
+    return false;
+}
+
+void Boards::registerTileSwap() {
+    auto& stage = root_.stage();
+    stage.onEnterFrame("TileSwapBoard", 1, [this](Clip& clip) {
+        clip.stop();
+        for (const auto& board : tileSwapBoards()) {
+            if (clip.name() != board.instance) continue;
+            auto& s = root_.state();
+            auto& layout = s.TileArr[board.n];
+            const int tiles = static_cast<int>(board.initial.size());
+            if (!s.FFFnk[board.n]) {  // AdF
+                for (int k = 1; k <= tiles; ++k)
+                    layout.set(k, board.initial[k - 1]);
+                s.FFFnk[board.n] = true;
+            }
+            for (int k = 1; k <= tiles; ++k) {
+                Clip* tile = clip.child(tileName(k));
+                if (!tile) continue;
+                tile->handCursor = true;
+                tile->gotoAndStop(layout.intAt(k));
+                tile->on(platform::EventType::Press, "TMonlcikcb13",
+                         [this, &board](const platform::Event& e) {
+                             if (e.currentTarget)
+                                 tilePress(board, std::atoi(e.currentTarget->name().c_str() + 1));
+                         });
+            }
+            selections_[board.instance] = Selection{};
+        }
+    });
+}
+
+void Boards::tilePress(const TileSwapBoard& board, int tile) {
+    auto& s = root_.state();
+    Clip* clip = root_.find(board.instance);
+    if (s.chk[board.solvedFlag] || !clip) return;
+    auto& sel = selections_[board.instance];
+    sel.pressed = tile;
+    const int tiles = static_cast<int>(board.initial.size());
+    auto face = [&](int k) {
+        Clip* t = clip->child(tileName(k));
+        return t ? t->currentFrame() : kEmpty;
+    };
+    Clip* pressed = clip->child(tileName(tile));
+    if (!pressed) return;
+    if (sel.selected == 0 && face(tile) != kEmpty) {
+        for (int k = 1; k <= tiles; ++k) {
+            if (areNeighbours(board, tile, k) && face(k) == kEmpty) {
+                sel.selected = tile;
+                sel.selectedFace = face(tile);
+                pressed->setGlow(glowOf(board));
+                return;
+            }
+        }
+        return;
+    }
+    if (face(tile) == kEmpty && sel.selected != 0 && areNeighbours(board, sel.selected, tile)) {
+        if (Clip* selected = clip->child(tileName(sel.selected))) selected->setGlow(std::nullopt);
+        pressed->setGlow(glowOf(board));
+        sel.destinationFace = face(tile);
+        if (Clip* blocker = root_.find("stopAction_mc")) blocker->setVisible(true);
+        root_.stage().delayFor(*clip, kMoveMs,
+                               [this, &board](Clip&) { completeMove(board); });  // kll
+    }
+}
+
+void Boards::completeMove(const TileSwapBoard& board) {
+    auto& s = root_.state();
+    Clip* clip = root_.find(board.instance);
+    if (Clip* blocker = root_.find("stopAction_mc")) blocker->setVisible(false);
+    if (!clip) return;
+    auto& sel = selections_[board.instance];
+    Clip* destination = clip->child(tileName(sel.pressed));
+    Clip* selected = clip->child(tileName(sel.selected));
+    if (!destination || !selected) return;
+    destination->setGlow(std::nullopt);
+    destination->gotoAndStop(sel.selectedFace);
+    selected->gotoAndStop(sel.destinationFace);
+    sel.selected = 0;
+    const int tiles = static_cast<int>(board.initial.size());
+    bool solved = board.clueFlag == 0 || s.hint[board.clueFlag];
+    for (int k = 1; k <= tiles; ++k) {
+        Clip* t = clip->child(tileName(k));
+        const int face = t ? t->currentFrame() : kEmpty;
+        s.TileArr[board.n].set(k, face);
+        solved = solved && face == board.solved[k - 1];
+    }
+    if (!solved) return;
+    s.chk[board.solvedFlag] = true;
+    root_.stage().delayFor(*clip, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });
+}
+
+}  // namespace wrenholt::puzzles
