@@ -24,7 +24,7 @@ void Inventory::onclickobj1(const platform::Event& e) {
     auto& s = root_.state();
     Clip* pressed = e.currentTarget;
     if (!pressed || pressed->currentFrame() == 1 || s.Fintake) return;
-    root_.playSound("clicktake");
+    root_.snd();
     s.objNO = pressed->currentFrame();
     const int slotNumber = std::atoi(pressed->name().c_str() + 3);
     if (isSet(s.objNO)) {

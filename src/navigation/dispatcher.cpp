@@ -72,7 +72,7 @@ void Dispatcher::goBack() {
 // Both pick-ups start alike; the flight into the bar belongs to the inventory.
 void Dispatcher::pickUpItem(platform::Clip& item, int number) {
     auto& s = root_.state();
-    root_.playSound("clicktake");
+    root_.snd();
     s.Fintake = true;
     s.sNO = number;
     root_.inventory().pickUpItem(item, number);
@@ -80,7 +80,7 @@ void Dispatcher::pickUpItem(platform::Clip& item, int number) {
 
 void Dispatcher::pickUpPiece(platform::Clip& piece, int set, int number) {
     auto& s = root_.state();
-    root_.playSound("clicktake");
+    root_.snd();
     s.Fintake = true;
     s.sNO = set + 1;
     root_.inventory().pickUpPiece(piece, set, number);

@@ -1,6 +1,7 @@
 #include "platform/stage.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace wrenholt::platform {
 
@@ -44,7 +45,10 @@ void Stage::launch() {
 }
 
 void Stage::onEnterFrame(const std::string& symbol, int frame, EntryAction action) {
-    actions_[{symbol, frame}] = std::move(action);
+    // One action a frame: a second would silently replace the first.
+    if (!actions_.emplace(std::pair{symbol, frame}, std::move(action)).second)
+        throw std::logic_error("two entry actions for " + symbol + " frame " +
+                               std::to_string(frame));
 }
 
 void Stage::queueEntry(Clip& clip, int frame) {

@@ -62,6 +62,7 @@ void registerContainerFrames(shell::GameRoot& root) {
     stage.onEnterFrame("RevealClip", kRevealLastFrame, [&root](Clip& reveal) {
         reveal.stop();
         hideTakenChildren(root, reveal);
+        if (reveal.name() == "op32") root.bindExit(reveal);
     });
 }
 

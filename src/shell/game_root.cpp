@@ -11,6 +11,7 @@ GameRoot::GameRoot(platform::Stage& stage, platform::Services services)
       dispatcher_(std::make_unique<navigation::Dispatcher>(*this)),
       inventory_(std::make_unique<inventory::Inventory>(*this)) {
     registerStartFrames();
+    registerEndingFrames();
 }
 
 GameRoot::~GameRoot() = default;

@@ -19,6 +19,9 @@ class Inventory;
 
 namespace wrenholt::shell {
 
+// The score of a game that took that many seconds of play.
+std::int32_t scoreFor(std::int32_t seconds);
+
 class GameRoot {
   public:
     GameRoot(platform::Stage& stage, platform::Services services);
@@ -44,6 +47,10 @@ class GameRoot {
 
     // A sound effect at the given volume, unless the player muted the game.
     void playSound(const std::string& asset, double volume = 3);
+    // The pick-up sound; it holds the click sound back for a moment.
+    void snd();
+    // The exit control that the last reveal uncovers: a press leaves the land.
+    void bindExit(platform::Clip& reveal);
     // The play clock: a new repeating one-second tick each start; stopping cancels it.
     void startClock();
     void stopClock();
@@ -54,6 +61,20 @@ class GameRoot {
   private:
     void registerStartFrames();
     void enterBootFrame();
+    void registerEndingFrames();
+    void registerPlayControls();
+    void registerNotices();
+    void startBackgroundLoop();
+    void stopBackgroundLoop();
+    void stopLastEffect();
+    void listenForClicks(bool on);
+    void showMuteFrame(int frame);
+    void pauseFunction();
+    void muteFunction();
+    void listenKey(int code);
+    void useridelAction(bool deactivated);
+    void clearList();
+    void walkfun();
     void enterStartPage(platform::Clip& root);
     void enterAboutPage(platform::Clip& root);
     void enterFirstScene(platform::Clip& root);

@@ -9,11 +9,21 @@
 #define WRENHOLT_ADVERT_TIMED_UNIT "wrenholt-timed"
 #endif
 
+#ifndef WRENHOLT_MAKER_HOST
+#define WRENHOLT_MAKER_HOST "https://quillmarsh.example"
+#endif
+#ifndef WRENHOLT_STORE_HOST
+#define WRENHOLT_STORE_HOST "https://apps.example"
+#endif
+
 namespace wrenholt::shell::settings {
 
 // The interstitial asked for once per launch, at the boot frame.
 inline constexpr const char* kStartAdvertUnit = WRENHOLT_ADVERT_START_UNIT;
 // The interstitials asked for at fixed play-clock values.
 inline constexpr const char* kTimedAdvertUnit = WRENHOLT_ADVERT_TIMED_UNIT;
+// The maker's web site (walkthrough and home page) and the app store, without a trailing slash.
+inline constexpr const char* kMakerHost = WRENHOLT_MAKER_HOST;
+inline constexpr const char* kStoreHost = WRENHOLT_STORE_HOST;
 
 }  // namespace wrenholt::shell::settings

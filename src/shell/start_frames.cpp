@@ -58,12 +58,10 @@ void GameRoot::enterFirstScene(Clip& root) {
     state_.backFrame.clear();
     dispatcher_->install();
     root.stop();
-    if (services_.notices) services_.notices->setIdleThresholdSeconds(40);
+    registerNotices();
     if (!state_.gameStart) oneTimeSetUp();
     inventory_->attachArrows();
-    // The pause controls, the keys, mute, the walkthrough link and the click sound register
-    // here, in that order, as pause and the links arrive.
-    if (Clip* mute = find("mute_btn")) mute->handCursor = true;
+    registerPlayControls();
     state_.AddAARR = List::of({"", 300, 600, 900, 1200, 1500, 1800});
     changeFrame();
 
@@ -90,7 +88,7 @@ void GameRoot::oneTimeSetUp() {
     startClock();
     for (const char* zone : {"rhit1", "rhit2", "rhit3"})
         if (Clip* z = find(zone)) z->mouseEnabled = false;
-    // The background loop starts here once sound has it.
+    startBackgroundLoop();
     state_.invObj = stage_.create("objclass", "invObj");
     computeSlotPositions();
     if (services_.store->get("savedValue"))

@@ -48,8 +48,10 @@ TEST(Script, TapsWaitsAndEventsPlayAsAPlayerWould) {
     Driver d;
     EXPECT_EQ(
         d.run("wait 100\ntap start_btn\ntap play_btn\nscene\nelement time_txt text\n"),
-        "sound play btn 3 0\nsound play btn 3 0\nscene 5 s1\nelement time_txt text = \"00:00\"\n");
-    EXPECT_EQ(d.run("tap 640 90\nscene\n"), "scene 6 s2\n");
+        "sound play btn 3 0\nsound play btn 3 0\nsound play bgSnd 1.2 2147483647\nscene 5 s1\n"
+        "element time_txt text = \"00:00\"\n");
+    EXPECT_EQ(d.run("tap 640 90\nscene\n"), "sound play clickSnd 3 0\nscene 6 s2\n")
+        << "every press in play clicks";
 }
 
 TEST(Script, ExpectSaysOkOrFailAndFailingSetsTheStatus) {

@@ -73,7 +73,7 @@ TEST(SaveStore, ContinuingRestoresTheSceneTheRecordAndTheBackTarget) {
     ASSERT_EQ(g.find("dead")->currentFrame(), 2);
     g.tap("dead");
     EXPECT_EQ(g.scene(), "s30");
-    EXPECT_EQ(g.events.str().find("sound"), std::string::npos)
+    EXPECT_EQ(g.events.str().find("sound play btn"), std::string::npos)
         << "continuing plays no button sound";
     auto& s = g.state();
     EXPECT_TRUE(s.chk[6]);

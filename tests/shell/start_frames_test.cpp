@@ -33,7 +33,7 @@ TEST(Launch, StartThenPlayEntersTheFirstSceneWithANewGame) {
     EXPECT_EQ(g.scene(), "s1");
     EXPECT_EQ(g.events.str(),
               "advert init wrenholt-start\nadvert show wrenholt-start\nsound play btn 3 0\nsound "
-              "play btn 3 0\n");
+              "play btn 3 0\nsound play bgSnd 1.2 2147483647\n");
     EXPECT_EQ(g.find("time_txt")->text(), "00:00");
     EXPECT_FALSE(g.find("stopAction_mc")->visible());
     EXPECT_FALSE(g.find("pauseBg")->visible());

@@ -1,0 +1,142 @@
+// Pause, mute, the two keys, the idle and deactivate notices, and the sounds: the click on every
+// press during play, the pick-up sound and the background loop.
+#include "shell/game_root.hpp"
+
+namespace wrenholt::shell {
+
+using platform::Clip;
+using platform::EventType;
+
+namespace {
+
+constexpr int kKeyP = 80, kKeyM = 77;
+constexpr int kForever = 2147483647;
+constexpr platform::Millis kClickHeldBackMs = 200;
+
+}  // namespace
+
+void GameRoot::startBackgroundLoop() {
+    if (services_.sound)
+        state_.bgChannel = services_.sound->play(state_.bgSndObj, state_.bgTransForm, kForever);
+}
+
+void GameRoot::stopBackgroundLoop() {
+    if (services_.sound && state_.bgChannel) services_.sound->stop(state_.bgChannel);
+    state_.bgChannel = 0;
+}
+
+void GameRoot::stopLastEffect() {
+    if (services_.sound && state_.lastEffect) services_.sound->stop(state_.lastEffect);
+}
+
+void GameRoot::listenForClicks(bool on) {
+    if (on)
+        stage_.on(EventType::Press, "onClickSound",
+                  [this](const platform::Event&) { playSound("clickSnd"); });
+    else
+        stage_.off(EventType::Press, "onClickSound");
+}
+
+void GameRoot::snd() {
+    playSound("clicktake");
+    listenForClicks(false);
+    stage_.delay(kClickHeldBackMs, [this] { listenForClicks(true); });
+}
+
+void GameRoot::showMuteFrame(int frame) {
+    if (Clip* mute = find("mute_btn")) mute->gotoAndStop(frame);
+}
+
+void GameRoot::pauseFunction() {
+    Clip* overlay = find("pauseBg");
+    if (!overlay) return;
+    if (!overlay->visible()) {
+        listenForClicks(false);
+        overlay->setVisible(true);
+        stopClock();
+        stopLastEffect();
+        showMuteFrame(2);
+        stopBackgroundLoop();
+        return;
+    }
+    listenForClicks(true);
+    overlay->setVisible(false);
+    startClock();
+    overlay->setAlpha(1);
+    if (!state_.pauseSound) {
+        showMuteFrame(1);
+        startBackgroundLoop();
+    }
+}
+
+void GameRoot::muteFunction() {
+    Clip* mute = find("mute_btn");
+    if (!mute) return;
+    if (mute->currentFrame() == 1) {
+        listenForClicks(false);
+        stopBackgroundLoop();
+        stopLastEffect();
+        showMuteFrame(2);
+        state_.pauseSound = true;
+    } else {
+        listenForClicks(true);
+        startBackgroundLoop();
+        showMuteFrame(1);
+        state_.pauseSound = false;
+    }
+}
+
+void GameRoot::listenKey(int code) {
+    Clip* overlay = find("pauseBg");
+    if (code == kKeyP)
+        pauseFunction();
+    else if (code == kKeyM && overlay && !overlay->visible())
+        muteFunction();
+}
+
+void GameRoot::useridelAction(bool deactivated) {
+    Clip* overlay = find("pauseBg");
+    if (!overlay) return;  // outside play there is nothing to pause
+    if (services_.sound) services_.sound->stopAll();
+    state_.bgChannel = 0;
+    if (deactivated) overlay->setAlpha(0);
+    overlay->setVisible(true);
+    listenForClicks(false);
+    stopClock();
+    stopLastEffect();
+    showMuteFrame(2);
+    stopBackgroundLoop();
+}
+
+void GameRoot::clearList() {
+    stopClock();
+    listenForClicks(false);
+    stage_.off(EventType::KeyUp, "listenKey");
+}
+
+void GameRoot::registerPlayControls() {
+    auto press = [](Clip* c, const char* id, std::function<void()> fn) {
+        if (c) c->on(EventType::Press, id, [fn = std::move(fn)](const platform::Event&) { fn(); });
+    };
+    press(find("pause_btn"), "pauseGame", [this] { pauseFunction(); });
+    if (Clip* resume = find("pauseBg.btn1")) resume->handCursor = true;
+    press(find("pauseBg.btn1"), "resumeGame", [this] { pauseFunction(); });
+    press(find("pauseBg.btn"), "resumeGame", [this] { pauseFunction(); });
+    stage_.on(EventType::KeyUp, "listenKey",
+              [this](const platform::Event& e) { listenKey(e.keyCode); });
+    if (Clip* mute = find("mute_btn")) mute->handCursor = true;
+    press(find("mute_btn"), "muteSound", [this] { muteFunction(); });
+    press(find("walkthrough_btn"), "gotoWalk2", [this] { walkfun(); });
+    listenForClicks(true);
+}
+
+void GameRoot::registerNotices() {
+    if (!services_.notices) return;
+    services_.notices->setIdleThresholdSeconds(40);
+    services_.notices->on(platform::AppNotices::Kind::Idle, "useridelAction",
+                          [this] { useridelAction(false); });
+    services_.notices->on(platform::AppNotices::Kind::Deactivate, "useridelAction1",
+                          [this] { useridelAction(true); });
+}
+
+}  // namespace wrenholt::shell
