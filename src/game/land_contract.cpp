@@ -9,9 +9,9 @@ namespace wrenholt::game {
 namespace {
 
 // "q1..q4" style ranges expand to q1 q2 q3 q4; "drw1:q1..q4" prefixes each with "drw1.".
-std::vector<std::string> expand(const std::string& spec) {
+std::vector<std::string> expand(const std::string& names) {
     std::vector<std::string> out;
-    std::istringstream in(spec);
+    std::istringstream in(names);
     for (std::string word; in >> word;) {
         std::string prefix;
         if (auto colon = word.find(':'); colon != std::string::npos) {

@@ -1,5 +1,6 @@
 #include "scenes/scene_frames.hpp"
 
+#include "scenes/chase_lamps.hpp"
 #include "scenes/containers.hpp"
 #include "scenes/dial_locks.hpp"
 #include "scenes/scene_views.hpp"
@@ -18,6 +19,7 @@ void registerSceneFrames(shell::GameRoot& root) {
     auto& stage = root.stage();
     registerContainerFrames(root);
     registerLockFrames(root);
+    registerChaseLamps(root);
     for (int frame = kFirstSceneAfterStart; frame <= kLastScene; ++frame)
         stage.onEnterFrame(stage.land().rootSymbol, frame, [&root, frame](platform::Clip&) {
             root.changeFrame();
