@@ -9,6 +9,10 @@ mkdir -p "$out/obj" "$out/include" "$out/dist"
 ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
 export NODE_PATH=/usr/share/nodejs
 flags=(-std=c++20 -O2 -Wall -Wextra -fexceptions -Isrc -Iapp/web -I"$out/include")
+# The build's settings, as for the native build, from the environment when set there.
+for setting in WRENHOLT_ADVERT_START_UNIT WRENHOLT_ADVERT_TIMED_UNIT WRENHOLT_MAKER_HOST WRENHOLT_STORE_HOST; do
+    [ -n "${!setting:-}" ] && flags+=("-D$setting=\"${!setting}\"")
+done
 # The same core as the native build's library (see CMakeLists.txt), the draw list, the web front end.
 shopt -s nullglob
 sources=(src/{content,platform,shell,navigation,inventory,scenes,puzzles,game}/*.cpp src/render/draw_list.cpp
