@@ -81,34 +81,33 @@ void Inventory::showPage(int k) {
                         [this] { applyArrowLook(root_); });
 }
 
-void Inventory::pmove1() {
-    Clip* arrow = root_.find("rmove");
-    Clip* end = root_.find("rmove.endpoint1");
+namespace {
+
+// The marks each arrow looks for under itself, in the order it looks.
+constexpr PageStep kRightSteps[] = {
+    {"pill2", 2}, {"pill3", 3}, {"pill4", 4}, {"pill5", 5}, {"pill1", 6}};
+constexpr PageStep kLeftSteps[] = {
+    {"pill2", 1}, {"pill3", 2}, {"pill4", 3}, {"pill11", 4}, {"pill12", 5}};
+
+}  // namespace
+
+// An arrow at the end of the strip shows its end mark and does nothing.
+void Inventory::stepBy(const char* arrowName, std::span<const PageStep> steps) {
+    Clip* arrow = root_.find(arrowName);
+    Clip* end = arrow ? arrow->child("endpoint1") : nullptr;
     if (!arrow || !end || end->visible()) return;
-    struct Step {
-        const char* mark;
-        int page;
-    };
-    for (const auto& [mark, page] : {Step{"pill2", 2}, Step{"pill3", 3}, Step{"pill4", 4},
-                                     Step{"pill5", 5}, Step{"pill1", 6}}) {
+    for (const auto& [mark, page] : steps) {
         Clip* m = root_.find(std::string("panel_mc.") + mark);
         if (m && arrow->hitTestObject(*m)) return showPage(page);
     }
 }
 
+void Inventory::pmove1() {
+    stepBy("rmove", kRightSteps);
+}
+
 void Inventory::pmove2() {
-    Clip* arrow = root_.find("lmove");
-    Clip* end = root_.find("lmove.endpoint1");
-    if (!arrow || !end || end->visible()) return;
-    struct Step {
-        const char* mark;
-        int page;
-    };
-    for (const auto& [mark, page] : {Step{"pill2", 1}, Step{"pill3", 2}, Step{"pill4", 3},
-                                     Step{"pill11", 4}, Step{"pill12", 5}}) {
-        Clip* m = root_.find(std::string("panel_mc.") + mark);
-        if (m && arrow->hitTestObject(*m)) return showPage(page);
-    }
+    stepBy("lmove", kLeftSteps);
 }
 
 void Inventory::checkCount() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "platform/clip.hpp"
 
@@ -12,6 +13,12 @@ class GameRoot;
 }
 
 namespace wrenholt::inventory {
+
+// A page mark an arrow looks for under itself, and the page it then shows.
+struct PageStep {
+    const char* mark;
+    int page;
+};
 
 // The strip's x on the root for pages 1 to 6, as the rules fix them (pages 5 and 6 lie on the
 // other side of the strip's origin).
@@ -53,6 +60,7 @@ class Inventory {
 
   private:
     void registerFrames();
+    void stepBy(const char* arrowName, std::span<const PageStep> steps);
     void attachInv(platform::Clip& c);
     void takkk(std::function<void()> flight);
     void tweenFun(int landingSlot, std::function<void()> landed);

@@ -84,6 +84,7 @@ class GameRoot {
     void firstSave();
     void restoreSavedGame();
     double panelPosition();
+    void writeBarPlaces();
 
     platform::Stage& stage_;
     platform::Services services_;

@@ -60,6 +60,17 @@ double GameRoot::panelPosition() {
     return panel ? panel->x() : 0;
 }
 
+// The pages of the sets' slots, the strip's scroll and its full pages; then the arrows' look.
+void GameRoot::writeBarPlaces() {
+    auto& store = *services_.store;
+    for (int k = 1; k <= kSets; ++k)
+        writeElement(store, keys_.inchk[k], state_.inchk[k].at(1));
+    store.set("panelPos", panelPosition());
+    for (size_t r = 1; r <= 10; ++r)
+        writeElement(store, keys_.rowArr[r], state_.rowArr.at(r));
+    inventory::applyArrowLook(*this);
+}
+
 void GameRoot::changeFrame() {
     auto& store = *services_.store;
     auto& s = state_;
@@ -89,12 +100,7 @@ void GameRoot::changeFrame() {
     }
     for (size_t n = 1; n <= 50; ++n)
         writeElement(store, keys_.IOArr[n], s.invArr.at(n));
-    for (int k = 1; k <= kSets; ++k)
-        writeElement(store, keys_.inchk[k], s.inchk[k].at(1));
-    store.set("panelPos", panelPosition());
-    for (size_t r = 1; r <= 10; ++r)
-        writeElement(store, keys_.rowArr[r], s.rowArr.at(r));
-    inventory::applyArrowLook(*this);
+    writeBarPlaces();
 }
 
 void GameRoot::firstSave() {
@@ -119,12 +125,7 @@ void GameRoot::firstSave() {
         store.set(keys_.Invcount[i], 1);
     store.set(keys_.backArrayKey(0), std::string("s1"));
     store.set("timecount", 0);
-    for (int k = 1; k <= kSets; ++k)
-        writeElement(store, keys_.inchk[k], s.inchk[k].at(1));
-    store.set("panelPos", panelPosition());
-    for (size_t r = 1; r <= 10; ++r)
-        writeElement(store, keys_.rowArr[r], s.rowArr.at(r));
-    inventory::applyArrowLook(*this);
+    writeBarPlaces();
 }
 
 void GameRoot::restoreSavedGame() {
