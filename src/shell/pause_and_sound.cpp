@@ -57,6 +57,8 @@ void GameRoot::pauseFunction() {
         stopLastEffect();
         showMuteFrame(2);
         stopBackgroundLoop();
+        // A paused game may never be resumed: the save reaches its file now.
+        services_.store->flush();
         return;
     }
     listenForClicks(true);
