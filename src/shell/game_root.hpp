@@ -84,7 +84,8 @@ class GameRoot {
     void firstSave();
     void restoreSavedGame();
     double panelPosition();
-    void writeBarPlaces();
+    template <class Io>
+    void eachSavedField(Io& io);
 
     platform::Stage& stage_;
     platform::Services services_;
