@@ -129,10 +129,9 @@ void GameRoot::restoreSavedGame() {
     s.backArray = {readText(store, keys_.backArrayKey(0))};
     s.pFrame = readText(store, "pFrame");
     inventory_->repairInterruptedFlights();
-    if (platform::Clip* panel = find("panel_mc")) {
-        auto pos = store.get("panelPos");
-        panel->setX(pos ? platform::toReal(*pos) : 0);
-    }
+    // A save without the strip's scroll leaves the strip on its first page: 0 is no page.
+    if (platform::Clip* panel = find("panel_mc"); panel && store.get("panelPos"))
+        panel->setX(platform::toReal(*store.get("panelPos")));
     inventory::applyArrowLook(*this);
 }
 

@@ -106,6 +106,14 @@ TEST(SaveStore, StartForgetsTheSavedGameButKeepsItsKeysUntilTheNextSave) {
     EXPECT_FALSE(g.state().chk[6]);
 }
 
+TEST(SaveStore, ASaveWithoutTheStripsScrollContinuesOnItsFirstPage) {
+    PlayingGame g;
+    g.store.replaceAll({{"savedValue", text("s2")}});
+    g.stage().advance(100);
+    g.tap("dead");
+    EXPECT_EQ(g.find("panel_mc")->x(), 403.1);
+}
+
 TEST(SaveStore, ASavedSceneThatIsNoLabelContinuesInTheFirstScene) {
     PlayingGame g;
     g.store.replaceAll({{"savedValue", text("nowhere")}});
