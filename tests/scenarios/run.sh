@@ -6,6 +6,7 @@ cli=$(realpath "${WRENHOLT_CLI:?set WRENHOLT_CLI to the wrenholt-cli binary}")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cp "$here"/*.json "$work"/  # the saved games some scenarios import
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
