@@ -289,26 +289,28 @@ symbol("BackButton", kind="button", art=[layer([rect(-70, -26, 140, 52, fill="#1
                                                 text("Back", 8, 8, 22, "paper", "center", True)])])
 
 # ---------------------------------------------------------------- containers
+GLYPH_COLORS = ["#e05a4f", "#e8b84a", "#4aa3d8", "#7dc25a", "#9a5ad6", "#f0f0f0"]
+
+
+def glyph(f, x=0, y=0, k=1.0):
+    """The symbol a dial shows on its frame f, centred on x, y, scaled by k."""
+    c = GLYPH_COLORS[f - 1]
+    if f == 1:
+        return circle(x, y, 10 * k, fill=c)
+    if f == 2:
+        return poly([x, y - 12 * k, x + 12 * k, y + 10 * k, x - 12 * k, y + 10 * k], fill=c)
+    if f == 3:
+        return rect(x - 10 * k, y - 10 * k, 20 * k, 20 * k, fill=c)
+    if f == 4:
+        return poly(star(x, y, 13 * k, 6 * k), fill=c)
+    if f == 5:
+        return poly([x, y - 13 * k, x + 12 * k, y, x, y + 13 * k, x - 12 * k, y], fill=c)
+    return poly(star(x, y, 13 * k, 9 * k, 6), fill=c)
+
+
 def dial_frames(m):
-    glyphs = []
-    colors = ["#e05a4f", "#e8b84a", "#4aa3d8", "#7dc25a", "#9a5ad6", "#f0f0f0"]
-    for f in range(1, m + 1):
-        c = colors[f - 1]
-        g = [rect(-20, -20, 40, 40, fill="ink", stroke="slate", width=2, r=6)]
-        if f == 1:
-            g.append(circle(0, 0, 10, fill=c))
-        elif f == 2:
-            g.append(poly([0, -12, 12, 10, -12, 10], fill=c))
-        elif f == 3:
-            g.append(rect(-10, -10, 20, 20, fill=c))
-        elif f == 4:
-            g.append(poly(star(0, 0, 13, 6), fill=c))
-        elif f == 5:
-            g.append(poly([0, -13, 12, 0, 0, 13, -12, 0], fill=c))
-        else:
-            g.append(poly(star(0, 0, 13, 9, 6), fill=c))
-        glyphs.append(layer(g, frames=[f, f]))
-    return glyphs
+    return [layer([rect(-20, -20, 40, 40, fill="ink", stroke="slate", width=2, r=6), glyph(f)], frames=[f, f])
+            for f in range(1, m + 1)]
 
 
 for m in (2, 3, 4, 6):
@@ -749,6 +751,89 @@ for frame in range(30, 85):
 for frame, nook in ((53, 7), (61, 12), (75, 18)):
     root_children.append(place("GoBackDown", f"s{nook}", 640, 560, frames=[frame, frame]))
     caption(frame, SCENES[nook][0], 640, 516)
+
+
+# ---------------------------------------------------------------- clues
+# What a player needs to work each lock and board: its solution, drawn where the rules put the
+# clue (the scene that sets a lock's or board's clue flag) or in a detail view near it.
+LOCK_SOLUTIONS = {1: [4, 2, 1, 3], 2: [4, 3, 1, 2, 2, 1, 2, 4, 3, 4, 1, 3, 1], 4: [1, 3, 2, 3, 1, 3, 2, 3, 1],
+                  5: [1, 2, 2, 1, 1], 6: [3, 1, 4, 2], 7: [4, 6, 2, 1, 5], 8: [4, 2, 3], 13: [3, 1, 2, 2],
+                  14: [1, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2, 2], 16: [1, 2, 2, 2, 1], 17: [3, 1, 4, 2]}
+BOARD_SOLUTIONS = {1: [2, 1, 1, 2, 1, 1, 2, 1, 2, 1, 2], 2: [2, 2, 3, 3, 4, 4, 1], 3: [1, 4, 1, 6, 1, 1, 3, 1, 1, 5, 1, 2, 1],
+                   4: [3, 1, 2, 5, 1, 4, 1], 6: [1, 2, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1],
+                   7: [1, 4, 3, 3, 4, 4, 1, 3, 5, 1, 2, 2, 5, 5, 2, 1], 8: [2, 2, 1, 3, 3], 10: [4, 1, 8, 6, 2, 5, 3, 1, 7]}
+FIGURE = [4, 1, 2, 6, 7, 10, 13, 12, 11, 8, 5]
+
+
+def plaque(x, y, w, h, caption):
+    return [rect(x - w / 2, y - h / 2, w, h, fill="#0b0c12cc", stroke="parchment", width=2, r=10),
+            text(caption, x, y + h / 2 - 10, 13, "parchment", "center", alpha=0.8)]
+
+
+def lock_clue(n, x, y):
+    signs = LOCK_SOLUTIONS[n]
+    per_row = 7
+    rows = (len(signs) + per_row - 1) // per_row
+    w = min(len(signs), per_row) * 30 + 30
+    shapes = plaque(x, y, w, rows * 30 + 36, "scratched signs")
+    for i, f in enumerate(signs):
+        r, c = divmod(i, per_row)
+        shapes.append(glyph(f, x - (min(len(signs), per_row) - 1) * 15 + c * 30, y - rows * 15 + 8 + r * 30, 0.8))
+    return shapes
+
+
+def board_clue(n, x, y):
+    faces = BOARD_SOLUTIONS[n]
+    k = 0.42
+    shapes = plaque(x, y, 170, 170, "a painted pattern")
+    for i, (tx, ty) in enumerate(tile_positions(n, len(faces))):
+        f = faces[i]
+        shapes.append(rect(x + tx * k - 11, y - 10 + ty * k - 11, 22, 22, fill=FACE_COLORS[f - 1], stroke="bone", width=1, r=4))
+        if f > 1:
+            shapes.append(text(str(f - 1), x + tx * k, y - 10 + ty * k + 5, 12, "ink", "center", True))
+    return shapes
+
+
+def figure_clue(x, y):
+    k = 0.45
+    shapes = plaque(x, y, 200, 150, "a figure in one line")
+    for a, b in zip(FIGURE, FIGURE[1:]):
+        (x0, y0), (x1, y1) = DOTS[a - 1], DOTS[b - 1]
+        shapes.append(line([x + x0 * k, y - 10 + y0 * k, x + x1 * k, y - 10 + y1 * k], "gold", 3))
+    for dx, dy in DOTS:
+        shapes.append(circle(x + dx * k, y - 10 + dy * k, 4, fill="bone"))
+    return shapes
+
+
+def grid_clue(x, y):
+    shapes = plaque(x, y, 150, 160, "rows of colour")
+    for i in range(16):
+        shapes.append(rect(x - 44 + (i % 4) * 22, y - 58 + (i // 4) * 22, 20, 20,
+                           fill=["#e05a4f", "#4aa3d8", "#e8b84a", "#7dc25a"][i // 4], r=3))
+    return shapes
+
+
+def order_clue(x, y):
+    shapes = plaque(x, y, 230, 90, "left to right")
+    for i in range(4):
+        shapes.append(circle(x - 75 + i * 50, y - 12, 16, fill="gold", stroke="paper", width=2))
+        shapes.append(text(["I", "II", "III", "IV"][i], x - 75 + i * 50, y - 6, 14, "ink", "center", True))
+    return shapes
+
+
+CLUE_SPOT = (1090, 470)  # free in most of the scenes that show a clue
+CLUES = {  # root frame: shapes
+    10: lock_clue(1, 900, 300), 9: board_clue(1, 900, 300), 14: lock_clue(5, 900, 510),
+    15: board_clue(3, 470, 200), 13: lock_clue(7, *CLUE_SPOT), 20: order_clue(*CLUE_SPOT),
+    24: lock_clue(16, *CLUE_SPOT), 26: figure_clue(*CLUE_SPOT), 29: board_clue(10, *CLUE_SPOT),
+    # the locks and boards without a clue flag: in a detail view near them
+    30: lock_clue(2, 640, 300), 36: lock_clue(4, 640, 300), 44: lock_clue(6, 640, 300), 50: lock_clue(8, 640, 300),
+    56: lock_clue(13, 640, 300), 58: lock_clue(14, 640, 300), 69: lock_clue(17, 480, 300) + board_clue(8, 800, 300),
+    42: grid_clue(640, 300), 37: board_clue(2, 640, 300), 46: board_clue(4, 640, 300), 62: board_clue(6, 640, 300),
+    66: board_clue(7, 640, 300),
+}
+for f, shapes in CLUES.items():
+    root_art.append(layer(shapes, frames=[f, f]))
 
 for f, shapes in caption_shapes.items():
     root_art.append(layer(shapes, frames=[f, f]))
