@@ -40,7 +40,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
     // Timeline. A goto to the frame already shown changes nothing but the playing state.
     int currentFrame() const { return frame_; }
     std::string currentLabel() const { return symbol_->labelOf(frame_); }
-    int totalFrames() const { return symbol_->frameCount; }
     bool playing() const { return playing_; }
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
@@ -83,7 +82,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
     void removeChild(Clip* c);
     bool onStage() const;
     bool visibleOnStage() const;
-    int placementIndex() const { return placementIndex_; }
     // The box of the parent's space outside which nothing of this clip is drawn or hit.
     std::optional<Rect> mask() const;
 

@@ -13,7 +13,6 @@ using Millis = std::int64_t;
 // Cancels a repeating timer or a pending delay; a default handle refers to nothing.
 struct TimerHandle {
     std::uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
 };
 
 class Scheduler {

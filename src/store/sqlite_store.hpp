@@ -27,7 +27,6 @@ class SqliteStore : public platform::MemoryStore {
     void remove(const std::string& key) override;
     void replaceAll(const std::map<std::string, platform::Value>& values) override;
     void flush() override;
-    bool dirty() const { return !changed_.empty(); }
     // Forgets the changes not yet flushed, as a crash would.
     void discardPending() { changed_.clear(); }
 
