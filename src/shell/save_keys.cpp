@@ -27,13 +27,8 @@ SaveKeys::SaveKeys() {
     numbered(hkk, "hkk");
     for (size_t h = 0; h < kHolderLists.size(); ++h)
         numbered(holder[h], kHolderLists[h].name);
-    for (int k = 1; k <= kSets; ++k) {
-        // Built step by step: GCC 12 warns falsely about "b" + text in an optimised build.
-        std::string prefix("b");
-        prefix += std::to_string(k);
-        prefix += "tNo";
-        numbered(bArr[k], prefix);
-    }
+    for (int k = 1; k <= kSets; ++k)
+        numbered(bArr[k], "b" + std::to_string(k) + "tNo");
     numbered(Invcount, "Invcount");
 }
 
