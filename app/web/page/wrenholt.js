@@ -50,7 +50,8 @@
       for (const src of playing.values()) src.stop();
       playing.clear();
     },
-    openPage(url, target) { window.open(url, target || "_self"); },
+    // A link must not take the player away from the game: every page opens beside it.
+    openPage(url, target) { window.open(url, target || "_blank", "noopener"); },
   };
 
   // ------------------------------------------------------------ the core
