@@ -84,8 +84,6 @@ class GameRoot {
     void firstSave();
     void restoreSavedGame();
     double panelPosition();
-    template <class Io>
-    void eachSavedField(Io& io);
 
     platform::Stage& stage_;
     platform::Services services_;

@@ -1,6 +1,5 @@
 // The save routine and its two ends: the first save of a new game and the restore of a saved
-// one. The fields the save keeps are listed once (eachSavedField), for writing and reading
-// alike, so the two cannot drift apart; the keys are built in save_keys.cpp.
+// one; the keys are built once, in save_keys.cpp.
 #include "inventory/inventory.hpp"
 #include "inventory/page_arrows.hpp"
 #include "shell/game_root.hpp"
@@ -51,36 +50,50 @@ struct Reader {
     }
 };
 
-}  // namespace
-
-// Everything of the record the save keeps, but the scene, the back memory, the strip's scroll
-// and the slots, whose writing and reading differ.
+// The groups of the record the save keeps, each in the order its keys are written. Writing and
+// reading share them, so the two cannot drift apart.
 template <class Io>
-void GameRoot::eachSavedField(Io& io) {
-    auto& s = state_;
-    io.flags(keys_.get, s.get);
-    io.flags(keys_.hint, s.hint);
-    io.flags(keys_.ckk, s.ckk);
-    io.flags(keys_.hkk, s.hkk);
-    io.flags(keys_.csk, s.csk);
-    io.flags(keys_.chk, s.chk);
-    for (size_t h = 0; h < kHolderLists.size(); ++h)
-        for (size_t i = 1; i <= 10; ++i)
-            io.element(keys_.holder[h][i], s.holders[h], i);
-    for (int k = 1; k <= kSets; ++k)
-        for (size_t p = 1; p <= 30; ++p)
-            io.element(keys_.bArr[k][p], s.bArr[k], p);
-    for (int k = 1; k <= kSets; ++k) {
-        io.integer(keys_.tNo[k], s.tNo[k]);
-        io.integer(keys_.atNum[k], s.atNum[k]);
-    }
-    for (size_t n = 1; n <= 50; ++n)
-        io.element(keys_.IOArr[n], s.invArr, n);
-    for (int k = 1; k <= kSets; ++k)
-        io.element(keys_.inchk[k], s.inchk[k], 1);
-    for (size_t r = 1; r <= 10; ++r)
-        io.element(keys_.rowArr[r], s.rowArr, r);
+void progressFlags(Io& io, const SaveKeys& keys, GameState& s) {
+    io.flags(keys.hint, s.hint);
+    io.flags(keys.ckk, s.ckk);
+    io.flags(keys.hkk, s.hkk);
+    io.flags(keys.csk, s.csk);
+    io.flags(keys.chk, s.chk);
 }
+
+template <class Io>
+void holdersAndSets(Io& io, const SaveKeys& keys, GameState& s) {
+    for (size_t i = 1; i <= 10; ++i)
+        for (size_t h = 0; h < kHolderLists.size(); ++h)
+            io.element(keys.holder[h][i], s.holders[h], i);
+    for (size_t p = 1; p <= 30; ++p)
+        for (int k = 1; k <= kSets; ++k)
+            io.element(keys.bArr[k][p], s.bArr[k], p);
+}
+
+template <class Io>
+void counters(Io& io, const SaveKeys& keys, GameState& s) {
+    for (int k = 1; k <= kSets; ++k) {
+        io.integer(keys.tNo[k], s.tNo[k]);
+        io.integer(keys.atNum[k], s.atNum[k]);
+    }
+}
+
+template <class Io>
+void bagAndSetSlots(Io& io, const SaveKeys& keys, GameState& s) {
+    for (size_t n = 1; n <= 50; ++n)
+        io.element(keys.IOArr[n], s.invArr, n);
+    for (int k = 1; k <= kSets; ++k)
+        io.element(keys.inchk[k], s.inchk[k], 1);
+}
+
+template <class Io>
+void rows(Io& io, const SaveKeys& keys, GameState& s) {
+    for (size_t r = 1; r <= 10; ++r)
+        io.element(keys.rowArr[r], s.rowArr, r);
+}
+
+}  // namespace
 
 double GameRoot::panelPosition() {
     platform::Clip* panel = find("panel_mc");
@@ -90,6 +103,8 @@ double GameRoot::panelPosition() {
 void GameRoot::changeFrame() {
     auto& store = *services_.store;
     auto& s = state_;
+    Writer writer{store};
+    writer.flags(keys_.get, s.get);
     store.set("savedValue", currentLabel());
     if (!s.backArray.empty()) {
         for (size_t n = 0; n < s.backArray.size(); ++n)
@@ -98,22 +113,37 @@ void GameRoot::changeFrame() {
         store.set("pFrame", s.pFrame);
         s.backArray.pop_back();
     }
-    Writer writer{store};
-    eachSavedField(writer);
+    progressFlags(writer, keys_, s);
+    holdersAndSets(writer, keys_, s);
+    counters(writer, keys_, s);
+    bagAndSetSlots(writer, keys_, s);
     store.set("panelPos", panelPosition());
+    rows(writer, keys_, s);
     inventory::applyArrowLook(*this);
 }
 
 void GameRoot::firstSave() {
     auto& store = *services_.store;
-    state_.applyNewGame();
+    auto& s = state_;
+    s.applyNewGame();
     Writer writer{store};
-    eachSavedField(writer);
+    writer.flags(keys_.hint, s.hint);
+    writer.flags(keys_.ckk, s.ckk);
+    writer.flags(keys_.hkk, s.hkk);
+    writer.flags(keys_.csk, s.csk);
+    writer.flags(keys_.get, s.get);
+    writer.flags(keys_.chk, s.chk);
+    holdersAndSets(writer, keys_, s);
+    for (size_t n = 1; n <= 50; ++n)
+        writer.element(keys_.IOArr[n], s.invArr, n);
     for (int i = 1; i <= kSlots; ++i)
         store.set(keys_.Invcount[i], 1);
     store.set(keys_.backArrayKey(0), std::string("s1"));
     store.set("timecount", 0);
+    for (int k = 1; k <= kSets; ++k)
+        writer.element(keys_.inchk[k], s.inchk[k], 1);
     store.set("panelPos", panelPosition());
+    rows(writer, keys_, s);
     inventory::applyArrowLook(*this);
 }
 
@@ -122,12 +152,17 @@ void GameRoot::restoreSavedGame() {
     auto& s = state_;
     gotoLabel(readText(store, "savedValue"));
     Reader reader{store};
-    eachSavedField(reader);
-    for (int i = 1; i <= kSlots; ++i)
-        reader.element(keys_.Invcount[i], s.isetArr, static_cast<size_t>(i));
+    reader.flags(keys_.get, s.get);
     // The back stack holds exactly its first element here; the first scene hands it over.
     s.backArray = {readText(store, keys_.backArrayKey(0))};
+    progressFlags(reader, keys_, s);
+    holdersAndSets(reader, keys_, s);
+    bagAndSetSlots(reader, keys_, s);
+    counters(reader, keys_, s);
+    for (int i = 1; i <= kSlots; ++i)
+        reader.element(keys_.Invcount[i], s.isetArr, static_cast<size_t>(i));
     s.pFrame = readText(store, "pFrame");
+    rows(reader, keys_, s);
     inventory_->repairInterruptedFlights();
     // A save without the strip's scroll leaves the strip on its first page: 0 is no page.
     if (platform::Clip* panel = find("panel_mc"); panel && store.get("panelPos"))

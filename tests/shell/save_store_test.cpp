@@ -40,6 +40,63 @@ TEST(SaveStore, ANewGameWritesTheWholeRecordAtItsFirstScene) {
     EXPECT_TRUE(g.find("rmove")->child("rb")->visible());
 }
 
+// A store that remembers the order of the keys written to it.
+struct OrderedStore : platform::MemoryStore {
+    std::vector<std::string> written;
+    void set(const std::string& key, const Value& value) override {
+        written.push_back(key);
+        MemoryStore::set(key, value);
+    }
+};
+
+std::vector<std::string> numbered(const std::string& prefix, int last,
+                                  const std::string& suffix = "") {
+    std::vector<std::string> keys;
+    for (int n = 1; n <= last; ++n)
+        keys.push_back(prefix + std::to_string(n) + suffix);
+    return keys;
+}
+
+TEST(SaveStore, TheSaveWritesEveryKeyInItsOrder) {
+    PlayingGame g;
+    g.startNewGame();
+    // As a forward move leaves it: the back target and the label just pushed.
+    std::vector<std::string> backStack{"s1", "s31"};
+    g.state().backArray = backStack;
+    OrderedStore store;
+    auto& services = g.game.root().services();
+    services.store = &store;
+    g.game.root().changeFrame();
+    services.store = &g.store;
+
+    std::vector<std::string> expected = numbered("get", 26);
+    expected.push_back("savedValue");
+    expected.insert(expected.end(), {"backArray0", "backArray1", "pFrame"});
+    for (auto [prefix, last] :
+         {std::pair{"hint", 10}, {"ckk", 50}, {"hkk", 30}, {"csk", 50}, {"chk", 50}}) {
+        auto group = numbered(prefix, last);
+        expected.insert(expected.end(), group.begin(), group.end());
+    }
+    for (int i = 1; i <= 10; ++i)
+        for (const char* list : {"arrA", "arrB", "arrC", "arrD", "arrE", "arrF", "arrG", "arrH",
+                                 "arrJ", "arrK", "arrL", "arrM", "arrN"})
+            expected.push_back(list + std::to_string(i));
+    for (int p = 1; p <= 30; ++p)
+        for (int k = 1; k <= 26; ++k)
+            expected.push_back("b" + std::to_string(k) + "tNo" + std::to_string(p));
+    for (int k = 1; k <= 26; ++k)
+        expected.insert(expected.end(), {"tNo" + std::to_string(k), "atNum" + std::to_string(k)});
+    auto bag = numbered("IOArr", 50), slots = numbered("inchk", 26, "1"),
+         rows = numbered("rowArr", 10);
+    expected.insert(expected.end(), bag.begin(), bag.end());
+    expected.insert(expected.end(), slots.begin(), slots.end());
+    expected.push_back("panelPos");
+    expected.insert(expected.end(), rows.begin(), rows.end());
+    EXPECT_EQ(store.written, expected);
+    EXPECT_EQ(g.state().pFrame, backStack.front());
+    EXPECT_EQ(g.state().backArray.size(), 1u) << "the save hands the last label over";
+}
+
 TEST(SaveStore, EveryScenePassedIsSaved) {
     PlayingGame g;
     g.startNewGame();

@@ -2,9 +2,11 @@
 #include "store/sqlite_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace wrenholt::store {
 namespace {
@@ -57,17 +59,105 @@ TEST_F(SaveFile, ACrashLosesOnlyWhatWasNotFlushed) {
     EXPECT_FALSE(s.get("second"));
 }
 
-TEST_F(SaveFile, AFileThatIsNoSaveIsMovedAsideAndTheGameStartsAfresh) {
-    std::ofstream(file) << "this is not a database, just words that a player's disk once held";
-    SqliteStore s(file.string(), logger());
-    EXPECT_TRUE(s.all().empty());
+// Writes a database by hand, as another program or a later version of the game might.
+void writeDatabase(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const char* const kSaveTable =
+    "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);";
+
+TEST_F(SaveFile, AFileThatIsNoSoundSaveIsMovedAsideAndTheGameStartsAfresh) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"words",
+         [](const fs::path& f) { std::ofstream(f) << "this is not a database, just words"; },
+         "is not a save database"},
+        {"empty", [](const fs::path& f) { std::ofstream{f}; }, "is empty"},
+        {"truncated",
+         [](const fs::path& f) {
+             {
+                 SqliteStore s(f.string(), {});
+                 for (int i = 0; i < 2000; ++i)
+                     s.set("key" + std::to_string(i), std::string(40, 'x'));
+             }
+             fs::resize_file(f, fs::file_size(f) / 2);
+         },
+         "is damaged"},
+        {"a text where a number belongs",
+         [](const fs::path& f) {
+             writeDatabase(f,
+                           std::string(kSaveTable) + "INSERT INTO kv VALUES ('tNo3', 1, 'three');");
+         },
+         "wrong kind"},
+        {"an unknown kind",
+         [](const fs::path& f) {
+             writeDatabase(f, std::string(kSaveTable) + "INSERT INTO kv VALUES ('chk1', 7, 1);");
+         },
+         "wrong kind"},
+        {"a later layout",
+         [](const fs::path& f) {
+             writeDatabase(f, std::string(kSaveTable) + "PRAGMA user_version = 2;");
+         },
+         "later version"},
+        {"another program's database",
+         [](const fs::path& f) { writeDatabase(f, "CREATE TABLE notes (body TEXT);"); },
+         "holds no saved game"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log.clear();
+        c.make(file);
+        std::string before = bytesOf(file);
+        {
+            SqliteStore s(file.string(), logger());
+            EXPECT_TRUE(s.all().empty());
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find(c.said), std::string::npos) << log[0];
+            EXPECT_NE(log[0].find("moved to " + file.string() + ".broken-1"), std::string::npos)
+                << log[0];
+            EXPECT_TRUE(bytesOf(file.string() + ".broken-1") == before)
+                << "the kept file was changed";
+            s.set("fresh", true);
+        }
+        SqliteStore again(file.string(), logger());
+        EXPECT_TRUE(again.get("fresh"));
+        EXPECT_EQ(log.size(), 1u);
+    }
+}
+
+TEST_F(SaveFile, ASecondBrokenFileDoesNotReplaceTheFirstOneKept) {
+    std::ofstream(file) << "first";
+    { SqliteStore s(file.string(), logger()); }
+    fs::remove(file);
+    std::ofstream(file) << "second";
+    { SqliteStore s(file.string(), logger()); }
+    EXPECT_EQ(bytesOf(file.string() + ".broken-1"), "first");
+    EXPECT_EQ(bytesOf(file.string() + ".broken-2"), "second");
+}
+
+TEST_F(SaveFile, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOnUnsaved) {
+    SqliteStore s((dir / "missing" / "save.db").string(), logger());
+    EXPECT_FALSE(s.saving());
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("moved to " + file.string() + ".broken-1"), std::string::npos) << log[0];
-    EXPECT_TRUE(fs::exists(file.string() + ".broken-1"));
-    s.set("fresh", true);
+    EXPECT_NE(log[0].find("not saved"), std::string::npos) << log[0];
+    s.set("chk1", true);
     s.flush();
-    SqliteStore again(file.string(), logger());
-    EXPECT_TRUE(again.get("fresh"));
+    EXPECT_TRUE(s.get("chk1"));
 }
 
 }  // namespace
