@@ -47,8 +47,12 @@ void Script::error(const std::string& what) {
 }
 
 void Script::run(std::istream& in) {
-    for (std::string line; std::getline(in, line);)
+    // Each command's answer is out before the next is read, so a program can drive the game
+    // line by line through a pipe.
+    for (std::string line; std::getline(in, line);) {
         runLine(line);
+        session_.out().flush();
+    }
 }
 
 bool Script::isQuery(const std::string& w) const {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every scenario script through the headless driver (those in with_store/ on a fresh save
-# file); a scenario passes when the driver exits 0 and prints no FAIL or error line. Then checks the driver's own exits on bad input.
+# file); a scenario passes when the driver exits 0 and prints no FAIL or error line. Then checks
+# damaged save files and the driver's own exits on bad input.
 set -u
 cli=$(realpath "${WRENHOLT_CLI:?set WRENHOLT_CLI to the wrenholt-cli binary}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,15 +14,60 @@ fail() { echo "FAILED: $*"; failed=1; }
 for script in "$here"/*.txt "$here"/with_store/*.txt; do
     store=()
     [[ $script == */with_store/* ]] && rm -f "$work/save.db"* && store=(--store "$work/save.db")
-    out=$(cd "$work" && "$cli" "${store[@]}" "$script" 2>&1)
+    # A first line "#! OPTIONS" gives the driver more options.
+    read -r -a options < <(sed -n '1s/^#! *//p' "$script")
+    out=$(cd "$work" && "$cli" "${store[@]}" "${options[@]}" "$script" 2>&1)
     status=$?
     if [ $status -ne 0 ] || grep -q -E '^(FAIL|error):' <<<"$out"; then
         fail "$(basename "$script") (exit $status)"
         grep -n -E '^(FAIL|error):' <<<"$out" | head -20
     fi
+    # Beside a script, NAME.events holds the advert and log events it must print, in order,
+    # with the lines its "echo mark ..." commands print between them.
+    events="${script%.txt}.events"
+    if [ -f "$events" ]; then
+        got=$(grep -E '^(advert|log|mark) ' <<<"$out")
+        [ "$got" = "$(cat "$events")" ] ||
+            fail "$(basename "$script") printed other events: $(diff <(echo "$got") "$events" | head -10)"
+    fi
 done
 
 "$cli" --check-content >"$work/check.txt" 2>&1 || fail "the land does not pass --check-content: $(head -5 "$work/check.txt")"
+
+# Damaged save files: each is kept beside under another name, one log line says so, and the
+# game starts on its start page with no continue.
+damage() {  # CASE FILE
+    case $1 in
+        words) printf 'not a database at all' >"$2" ;;
+        empty) : >"$2" ;;
+        truncated)
+            printf 'wait 100\ntap start_btn\ntap play_btn\nwait 1000\n' | "$cli" --store "$2" >/dev/null
+            truncate -s $(($(stat -c %s "$2") / 2)) "$2" ;;
+        wrong-kind | later-layout | foreign)
+            python3 - "$1" "$2" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[2])
+table = "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"
+db.executescript({
+    "wrong-kind": table + "; INSERT INTO kv VALUES ('savedValue', 3, 12.5)",
+    "later-layout": table + "; INSERT INTO kv VALUES ('savedValue', 3, 's2'); PRAGMA user_version = 9",
+    "foreign": "CREATE TABLE photos (name TEXT)",
+}[sys.argv[1]])
+db.commit()
+PY
+            ;;
+    esac
+}
+for case in words empty truncated wrong-kind later-layout foreign; do
+    rm -f "$work/save.db"*
+    damage "$case" "$work/save.db"
+    cp "$work/save.db" "$work/original.db"
+    out=$(printf 'wait 100\nexpect scene = "startPage"\nexpect element dead frame = 1\n' |
+        "$cli" --store "$work/save.db" 2>&1)
+    [ $? -eq 0 ] || fail "a save file ($case) does not start a fresh game: $out"
+    [ "$(grep -c '^log save file' <<<"$out")" -eq 1 ] || fail "a save file ($case) is not said once: $out"
+    cmp -s "$work/original.db" "$work/save.db.broken-1" || fail "a save file ($case) is not kept beside"
+done
 
 # A broken land: exit 2 and one line that names the file and the problem.
 mkdir -p "$work/broken"
