@@ -190,8 +190,11 @@ void Stage::frameTick() {
         c->setPosition(t->from.x + (t->to.x - t->from.x) * k,
                        t->from.y + (t->to.y - t->from.y) * k);
     }
-    std::vector<std::weak_ptr<Clip>> players;
-    std::vector<Clip*> todo{root_.get()};
+    // Kept between frames, so that a frame allocates nothing once they have grown.
+    auto& players = framePlayers_;
+    auto& todo = frameWalk_;
+    players.clear();
+    todo.assign(1, root_.get());
     while (!todo.empty()) {
         Clip* c = todo.back();
         todo.pop_back();

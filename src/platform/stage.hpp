@@ -103,6 +103,8 @@ class Stage {
     std::weak_ptr<Clip> follower_;
     Point pointer_;
     std::vector<std::shared_ptr<Tween>> tweens_;
+    std::vector<std::weak_ptr<Clip>> framePlayers_;
+    std::vector<Clip*> frameWalk_;
     std::uint64_t revision_ = 1;
     int instanceCount_ = 0;
 };
