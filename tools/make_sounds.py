@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the land's sound effects (content/land/sounds/*.wav), synthesised, so no recording is
-needed: a soft button chime, a click, a pick-up sparkle and a calm background loop."""
+needed: a soft button chime, a click, a pick-up sparkle and a calm background loop. The game
+plays effects at gain 3 and the loop at 1.2 (1 is a file's own level), so the files are made
+quiet enough to take that gain without clipping."""
 import math
 import os
 import struct
@@ -18,7 +20,7 @@ def write(name, samples):
         w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
 
 
-def tone(freqs, seconds, decay, volume=0.5):
+def tone(freqs, seconds, decay, volume=0.3):
     n = int(RATE * seconds)
     out = []
     for i in range(n):
@@ -39,13 +41,13 @@ def loop(seconds):
         a, b = chords
         s = sum((1 - phase) * math.sin(2 * math.pi * fa * t) + phase * math.sin(2 * math.pi * fb * t)
                 for fa, fb in zip(a, b))
-        out.append(0.12 * s / 3)
+        out.append(0.1 * s / 3)
     return out
 
 
 os.makedirs(OUT, exist_ok=True)
 write("btn.wav", tone([523.3, 784], 0.35, 9))
-write("click.wav", tone([1400], 0.05, 80, 0.35))
+write("click.wav", tone([1400], 0.05, 80, 0.2))
 write("take.wav", tone([880, 1318.5, 1760], 0.4, 7))
 write("loop.wav", loop(8.0))
 print("wrote 4 sounds to", os.path.normpath(OUT))

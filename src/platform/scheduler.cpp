@@ -43,6 +43,13 @@ Scheduler::Entry* Scheduler::nextDue(Millis limit) {
     return best;
 }
 
+std::optional<Millis> Scheduler::nextDueTime() const {
+    std::optional<Millis> next;
+    for (const auto& e : entries_)
+        if (!next || e.due < *next) next = e.due;
+    return next;
+}
+
 void Scheduler::advance(Millis ms) {
     const Millis target = now_ + std::max<Millis>(ms, 0);
     while (Entry* e = nextDue(target)) {

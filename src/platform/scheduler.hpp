@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace wrenholt::platform {
@@ -30,6 +31,8 @@ class Scheduler {
     bool pending(TimerHandle h) const;
 
     void advance(Millis ms);
+    // When the next callback is due; nothing when none waits. A front end sleeps until then.
+    std::optional<Millis> nextDueTime() const;
 
   private:
     struct Entry {

@@ -32,8 +32,10 @@ TEST(Scheduler, ACancelledRepeatingTimerStops) {
     TimerHandle clock = s.every(1000, [&] { ++ticks; });
     s.advance(3500);
     EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(s.nextDueTime(), 4000);
     s.cancel(clock);
     EXPECT_FALSE(s.pending(clock));
+    EXPECT_FALSE(s.nextDueTime()) << "nothing waits, so a front end may sleep";
     s.advance(5000);
     EXPECT_EQ(ticks, 3);
 }

@@ -35,7 +35,7 @@
       src.buffer = buffers.get(name);
       src.loop = loops !== 0;
       const gain = audio.createGain();
-      gain.gain.value = Math.min(volume / 3, 1);
+      gain.gain.value = volume; // a linear gain: 1 is the file's own level
       src.connect(gain).connect(audio.destination);
       src.onended = () => playing.delete(handle);
       src.start();

@@ -1,0 +1,128 @@
+#include "play_loop.hpp"
+
+#include <algorithm>
+
+#include "real_time.hpp"
+
+namespace wrenholt::native {
+
+PlayLoop::PlayLoop(Window& window, game::Game& game, platform::AppNotices& notices,
+                   platform::KeyValueStore& store, InputRecorder* recorder)
+    : window_(window),
+      stage_(game.stage()),
+      notices_(notices),
+      store_(store),
+      recorder_(recorder),
+      pointer_(stage_.land().width, stage_.land().height),
+      lastInputMs_(SDL_GetTicks64()) {}
+
+void PlayLoop::run() {
+    RealTime clock(SDL_GetTicks64());
+    platform::Millis flushedSecond = stage_.now() / 1000;
+    while (running_) {
+        SDL_Event e;
+        bool woken = SDL_WaitEventTimeout(&e, sleepMs(SDL_GetTicks64())) != 0;
+        std::uint64_t now = SDL_GetTicks64();
+        // Time first, so that input lands at the moment it came.
+        stage_.advance(clock.step(now));
+        if (woken) {
+            handle(e);
+            while (running_ && SDL_PollEvent(&e))
+                handle(e);
+        }
+        noticeIdle(now);
+        // The save reaches its file at most once a second of the game's own clock.
+        if (stage_.now() / 1000 != flushedSecond) {
+            store_.flush();
+            flushedSecond = stage_.now() / 1000;
+        }
+        window_.show(stage_);
+    }
+    store_.flush();
+}
+
+int PlayLoop::sleepMs(std::uint64_t nowMs) const {
+    platform::Millis wait = 1000;
+    if (auto due = stage_.scheduler().nextDueTime()) wait = std::min(wait, *due - stage_.now());
+    if (int threshold = notices_.idleThresholdSeconds(); threshold > 0 && !idleSent_) {
+        platform::Millis idleAt =
+            static_cast<platform::Millis>(lastInputMs_) + threshold * platform::Millis{1000};
+        wait = std::min(wait, idleAt - static_cast<platform::Millis>(nowMs));
+    }
+    return static_cast<int>(std::max<platform::Millis>(wait, 0));
+}
+
+void PlayLoop::handle(const SDL_Event& e) {
+    int w = 0, h = 0;
+    window_.size(w, h);
+    if (auto input = pointer_.translate(e, w, h)) {
+        deliver(*input);
+        if (e.type == SDL_MOUSEMOTION)
+            window_.setHandCursor(
+                stage_.handCursorAt(pointer_.toStage(e.motion.x, e.motion.y, w, h)));
+        return;
+    }
+    switch (e.type) {
+        case SDL_QUIT:
+            running_ = false;
+            break;
+        case SDL_KEYUP: {
+            SDL_Keycode k = e.key.keysym.sym;
+            int code = (k >= SDLK_a && k <= SDLK_z) ? static_cast<int>('A' + (k - SDLK_a))
+                                                    : static_cast<int>(k);
+            if (recorder_) recorder_->key(stage_.now(), code);
+            stage_.keyUp(code);
+            lastInputMs_ = SDL_GetTicks64();
+            idleSent_ = false;
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                notify(platform::AppNotices::Kind::Deactivate, "deactivate");
+                store_.flush();
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                notify(platform::AppNotices::Kind::Activate, "activate");
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                window_.invalidate();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayLoop::deliver(const PointerInput& input) {
+    using Kind = PointerInput::Kind;
+    if (recorder_)
+        recorder_->pointer(input.kind == Kind::Down ? "press"
+                           : input.kind == Kind::Up ? "release"
+                                                    : "move",
+                           stage_.now(), input.at);
+    if (input.kind == Kind::Down)
+        stage_.pointerDown(input.at);
+    else if (input.kind == Kind::Up)
+        stage_.pointerUp(input.at);
+    else
+        stage_.pointerMove(input.at);
+    lastInputMs_ = SDL_GetTicks64();
+    idleSent_ = false;
+}
+
+void PlayLoop::notify(platform::AppNotices::Kind kind, const char* what) {
+    if (recorder_) recorder_->notice(stage_.now(), what);
+    notices_.raise(kind);
+    stage_.drain();
+}
+
+void PlayLoop::noticeIdle(std::uint64_t nowMs) {
+    int threshold = notices_.idleThresholdSeconds();
+    // Input handled in this turn of the loop may be stamped later than nowMs.
+    if (threshold <= 0 || idleSent_ ||
+        nowMs < lastInputMs_ + static_cast<std::uint64_t>(threshold) * 1000)
+        return;
+    notify(platform::AppNotices::Kind::Idle, "idle");
+    idleSent_ = true;
+}
+
+}  // namespace wrenholt::native

@@ -1,0 +1,44 @@
+// The desktop game's loop: SDL events become stage input and app notices, real time becomes
+// virtual time, and the window is painted when the stage changed. Between those it sleeps
+// until the next timer is due, so a game left standing costs next to nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "game/game.hpp"
+#include "input_recorder.hpp"
+#include "pointer_input.hpp"
+#include "window.hpp"
+
+namespace wrenholt::native {
+
+class PlayLoop {
+  public:
+    // recorder may be null.
+    PlayLoop(Window& window, game::Game& game, platform::AppNotices& notices,
+             platform::KeyValueStore& store, InputRecorder* recorder);
+
+    // Returns when the window is closed, with the save flushed.
+    void run();
+
+  private:
+    void handle(const SDL_Event& e);
+    void deliver(const PointerInput& input);
+    void notify(platform::AppNotices::Kind kind, const char* what);
+    void noticeIdle(std::uint64_t nowMs);
+    int sleepMs(std::uint64_t nowMs) const;
+
+    Window& window_;
+    platform::Stage& stage_;
+    platform::AppNotices& notices_;
+    platform::KeyValueStore& store_;
+    InputRecorder* recorder_;
+    PointerTranslator pointer_;
+    std::uint64_t lastInputMs_;
+    bool idleSent_ = false;
+    bool running_ = true;
+};
+
+}  // namespace wrenholt::native

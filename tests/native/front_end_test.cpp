@@ -1,0 +1,150 @@
+// The desktop front end's own decisions: which SDL events become stage input and where, its
+// command line, where the save lives, and how real time becomes the game's time.
+#include <gtest/gtest.h>
+
+#include "native/mixer_sound.hpp"
+#include "native/options.hpp"
+#include "native/pointer_input.hpp"
+#include "native/real_time.hpp"
+#include "native/window.hpp"
+
+namespace wrenholt::native {
+namespace {
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.which = which;
+        e.motion.x = x, e.motion.y = y;
+    } else {
+        e.button.which = which;
+        e.button.button = button;
+        e.button.x = x, e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id = 1, SDL_TouchID touch = 7) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = touch;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x, e.tfinger.y = y;
+    return e;
+}
+
+TEST(PointerInput, MouseAndTouchLandOnTheStretchedStage) {
+    PointerTranslator t(1280, 720);
+    // A window of another aspect: width and height scale apart.
+    auto down = t.translate(mouse(SDL_MOUSEBUTTONDOWN, 320, 300), 640, 600);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->kind, PointerInput::Kind::Down);
+    EXPECT_DOUBLE_EQ(down->at.x, 640);
+    EXPECT_DOUBLE_EQ(down->at.y, 360);
+    auto touch = t.translate(finger(SDL_FINGERDOWN, 0.25f, 0.5f), 640, 600);
+    ASSERT_TRUE(touch);
+    EXPECT_DOUBLE_EQ(touch->at.x, 320);
+    EXPECT_DOUBLE_EQ(touch->at.y, 360);
+}
+
+TEST(PointerInput, TheCopiesSdlMakesAndOtherButtonsAreDropped) {
+    PointerTranslator t(1280, 720);
+    EXPECT_FALSE(t.translate(mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID), 1280, 720));
+    EXPECT_FALSE(t.translate(mouse(SDL_MOUSEMOTION, 5, 5, SDL_TOUCH_MOUSEID), 1280, 720));
+    EXPECT_FALSE(t.translate(mouse(SDL_MOUSEBUTTONUP, 5, 5, 0, SDL_BUTTON_RIGHT), 1280, 720));
+    EXPECT_FALSE(t.translate(finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1, SDL_MOUSE_TOUCHID), 1280, 720));
+    SDL_Event key{};
+    key.type = SDL_KEYUP;
+    EXPECT_FALSE(t.translate(key, 1280, 720));
+}
+
+TEST(PointerInput, TheFirstFingerLeadsUntilItLifts) {
+    PointerTranslator t(1280, 720);
+    using Kind = PointerInput::Kind;
+    ASSERT_TRUE(t.translate(finger(SDL_FINGERDOWN, 0.1f, 0.1f, 1), 1280, 720));
+    EXPECT_FALSE(t.translate(finger(SDL_FINGERDOWN, 0.9f, 0.9f, 2), 1280, 720));
+    EXPECT_FALSE(t.translate(finger(SDL_FINGERMOTION, 0.8f, 0.8f, 2), 1280, 720));
+    EXPECT_EQ(t.translate(finger(SDL_FINGERMOTION, 0.2f, 0.2f, 1), 1280, 720)->kind, Kind::Move);
+    EXPECT_FALSE(t.translate(finger(SDL_FINGERUP, 0.8f, 0.8f, 2), 1280, 720));
+    EXPECT_EQ(t.translate(finger(SDL_FINGERUP, 0.2f, 0.2f, 1), 1280, 720)->kind, Kind::Up);
+    EXPECT_EQ(t.translate(finger(SDL_FINGERDOWN, 0.5f, 0.5f, 2), 1280, 720)->kind, Kind::Down);
+}
+
+ParsedOptions parse(std::vector<std::string> args) {
+    return parseOptions(args, "/land");
+}
+
+TEST(Options, TheCommandLine) {
+    auto o = parse({"--window", "800x450", "--fullscreen", "--save-dir", "/tmp/s", "/other"});
+    ASSERT_TRUE(o.options) << o.message;
+    EXPECT_EQ(o.options->windowWidth, 800);
+    EXPECT_EQ(o.options->windowHeight, 450);
+    EXPECT_TRUE(o.options->fullscreen);
+    EXPECT_EQ(o.options->saveDir, "/tmp/s");
+    EXPECT_EQ(o.options->contentDir, "/other");
+    EXPECT_EQ(parse({}).options->contentDir, "/land");
+
+    auto help = parse({"--help"});
+    EXPECT_FALSE(help.options);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.message.find("--save-dir"), std::string::npos);
+    auto version = parse({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.message.rfind("wrenholt ", 0), 0u) << version.message;
+
+    for (auto bad : std::vector<std::vector<std::string>>{{"--window", "800"},
+                                                          {"--window", "0x450"},
+                                                          {"--window", "800x-1"},
+                                                          {"--window", "axb"},
+                                                          {"--window", "800x450x2"},
+                                                          {"--frobnicate"},
+                                                          {"a", "b"}}) {
+        auto r = parse(bad);
+        EXPECT_FALSE(r.options) << bad[0];
+        EXPECT_EQ(r.status, 2) << bad[0];
+        EXPECT_EQ(r.message.rfind("wrenholt: ", 0), 0u) << r.message;
+    }
+}
+
+TEST(Options, TheSaveFolder) {
+    EXPECT_EQ(saveFolder("/chosen", "/xdg", "/home/p"), "/chosen");
+    EXPECT_EQ(saveFolder("", "/xdg", "/home/p"), "/xdg/wrenholt");
+    EXPECT_EQ(saveFolder("", "", "/home/p"), "/home/p/.local/share/wrenholt");
+    EXPECT_EQ(saveFolder("", nullptr, "/home/p"), "/home/p/.local/share/wrenholt");
+    EXPECT_EQ(saveFolder("", "relative", "/home/p"), "/home/p/.local/share/wrenholt");
+}
+
+TEST(RealTime, ALongStallCountsAsOneShortStep) {
+    RealTime t(1000);
+    EXPECT_EQ(t.step(1041), 41);
+    EXPECT_EQ(t.step(1041), 0);
+    EXPECT_EQ(t.step(1041 + 3'600'000), RealTime::kLongestStep);  // an hour suspended
+    EXPECT_EQ(t.step(1041 + 3'600'000 + 16), 16);
+    EXPECT_EQ(t.step(5), 0) << "a clock that goes back adds nothing";
+}
+
+TEST(Window, TheFirstWindowHasTheStagesAspectAndFitsTheScreen) {
+    int w = 0, h = 0;
+    fittedWindowSize(1280, 720, 1920, 1080, w, h);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    fittedWindowSize(1280, 720, 1366, 700, w, h);
+    EXPECT_EQ(h, 630);
+    EXPECT_EQ(w, 1120);
+}
+
+TEST(Sound, VolumeIsALinearGainThatClipsRatherThanWraps) {
+    std::int16_t samples[] = {1000, -1000, 20000, -20000, 0};
+    amplify(samples, 5, 3);
+    EXPECT_EQ(samples[0], 3000);
+    EXPECT_EQ(samples[1], -3000);
+    EXPECT_EQ(samples[2], 32767);
+    EXPECT_EQ(samples[3], -32768);
+    EXPECT_EQ(samples[4], 0);
+    amplify(samples, 2, 0.5f);
+    EXPECT_EQ(samples[0], 1500);
+}
+
+}  // namespace
+}  // namespace wrenholt::native
