@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 enum ValueType { kFlag = 0, kInt = 1, kReal = 2, kText = 3 };
 
+const char* const kInUse = "is in use by another game";
+
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -81,6 +83,11 @@ SqliteStore::SqliteStore(const std::string& path, LogLine log) : log_(std::move(
     if (problem.empty()) return;
     close();
     map_.clear();
+    // Another game holds the file: it is sound, so it stays where it is.
+    if (problem == kInUse) {
+        if (log_) log_("save file " + path + " " + problem + "; the game is not saved this run");
+        return;
+    }
     if (!fs::exists(path)) {
         if (log_)
             log_("save file " + path + " cannot be made (" + problem + "); the game is not saved");
@@ -119,7 +126,9 @@ std::string SqliteStore::openAndLoad(const std::string& path) {
 }
 
 std::string SqliteStore::unreadable() const {
-    return sqlite3_errcode(db_) == SQLITE_CORRUPT ? "is damaged" : "is not a save database";
+    int code = sqlite3_errcode(db_);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return kInUse;
+    return code == SQLITE_CORRUPT ? "is damaged" : "is not a save database";
 }
 
 std::string SqliteStore::load() {

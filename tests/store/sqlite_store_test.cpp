@@ -150,6 +150,31 @@ TEST_F(SaveFile, ASecondBrokenFileDoesNotReplaceTheFirstOneKept) {
     EXPECT_EQ(bytesOf(file.string() + ".broken-2"), "second");
 }
 
+TEST_F(SaveFile, AFileHeldByAnotherGameStaysWhereItIs) {
+    {
+        SqliteStore s(file.string(), logger());
+        s.set("mine", true);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "INSERT INTO kv VALUES ('theirs', 0, 1); COMMIT;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        SqliteStore s(file.string(), logger());
+        EXPECT_FALSE(s.saving());
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("in use"), std::string::npos) << log[0];
+    }
+    sqlite3_close(other);
+    EXPECT_FALSE(fs::exists(file.string() + ".broken-1"));
+    SqliteStore again(file.string(), logger());
+    EXPECT_TRUE(again.get("mine"));
+    EXPECT_TRUE(again.get("theirs"));
+}
+
 TEST_F(SaveFile, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOnUnsaved) {
     SqliteStore s((dir / "missing" / "save.db").string(), logger());
     EXPECT_FALSE(s.saving());
