@@ -2,8 +2,9 @@
 # The desktop game in real windows under Xvfb.
 # First launch, a 1280x720 window: the start page and the first scene show exactly what the
 # headless driver draws, start_btn and play_btn clicked where the stage puts them, and quitting
-# leaves "s1" saved. Second launch, a 960x540 window and no sound device: the start page offers
-# to continue, the clicks land on the stretched stage, and the recording replays headless.
+# leaves "s1" saved. Second launch, a 1000x700 window (the stage stretched unevenly) and no sound
+# device: the start page offers to continue, the clicks land on the stretched stage, and the
+# recording replays headless.
 set -u
 game=$(realpath "${WRENHOLT:?set WRENHOLT to the wrenholt binary}")
 cli=$(realpath "${WRENHOLT_CLI:?set WRENHOLT_CLI to the wrenholt-cli binary}")
@@ -46,7 +47,7 @@ sleep 0.5
 import -window "\$wid" "$work/s1.png"
 quit
 
-SDL_AUDIODRIVER=nosuchdevice launch 960 540 2
+SDL_AUDIODRIVER=nosuchdevice launch 1000 700 2
 import -window "\$wid" "$work/continue.png"
 click $dead
 click $s2
