@@ -2,25 +2,14 @@
 // repaint of the busiest view, and a frame where one element moves, as during a drag.
 #include <benchmark/benchmark.h>
 
-#include "content/loader.hpp"
-#include "game/game.hpp"
-#include "platform/headless_services.hpp"
+#include "first_scene.hpp"
 #include "render/cairo_canvas.hpp"
 
 namespace {
 
 using namespace wrenholt;
 
-struct Playing {
-    content::Land land = content::loadLand(WRENHOLT_LAND_DIR);
-    platform::MemoryStore store;
-    platform::AppNotices notices;
-    game::Game game{land, {&store, nullptr, nullptr, nullptr, nullptr, &notices}};
-    Playing() {
-        game.stage().advance(100);
-        game.root().gotoLabel("s1");
-    }
-};
+using Playing = bench::InTheFirstScene;
 
 struct Canvas {
     cairo_surface_t* surface;

@@ -10,9 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "content/loader.hpp"
-#include "game/game.hpp"
-#include "platform/headless_services.hpp"
+#include "first_scene.hpp"
 #include "store/sqlite_store.hpp"
 
 namespace {
@@ -38,23 +36,7 @@ namespace {
 
 using namespace wrenholt;
 
-// A game in its first scene with its clock running, as a player leaves it standing.
-struct InTheFirstScene {
-    content::Land land = content::loadLand(WRENHOLT_LAND_DIR);
-    platform::MemoryStore store;
-    platform::AppNotices notices;
-    game::Game game{land, {&store, nullptr, nullptr, nullptr, nullptr, &notices}};
-    InTheFirstScene() {
-        auto& stage = game.stage();
-        stage.advance(100);
-        for (const char* button : {"start_btn", "play_btn"}) {
-            platform::Rect b = game.root().find(button)->stageBounds();
-            stage.pointerDown({b.x + b.w / 2, b.y + b.h / 2});
-            stage.pointerUp({b.x + b.w / 2, b.y + b.h / 2});
-        }
-        stage.advance(3000);  // the first ticks make every key the save writes
-    }
-};
+using bench::InTheFirstScene;
 
 // Counted outside the timed loop, which allocates a little of its own.
 template <class Step>
