@@ -57,9 +57,10 @@ void PlayLoop::handle(const SDL_Event& e) {
     window_.size(w, h);
     if (auto input = pointer_.translate(e, w, h)) {
         deliver(*input);
-        if (e.type == SDL_MOUSEMOTION)
-            window_.setHandCursor(
-                stage_.handCursorAt(pointer_.toStage(e.motion.x, e.motion.y, w, h)));
+        // After a click too: the view under a resting mouse may have changed.
+        bool mouse = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
+                     e.type == SDL_MOUSEBUTTONUP;
+        if (mouse) window_.setHandCursor(stage_.handCursorAt(input->at));
         return;
     }
     switch (e.type) {
