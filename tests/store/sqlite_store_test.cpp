@@ -175,6 +175,25 @@ TEST_F(SaveFile, AFileHeldByAnotherGameStaysWhereItIs) {
     EXPECT_TRUE(again.get("theirs"));
 }
 
+TEST_F(SaveFile, AWriteThatFailsIsSaidOnceAndKeptForTheNextWrite) {
+    SqliteStore s(file.string(), logger());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    s.set("chk1", true);
+    s.flush();
+    s.set("chk2", true);
+    s.flush();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("could not be written"), std::string::npos) << log[0];
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    s.flush();
+    SqliteStore again((dir / "save.db").string(), logger());
+    EXPECT_TRUE(again.get("chk1")) << "what failed to be written goes with the next write";
+    EXPECT_TRUE(again.get("chk2"));
+}
+
 TEST_F(SaveFile, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOnUnsaved) {
     SqliteStore s((dir / "missing" / "save.db").string(), logger());
     EXPECT_FALSE(s.saving());
