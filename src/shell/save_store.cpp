@@ -80,9 +80,13 @@ void counters(Io& io, const SaveKeys& keys, GameState& s) {
 }
 
 template <class Io>
-void bagAndSetSlots(Io& io, const SaveKeys& keys, GameState& s) {
+void bag(Io& io, const SaveKeys& keys, GameState& s) {
     for (size_t n = 1; n <= 50; ++n)
         io.element(keys.IOArr[n], s.invArr, n);
+}
+
+template <class Io>
+void setSlots(Io& io, const SaveKeys& keys, GameState& s) {
     for (int k = 1; k <= kSets; ++k)
         io.element(keys.inchk[k], s.inchk[k], 1);
 }
@@ -116,7 +120,8 @@ void GameRoot::changeFrame() {
     progressFlags(writer, keys_, s);
     holdersAndSets(writer, keys_, s);
     counters(writer, keys_, s);
-    bagAndSetSlots(writer, keys_, s);
+    bag(writer, keys_, s);
+    setSlots(writer, keys_, s);
     store.set("panelPos", panelPosition());
     rows(writer, keys_, s);
     inventory::applyArrowLook(*this);
@@ -134,14 +139,12 @@ void GameRoot::firstSave() {
     writer.flags(keys_.get, s.get);
     writer.flags(keys_.chk, s.chk);
     holdersAndSets(writer, keys_, s);
-    for (size_t n = 1; n <= 50; ++n)
-        writer.element(keys_.IOArr[n], s.invArr, n);
+    bag(writer, keys_, s);
     for (int i = 1; i <= kSlots; ++i)
         store.set(keys_.Invcount[i], 1);
     store.set(keys_.backArrayKey(0), std::string("s1"));
     store.set("timecount", 0);
-    for (int k = 1; k <= kSets; ++k)
-        writer.element(keys_.inchk[k], s.inchk[k], 1);
+    setSlots(writer, keys_, s);
     store.set("panelPos", panelPosition());
     rows(writer, keys_, s);
     inventory::applyArrowLook(*this);
@@ -157,11 +160,12 @@ void GameRoot::restoreSavedGame() {
     s.backArray = {readText(store, keys_.backArrayKey(0))};
     progressFlags(reader, keys_, s);
     holdersAndSets(reader, keys_, s);
-    bagAndSetSlots(reader, keys_, s);
+    bag(reader, keys_, s);
     counters(reader, keys_, s);
     for (int i = 1; i <= kSlots; ++i)
         reader.element(keys_.Invcount[i], s.isetArr, static_cast<size_t>(i));
     s.pFrame = readText(store, "pFrame");
+    setSlots(reader, keys_, s);
     rows(reader, keys_, s);
     inventory_->repairInterruptedFlights();
     // A save without the strip's scroll leaves the strip on its first page: 0 is no page.
