@@ -110,6 +110,8 @@ SqliteStore::SqliteStore(const std::string& path, LogLine log) : log_(std::move(
 }
 
 SqliteStore::~SqliteStore() {
+    // The last write may wait longer: nothing comes after it.
+    if (db_) sqlite3_busy_timeout(db_, 2000);
     flush();
     close();
 }
@@ -122,7 +124,11 @@ std::string SqliteStore::openAndLoad(const std::string& path) {
         SQLITE_OK)
         return sqlite3_errmsg(db_);
     sqlite3_busy_timeout(db_, 2000);
-    return load();
+    std::string problem = load();
+    // Writes run inside the game loop: a busy file must not stall it. A write that finds the
+    // file busy fails and its keys go with the next flush.
+    if (problem.empty()) sqlite3_busy_timeout(db_, 100);
+    return problem;
 }
 
 std::string SqliteStore::unreadable() const {
