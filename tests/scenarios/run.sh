@@ -105,6 +105,12 @@ out=$(timeout 20 "$cli" --content "$work/broken" </dev/null 2>&1)
 "$cli" --adverts maybe </dev/null >/dev/null 2>"$work/err.txt"
 [ $? -eq 2 ] && [ -s "$work/err.txt" ] || fail "a bad --adverts value does not exit 2 with a reason"
 
+# A save file in a folder that does not exist: exit 2 with one line, before anything is played.
+out=$("$cli" --store "$work/no-such-folder/save.db" </dev/null 2>&1)
+status=$?
+[ $status -eq 2 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -qF "$work/no-such-folder/save.db" <<<"$out" ||
+    fail "--store in a folder that does not exist exits $status and says: $out"
+
 # A failed expect sets exit status 1 and the script goes on to its end.
 out=$(printf 'expect get tim = 5\necho after\n' | "$cli" 2>&1)
 [ $? -eq 1 ] && grep -q '^after$' <<<"$out" || fail "a failed expect does not exit 1: $out"
