@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "/sounds/btn: a sound file must lie inside the land's folder"},
         BadCase{R"({"stage": {"root": "Main"}, "symbols": {"Root": {}}})",
                 "/stage/root: no symbol \"Main\""}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-        return "case" + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<BadCase>& param) {
+        return "case" + std::to_string(param.index);
     });
 
 TEST(Loader, AFolderWithABrokenDocumentNamesThatFile) {
