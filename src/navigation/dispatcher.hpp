@@ -7,12 +7,16 @@
 namespace wrenholt::shell {
 class GameRoot;
 }
+namespace wrenholt::inventory {
+class Inventory;
+}
 
 namespace wrenholt::navigation {
 
 class Dispatcher {
   public:
-    explicit Dispatcher(shell::GameRoot& root) : root_(root) {}
+    Dispatcher(shell::GameRoot& root, inventory::Inventory& inventory)
+        : root_(root), inventory_(inventory) {}
 
     // Registers zoomFun and zoomFind on the stage; a second call changes nothing.
     void install();
@@ -25,6 +29,7 @@ class Dispatcher {
     void pickUpPiece(platform::Clip& piece, int set, int number);
 
     shell::GameRoot& root_;
+    inventory::Inventory& inventory_;
 };
 
 }  // namespace wrenholt::navigation

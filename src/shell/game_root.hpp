@@ -2,20 +2,13 @@
 // every subsystem shares. Clip behaviours reach the record through it.
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <string>
 
 #include "platform/services.hpp"
 #include "platform/stage.hpp"
 #include "shell/game_state.hpp"
 #include "shell/save_keys.hpp"
-
-namespace wrenholt::navigation {
-class Dispatcher;
-}
-namespace wrenholt::inventory {
-class Inventory;
-}
 
 namespace wrenholt::shell {
 
@@ -24,8 +17,15 @@ std::int32_t scoreFor(std::int32_t seconds);
 
 class GameRoot {
   public:
+    // What the rule folders above the shell add to its routines; the game fills them in.
+    struct Hooks {
+        // The end of every save, the first save and a restore: the page arrows' look.
+        std::function<void()> afterSave;
+        // At a resume, before that: gives back the slots a save during a flight or drag left empty.
+        std::function<void()> repairResume;
+    };
+
     GameRoot(platform::Stage& stage, platform::Services services);
-    ~GameRoot();
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
 
@@ -34,8 +34,6 @@ class GameRoot {
     platform::Stage& stage() { return stage_; }
     platform::Services& services() { return services_; }
     platform::Clip& clip() { return stage_.root(); }
-    navigation::Dispatcher& dispatcher() { return *dispatcher_; }
-    inventory::Inventory& inventory() { return *inventory_; }
     const SaveKeys& saveKeys() const { return keys_; }
 
     // A placed element of the root by instance name or dotted path; null when not on this frame.
@@ -57,13 +55,18 @@ class GameRoot {
     // The save routine, run at every scene entry and every second: writes the saved subset of the
     // record to the store and hands the back memory over to the back button.
     void changeFrame();
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    // The first scene's steps that belong to the shell, in the order its entry action runs them.
+    void registerNotices();
+    // Once per game: the HUD, the clock, the loop, the slot places and the new or restored game.
+    void oneTimeSetUp();
+    void registerPlayControls();
 
   private:
     void registerStartFrames();
     void enterBootFrame();
     void registerEndingFrames();
-    void registerPlayControls();
-    void registerNotices();
     void startBackgroundLoop();
     void stopBackgroundLoop();
     void stopLastEffect();
@@ -77,8 +80,6 @@ class GameRoot {
     void walkfun();
     void enterStartPage(platform::Clip& root);
     void enterAboutPage(platform::Clip& root);
-    void enterFirstScene(platform::Clip& root);
-    void oneTimeSetUp();
     void computeSlotPositions();
     void stimer();
     void firstSave();
@@ -90,8 +91,7 @@ class GameRoot {
     GameState state_;
     SaveKeys keys_;
     platform::TimerHandle clock_;
-    std::unique_ptr<navigation::Dispatcher> dispatcher_;
-    std::unique_ptr<inventory::Inventory> inventory_;
+    Hooks hooks_;
 };
 
 }  // namespace wrenholt::shell
