@@ -20,6 +20,7 @@ class Dispatcher {
 
     // Registers zoomFun and zoomFind on the stage; a second call changes nothing.
     void install();
+    // The stage-wide tap: goes back, moves to a scene or picks up, by the tapped name alone.
     void zoomFun(const platform::Event& e);
     void zoomFind(const platform::Event& e);
     void goBack();

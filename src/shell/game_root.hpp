@@ -75,12 +75,15 @@ class GameRoot {
     void pauseFunction();
     void muteFunction();
     void listenKey(int code);
+    // The idle and deactivate notices: pause with the overlay shown, or shown but transparent.
     void useridelAction(bool deactivated);
+    // The exit of the game: the clock stops, and the click sound and the keys are no longer heard.
     void clearList();
     void walkfun();
     void enterStartPage(platform::Clip& root);
     void enterAboutPage(platform::Clip& root);
     void computeSlotPositions();
+    // The clock's one-second tick: the play time, its text, the autosave and the timed adverts.
     void stimer();
     void firstSave();
     void restoreSavedGame();
