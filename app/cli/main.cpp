@@ -7,6 +7,7 @@
 #include "cli/session.hpp"
 #include "content/loader.hpp"
 #include "game/land_check.hpp"
+#include "render/svg_art.hpp"
 
 int main(int argc, char** argv) {
     CLI::App app{"Wrenholt, headless: runs a script of taps, waits and queries against the game"};
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
 
     wrenholt::content::Land land;
     try {
-        land = wrenholt::content::loadLand(contentDir);
+        land = wrenholt::render::loadCheckedLand(contentDir);
     } catch (const wrenholt::content::LoadError& e) {
         std::cerr << e.what() << '\n';
         return 2;
