@@ -10,6 +10,9 @@ class GameRoot;
 
 namespace wrenholt::navigation {
 
+// The back button of the close-ups.
+inline constexpr const char* kBackButton = "bck_btn";
+
 class Dispatcher {
   public:
     explicit Dispatcher(shell::GameRoot& root) : root_(root) {}
