@@ -25,7 +25,7 @@ void Dispatcher::install() {
 void Dispatcher::zoomFun(const platform::Event& e) {
     const std::string& name = e.targetName;
     auto& s = root_.state();
-    if (name == "bck_btn") {
+    if (name == kBackButton) {
         goBack();
         return;
     }

@@ -13,6 +13,9 @@ class Inventory;
 
 namespace wrenholt::navigation {
 
+// The back button of the close-ups.
+inline constexpr const char* kBackButton = "bck_btn";
+
 class Dispatcher {
   public:
     Dispatcher(shell::GameRoot& root, inventory::Inventory& inventory)

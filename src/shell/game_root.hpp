@@ -12,6 +12,10 @@
 
 namespace wrenholt::shell {
 
+// The label where play starts and resumes, and the exit control the last holder's reveal binds.
+inline constexpr const char* kFirstSceneLabel = "s1";
+inline constexpr const char* kExitControl = "khit6";
+
 // The score of a game that took that many seconds of play.
 std::int32_t scoreFor(std::int32_t seconds);
 

@@ -27,7 +27,7 @@ void GameRoot::enterStartPage(Clip& root) {
         if (Clip* dead = find("dead")) {
             dead->gotoAndStop(2);
             dead->on(EventType::Press, "okLL", [this](const platform::Event&) {
-                if (Clip* d = find("dead"); d && d->currentFrame() == 2) gotoLabel("s1");
+                if (Clip* d = find("dead"); d && d->currentFrame() == 2) gotoLabel(kFirstSceneLabel);
             });
         }
     }
@@ -47,7 +47,7 @@ void GameRoot::enterAboutPage(Clip&) {
     if (Clip* play = find("play_btn")) {
         play->on(EventType::Press, "onclickplay_btn", [this](const platform::Event&) {
             playSound("btn");
-            gotoLabel("s1");
+            gotoLabel(kFirstSceneLabel);
         });
     }
 }
