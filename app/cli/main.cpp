@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "cli/script.hpp"
 #include "cli/session.hpp"
@@ -63,8 +64,14 @@ int main(int argc, char** argv) {
         }
     }
     std::istream& in = scriptPath == "-" ? std::cin : file;
-    wrenholt::cli::Session session(land, options, std::cout);
-    wrenholt::cli::Script script(session);
+    std::unique_ptr<wrenholt::cli::Session> session;
+    try {
+        session = std::make_unique<wrenholt::cli::Session>(land, options, std::cout);
+    } catch (const wrenholt::cli::StoreError& e) {
+        std::cerr << "wrenholt-cli: " << e.what() << '\n';
+        return 2;
+    }
+    wrenholt::cli::Script script(*session);
     script.run(in);
     return script.status();
 }
