@@ -60,6 +60,15 @@ Paint readPaint(JsonReader& parent, const std::string& key) {
     return p;
 }
 
+// Text shapes and text fields take the same three words, so a misspelling fails in both.
+Shape::Align readAlign(JsonReader& r) {
+    std::string align = r.text("align", "left");
+    if (align == "center") return Shape::Align::Center;
+    if (align == "right") return Shape::Align::Right;
+    if (align != "left") r.failAt("align", "expected left, center or right");
+    return Shape::Align::Left;
+}
+
 Shape readShape(JsonReader& r) {
     Shape s;
     int kinds = 0;
@@ -92,15 +101,7 @@ Shape readShape(JsonReader& r) {
         s.x = at[0], s.y = at[1];
         s.size = r.number("size", 20);
         s.bold = r.flag("bold", false);
-        std::string align = r.text("align", "left");
-        if (align == "left")
-            s.align = Shape::Align::Left;
-        else if (align == "center")
-            s.align = Shape::Align::Center;
-        else if (align == "right")
-            s.align = Shape::Align::Right;
-        else
-            r.failAt("align", "expected left, center or right");
+        s.align = readAlign(r);
     }
     if (r.has("fill")) s.fill = readPaint(r, "fill");
     if (r.has("stroke")) {
@@ -213,10 +214,7 @@ void readSymbol(Land& land, JsonReader& r, const std::string& name) {
         s.textStyle.height = t.number("height", 30);
         s.textStyle.bold = t.flag("bold", false);
         s.textStyle.color = t.has("color") ? t.color("color", t.raw("color")) : Rgba{1, 1, 1, 1};
-        std::string align = t.text("align", "left");
-        s.textStyle.align = align == "center"  ? Shape::Align::Center
-                            : align == "right" ? Shape::Align::Right
-                                               : Shape::Align::Left;
+        s.textStyle.align = readAlign(t);
         s.defaultText = t.text("default", "");
         t.finish();
     }

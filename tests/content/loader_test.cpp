@@ -93,9 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"sounds": {"btn": "../../etc/passwd"}, "symbols": {"Root": {}}})",
                 "/sounds/btn: a sound file must lie inside the land's folder"},
         BadCase{R"({"stage": {"root": "Main"}, "symbols": {"Root": {}}})",
-                "/stage/root: no symbol \"Main\""}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-        return "case" + std::to_string(info.index);
+                "/stage/root: no symbol \"Main\""},
+        BadCase{
+            R"({"symbols": {"Root": {}, "Label": {"kind": "text", "text": {"align": "centre"}}}})",
+            "/symbols/Label/text/align: expected left, center or right"},
+        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"text": "a", "at": [0, 0],
+                "align": "centre"}]}]}}})",
+                "/symbols/Root/art/0/shapes/0/align: expected left, center or right"}),
+    [](const ::testing::TestParamInfo<BadCase>& param) {
+        return "case" + std::to_string(param.index);
     });
 
 TEST(Loader, AFolderWithABrokenDocumentNamesThatFile) {
