@@ -139,7 +139,7 @@ Script::Answer Script::query(const Words& w) {
     if (q == "screenshot") {
         if (w.size() != 2) return {{}, {}, "usage: screenshot FILE"};
         render::DrawList list;
-        if (!render::writePng(stage, list, w[1])) return {{}, {}, "cannot write " + w[1]};
+        if (!render::writePng(stage, list, art_, w[1])) return {{}, {}, "cannot write " + w[1]};
         return {"screenshot " + w[1], w[1], {}};
     }
     return {{}, {}, "unknown command " + q};

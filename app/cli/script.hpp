@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/session.hpp"
+#include "render/svg_art.hpp"
 
 namespace wrenholt::cli {
 
@@ -42,6 +43,7 @@ class Script {
     void error(const std::string& what);
 
     Session& session_;
+    render::ArtCache art_;  // screenshots of one run share their pictures
     bool failed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "content/json_reader.hpp"
+#include "content/svg_references.hpp"
 
 namespace wrenholt::content {
 
@@ -18,6 +20,11 @@ namespace {
 
 // A span read without bounds; finishLand cuts it to the symbol's last frame.
 constexpr int kToTheEnd = std::numeric_limits<int>::max();
+// Larger art is a mistake (an embedded photograph, a forgotten editor history), and each file
+// is kept in memory while the game runs.
+constexpr std::uintmax_t kMaxSvgBytes = 2 * 1024 * 1024;
+// Stage units; far past any stage, so a slip of the keyboard, not a design.
+constexpr double kMaxArtBox = 16384;
 
 // The frame clock cannot tick more than once a millisecond of virtual time; anything near that
 // is a typo, and a rate past it would make every wait spin.
@@ -84,6 +91,15 @@ Paint readPaint(JsonReader& parent, const std::string& key) {
     return p;
 }
 
+// Text shapes and text fields take the same three words, so a misspelling fails in both.
+Shape::Align readAlign(JsonReader& r) {
+    std::string align = r.text("align", "left");
+    if (align == "center") return Shape::Align::Center;
+    if (align == "right") return Shape::Align::Right;
+    if (align != "left") r.failAt("align", "expected left, center or right");
+    return Shape::Align::Left;
+}
+
 Shape readShape(JsonReader& r) {
     Shape s;
     int kinds = 0;
@@ -116,15 +132,7 @@ Shape readShape(JsonReader& r) {
         s.x = at[0], s.y = at[1];
         s.size = r.number("size", 20);
         s.bold = r.flag("bold", false);
-        std::string align = r.text("align", "left");
-        if (align == "left")
-            s.align = Shape::Align::Left;
-        else if (align == "center")
-            s.align = Shape::Align::Center;
-        else if (align == "right")
-            s.align = Shape::Align::Right;
-        else
-            r.failAt("align", "expected left, center or right");
+        s.align = readAlign(r);
     }
     if (r.has("fill")) s.fill = readPaint(r, "fill");
     if (r.has("stroke")) {
@@ -139,6 +147,33 @@ Shape readShape(JsonReader& r) {
     s.alpha = r.number("alpha", 1);
     r.finish();
     return s;
+}
+
+// A file named by the land: relative, and no step out of the land's folder.
+bool insideTheFolder(const std::string& f) {
+    if (f.empty() || f[0] == '/' || f.find('\\') != std::string::npos) return false;
+    for (size_t start = 0;;) {
+        size_t slash = f.find('/', start);
+        if (f.compare(start, slash == std::string::npos ? slash : slash - start, "..") == 0)
+            return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
+SvgArt readSvgArt(JsonReader& r) {
+    SvgArt a;
+    a.file = r.text("svg", "");
+    if (!insideTheFolder(a.file)) r.failAt("svg", "an art file must lie inside the land's folder");
+    if (a.file.size() < 4 || a.file.compare(a.file.size() - 4, 4, ".svg") != 0)
+        r.failAt("svg", "expected an .svg file");
+    if (!r.has("box")) r.fail("an SVG layer needs its \"box\": [x, y, w, h]");
+    auto box = r.numbers("box", 4, false);
+    if (box.size() != 4) r.failAt("box", "expected [x, y, w, h]");
+    if (box[2] <= 0 || box[3] <= 0 || box[2] > kMaxArtBox || box[3] > kMaxArtBox)
+        r.failAt("box", "the width and height must lie in 0.." + std::to_string(kMaxArtBox));
+    a.box = {box[0], box[1], box[2], box[3]};
+    return a;
 }
 
 Placement readPlacement(JsonReader& r) {
@@ -211,11 +246,17 @@ void readSymbol(Land& land, JsonReader& r, const std::string& name) {
             JsonReader lr(art[i], r.file(), r.at("art/" + std::to_string(i)), land);
             ArtLayer layer;
             layer.span = readSpan(lr, "frames");
-            const json& shapes = lr.raw("shapes");
-            if (!shapes.is_array()) lr.failAt("shapes", "expected an array of shapes");
-            for (size_t k = 0; k < shapes.size(); ++k) {
-                JsonReader sr(shapes[k], r.file(), lr.at("shapes/" + std::to_string(k)), land);
-                layer.shapes.push_back(readShape(sr));
+            if (lr.has("svg") == lr.has("shapes"))
+                lr.fail("an art layer needs exactly one of \"shapes\" or \"svg\"");
+            if (lr.has("svg")) {
+                layer.svg = readSvgArt(lr);
+            } else {
+                const json& shapes = lr.raw("shapes");
+                if (!shapes.is_array()) lr.failAt("shapes", "expected an array of shapes");
+                for (size_t k = 0; k < shapes.size(); ++k) {
+                    JsonReader sr(shapes[k], r.file(), lr.at("shapes/" + std::to_string(k)), land);
+                    layer.shapes.push_back(readShape(sr));
+                }
             }
             lr.finish();
             s.art.push_back(std::move(layer));
@@ -237,10 +278,7 @@ void readSymbol(Land& land, JsonReader& r, const std::string& name) {
         s.textStyle.height = t.number("height", 30);
         s.textStyle.bold = t.flag("bold", false);
         s.textStyle.color = t.has("color") ? t.color("color", t.raw("color")) : Rgba{1, 1, 1, 1};
-        std::string align = t.text("align", "left");
-        s.textStyle.align = align == "center"  ? Shape::Align::Center
-                            : align == "right" ? Shape::Align::Right
-                                               : Shape::Align::Left;
+        s.textStyle.align = readAlign(t);
         s.defaultText = t.text("default", "");
         t.finish();
     }
@@ -282,7 +320,7 @@ void readObjects(Land& land, const std::string& file, const json& doc) {
         for (auto it = s.begin(); it != s.end(); ++it) {
             if (!it.value().is_string()) r.failAt("sounds/" + it.key(), "expected a file name");
             std::string f = it.value().get<std::string>();
-            if (f.find("..") != std::string::npos || (!f.empty() && f[0] == '/'))
+            if (!insideTheFolder(f))
                 r.failAt("sounds/" + it.key(), "a sound file must lie inside the land's folder");
             land.sounds[it.key()] = f;
         }
@@ -415,7 +453,57 @@ void finishLand(Land& land, const std::string& file) {
     }
 }
 
-Land loadLand(const std::string& directory) {
+namespace {
+
+// The bytes of an art file, or why it cannot be drawn.
+struct ArtFile {
+    std::string data, problem;
+};
+
+ArtFile readArtFile(const std::filesystem::path& folder, const std::string& file,
+                    const SvgCheck& check) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path path = folder / file;
+    if (!fs::is_regular_file(path, ec)) return {"", "no such file in the land's folder"};
+    // A link may lead out of the folder even where the name does not.
+    fs::path real = fs::canonical(path, ec), base = fs::canonical(folder, ec);
+    auto [end, rest] = std::mismatch(base.begin(), base.end(), real.begin(), real.end());
+    if (ec || end != base.end()) return {"", "lies outside the land's folder"};
+    auto bytes = fs::file_size(real, ec);
+    if (ec) return {"", "cannot be read"};
+    if (bytes > kMaxSvgBytes)
+        return {"", std::to_string(bytes) + " bytes, more than the " +
+                        std::to_string(kMaxSvgBytes) + " an art file may have"};
+    std::ifstream in(real, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return {"", "cannot be read"};
+    if (std::string ref = outsideReference(data); !ref.empty())
+        return {"", "refers to something outside itself: " + ref};
+    if (check)
+        if (std::string problem = check(data); !problem.empty()) return {"", problem};
+    return {std::move(data), ""};
+}
+
+void readArtFiles(Land& land, const SvgCheck& check) {
+    std::map<std::string, ArtFile> files;
+    for (auto& [name, s] : land.symbols)
+        for (size_t i = 0; i < s.art.size(); ++i) {
+            auto& svg = s.art[i].svg;
+            if (!svg) continue;
+            auto it = files.find(svg->file);
+            if (it == files.end())
+                it = files.emplace(svg->file, readArtFile(land.directory, svg->file, check)).first;
+            if (!it->second.problem.empty())
+                throw LoadError(s.file, "/symbols/" + name + "/art/" + std::to_string(i) + "/svg",
+                                svg->file + ": " + it->second.problem);
+            svg->data = it->second.data;
+        }
+}
+
+}  // namespace
+
+Land loadLand(const std::string& directory, const SvgCheck& check) {
     namespace fs = std::filesystem;
     Land land;
     land.directory = directory;
@@ -443,6 +531,7 @@ Land loadLand(const std::string& directory) {
         if (!fs::is_regular_file(fs::path(directory) / file, ec))
             throw LoadError(stageFile, "/sounds/" + asset,
                             "no sound file " + file + " in the land's folder");
+    readArtFiles(land, check);
     return land;
 }
 

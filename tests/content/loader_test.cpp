@@ -95,6 +95,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "/sounds/btn: a sound file must lie inside the land's folder"},
         BadCase{R"({"stage": {"root": "Main"}, "symbols": {"Root": {}}})",
                 "/stage/root: no symbol \"Main\""},
+        BadCase{
+            R"({"symbols": {"Root": {}, "Label": {"kind": "text", "text": {"align": "centre"}}}})",
+            "/symbols/Label/text/align: expected left, center or right"},
+        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"text": "a", "at": [0, 0],
+                "align": "centre"}]}]}}})",
+                "/symbols/Root/art/0/shapes/0/align: expected left, center or right"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "a.svg", "box": [0, 0, 9, 9], "shapes": []}]}}})",
+            "/symbols/Root/art/0: an art layer needs exactly one of \"shapes\" or \"svg\""},
+        BadCase{R"({"symbols": {"Root": {"art": [{"frames": 1}]}}})",
+                "/symbols/Root/art/0: an art layer needs exactly one of \"shapes\" or \"svg\""},
+        BadCase{R"({"symbols": {"Root": {"art": [{"svg": "art/sky.svg"}]}}})",
+                "/symbols/Root/art/0: an SVG layer needs its \"box\": [x, y, w, h]"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "art/sky.svg", "box": [0, 0, 0, 600]}]}}})",
+            "/symbols/Root/art/0/box: the width and height must lie in 0..16384"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "art/../../sky.svg", "box": [0, 0, 9, 9]}]}}})",
+            "/symbols/Root/art/0/svg: an art file must lie inside the land's folder"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "/home/artist/sky.svg", "box": [0, 0, 9, 9]}]}}})",
+            "/symbols/Root/art/0/svg: an art file must lie inside the land's folder"},
+        BadCase{R"({"symbols": {"Root": {"art": [{"svg": "art/sky.png", "box": [0, 0, 9, 9]}]}}})",
+                "/symbols/Root/art/0/svg: expected an .svg file"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "art/sky.svg", "box": [0, 0, 9, 9], "fit": 1}]}}})",
+            "/symbols/Root/art/0/fit: unknown field"},
         // Numbers the JSON library or an int cannot hold.
         BadCase{"{\"stage\": {\"width\": 1e999}}",
                 "line 1, column 25: not valid JSON (number overflow parsing '1e999')"},
@@ -127,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     return doc + R"(, "L30": {}}})";
                 }(),
                 "/symbols/Root: its tree would place more than 200000 instances"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-        return "case" + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<BadCase>& param) {
+        return "case" + std::to_string(param.index);
     });
 
 TEST(Loader, TheGameLandStaysWellInsideTheBounds) {
