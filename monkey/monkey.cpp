@@ -10,6 +10,7 @@
 #include "cli/session.hpp"
 #include "game/inspect.hpp"
 #include "inventory/use_targets.hpp"
+#include "shell/state_json.hpp"
 
 namespace wrenholt::monkey {
 
@@ -49,6 +50,7 @@ class Player {
                 event();
             settle();
         }
+        outcome_.finalState = shell::stateToJson(session_->game().root().state()).dump();
         return std::move(outcome_);
     }
 

@@ -26,6 +26,7 @@ struct Outcome {
     long restarts = 0;                  // restarts and kills
     std::vector<std::string> problems;  // empty: every check held
     std::string script;                 // every line played, in order
+    std::string finalState;             // the record at the end, as the driver's `state` prints it
 };
 
 Outcome run(const content::Land& land, const Settings& settings);
