@@ -2,12 +2,14 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "cli/script.hpp"
 #include "cli/session.hpp"
 #include "content/loader.hpp"
 #include "game/land_check.hpp"
 #include "game/rules.hpp"
+#include "render/svg_art.hpp"
 
 int main(int argc, char** argv) {
     CLI::App app{"Wrenholt, headless: runs a script of taps, waits and queries against the game"};
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
 
     wrenholt::content::Land land;
     try {
-        land = wrenholt::content::loadLand(contentDir);
+        land = wrenholt::render::loadCheckedLand(contentDir);
     } catch (const wrenholt::content::LoadError& e) {
         std::cerr << e.what() << '\n';
         return 2;
@@ -62,8 +64,14 @@ int main(int argc, char** argv) {
         }
     }
     std::istream& in = scriptPath == "-" ? std::cin : file;
-    wrenholt::cli::Session session(land, options, std::cout);
-    wrenholt::cli::Script script(session);
+    std::unique_ptr<wrenholt::cli::Session> session;
+    try {
+        session = std::make_unique<wrenholt::cli::Session>(land, options, std::cout);
+    } catch (const wrenholt::cli::StoreError& e) {
+        std::cerr << "wrenholt-cli: " << e.what() << '\n';
+        return 2;
+    }
+    wrenholt::cli::Script script(*session);
     script.run(in);
     return script.status();
 }
