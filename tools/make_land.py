@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the land (content/land/*.json) from the map in tools/landgen and the game's rule tables.
 
-    python3 tools/make_land.py [--cli build/dev/wrenholt-cli | --rules rules.json]
+    python3 tools/make_land.py [--cli build/dev/wrenholt-cli | --rules rules.json] [--out DIR]
 
 The rule tables come from the built driver (`wrenholt-cli --rules-json`; the one named by --cli or
 $WRENHOLT_CLI, else the newest under build/). Then check with `wrenholt-cli --check-content` and
@@ -87,12 +87,13 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--cli", help="the wrenholt-cli that prints the rule tables")
     parser.add_argument("--rules", help="a file of rule tables printed before by wrenholt-cli --rules-json")
+    parser.add_argument("--out", default=LAND, help="where to write the documents (default: the land itself)")
     args = parser.parse_args(argv)
     table = rules.load(args.cli, args.rules)
     docs = build(table)
-    write(LAND, docs)
+    write(args.out, docs)
     count = sum(len(d.get("symbols", {})) for d in docs.values())
-    print(f"wrote {count} symbols to {LAND}")
+    print(f"wrote {count} symbols to {os.path.normpath(args.out)}")
 
 
 if __name__ == "__main__":
