@@ -26,17 +26,39 @@ constexpr std::uintmax_t kMaxSvgBytes = 2 * 1024 * 1024;
 // Stage units; far past any stage, so a slip of the keyboard, not a design.
 constexpr double kMaxArtBox = 16384;
 
+// The frame clock cannot tick more than once a millisecond of virtual time; anything near that
+// is a typo, and a rate past it would make every wait spin.
+constexpr int kMaxFps = 240;
+
+// The whole tree of a land fits this many times in memory; a tree that multiplies past it
+// (a child placed twice in a child placed twice, thirty levels down) would never finish building.
+constexpr std::uint64_t kMaxInstances = 200000;
+
+// The JSON library's parser, but remembering where and why it stopped instead of throwing a bare
+// exception: a number too large for a double stops it as surely as a missing comma.
+struct LocatingParser : nlohmann::detail::json_sax_dom_parser<json> {
+    explicit LocatingParser(json& into) : json_sax_dom_parser(into, false) {}
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& e) {
+        byte = position;
+        message = e.what();
+        return false;
+    }
+    std::size_t byte = 0;
+    std::string message;
+};
+
 FrameSpan readSpan(JsonReader& r, const std::string& key) {
     if (!r.has(key)) return {1, kToTheEnd};
     const json& v = r.raw(key);
     if (v.is_number_integer()) {
-        int f = v.get<int>();
-        if (f < 1) r.failAt(key, "frames are numbered from 1");
-        return {f, f};
+        auto f = asInt(v);
+        if (!f || *f < 1) r.failAt(key, "frames are numbered from 1");
+        return {*f, *f};
     }
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer())
+    if (!v.is_array() || v.size() != 2 || !asInt(v[0]) || !asInt(v[1]))
         r.failAt(key, "expected a frame or [first, last]");
-    FrameSpan s{v[0].get<int>(), v[1].get<int>()};
+    FrameSpan s{*asInt(v[0]), *asInt(v[1])};
     if (s.first < 1 || s.last < s.first) r.failAt(key, "expected 1 <= first <= last");
     return s;
 }
@@ -67,6 +89,15 @@ Paint readPaint(JsonReader& parent, const std::string& key) {
     }
     r.finish();
     return p;
+}
+
+// Text shapes and text fields take the same three words, so a misspelling fails in both.
+Shape::Align readAlign(JsonReader& r) {
+    std::string align = r.text("align", "left");
+    if (align == "center") return Shape::Align::Center;
+    if (align == "right") return Shape::Align::Right;
+    if (align != "left") r.failAt("align", "expected left, center or right");
+    return Shape::Align::Left;
 }
 
 Shape readShape(JsonReader& r) {
@@ -101,15 +132,7 @@ Shape readShape(JsonReader& r) {
         s.x = at[0], s.y = at[1];
         s.size = r.number("size", 20);
         s.bold = r.flag("bold", false);
-        std::string align = r.text("align", "left");
-        if (align == "left")
-            s.align = Shape::Align::Left;
-        else if (align == "center")
-            s.align = Shape::Align::Center;
-        else if (align == "right")
-            s.align = Shape::Align::Right;
-        else
-            r.failAt("align", "expected left, center or right");
+        s.align = readAlign(r);
     }
     if (r.has("fill")) s.fill = readPaint(r, "fill");
     if (r.has("stroke")) {
@@ -203,9 +226,9 @@ void readSymbol(Land& land, JsonReader& r, const std::string& name) {
         for (size_t i = 0; i < labels.size(); ++i) {
             const json& l = labels[i];
             std::string at = "labels/" + std::to_string(i);
-            if (!l.is_array() || l.size() != 2 || !l[0].is_number_integer() || !l[1].is_string())
+            if (!l.is_array() || l.size() != 2 || !asInt(l[0]) || !l[1].is_string())
                 r.failAt(at, "expected [frame, label]");
-            int frame = l[0].get<int>();
+            int frame = *asInt(l[0]);
             std::string label = l[1].get<std::string>();
             if (frame < 1 || frame > s.frameCount)
                 r.failAt(at, "frame " + std::to_string(frame) + " is outside 1.." +
@@ -255,10 +278,7 @@ void readSymbol(Land& land, JsonReader& r, const std::string& name) {
         s.textStyle.height = t.number("height", 30);
         s.textStyle.bold = t.flag("bold", false);
         s.textStyle.color = t.has("color") ? t.color("color", t.raw("color")) : Rgba{1, 1, 1, 1};
-        std::string align = t.text("align", "left");
-        s.textStyle.align = align == "center"  ? Shape::Align::Center
-                            : align == "right" ? Shape::Align::Right
-                                               : Shape::Align::Left;
+        s.textStyle.align = readAlign(t);
         s.defaultText = t.text("default", "");
         t.finish();
     }
@@ -277,19 +297,7 @@ std::string lineAndColumn(const std::string& text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
-}  // namespace
-
-void readDocument(Land& land, const std::string& file, const std::string& text) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        auto cut = what.find("syntax error");
-        throw LoadError(
-            file, lineAndColumn(text, e.byte),
-            "not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
-    }
+void readObjects(Land& land, const std::string& file, const json& doc) {
     JsonReader r(doc, file, "", land);
     if (r.has("palette")) {
         const json& p = r.raw("palette");
@@ -301,7 +309,7 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
         JsonReader st = r.object("stage");
         land.width = st.integer("width", 1280, 1);
         land.height = st.integer("height", 720, 1);
-        land.fps = st.integer("fps", 24, 1);
+        land.fps = st.integer("fps", 24, 1, kMaxFps);
         land.rootSymbol = st.text("root", "Root");
         if (st.has("background")) land.background = st.color("background", st.raw("background"));
         st.finish();
@@ -332,6 +340,65 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
     r.finish();
 }
 
+// A symbol placed inside itself, directly or through others, would be built forever. Returns the
+// chain from the symbol back to itself, or nothing.
+std::vector<std::string> cycleFrom(const Land& land, const std::string& name,
+                                   std::map<std::string, int>& state,
+                                   std::vector<std::string>& path) {
+    enum { Unseen, Open, Done };
+    state[name] = Open;
+    path.push_back(name);
+    for (const auto& p : land.symbols.at(name).children) {
+        if (state[p.symbol] == Open) {
+            auto from = std::find(path.begin(), path.end(), p.symbol);
+            std::vector<std::string> chain(from, path.end());
+            chain.push_back(p.symbol);
+            return chain;
+        }
+        if (state[p.symbol] == Unseen) {
+            auto chain = cycleFrom(land, p.symbol, state, path);
+            if (!chain.empty()) return chain;
+        }
+    }
+    path.pop_back();
+    state[name] = Done;
+    return {};
+}
+
+// How many instances a symbol's tree holds when every child is on stage, counted up to just past
+// the bound. Call only on a land without cycles.
+std::uint64_t instancesOf(const Land& land, const std::string& name,
+                          std::map<std::string, std::uint64_t>& counted) {
+    auto it = counted.find(name);
+    if (it != counted.end()) return it->second;
+    std::uint64_t n = 1;
+    for (const auto& p : land.symbols.at(name).children)
+        n = std::min(kMaxInstances + 1, n + instancesOf(land, p.symbol, counted));
+    counted[name] = n;
+    return n;
+}
+
+}  // namespace
+
+void readDocument(Land& land, const std::string& file, const std::string& text) {
+    json doc;
+    LocatingParser parser(doc);
+    if (!json::sax_parse(text, &parser) || !parser.message.empty()) {
+        const std::string& what = parser.message;
+        auto cut = what.find("syntax error");
+        if (cut == std::string::npos)
+            cut = what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2;
+        throw LoadError(file, lineAndColumn(text, parser.byte),
+                        "not valid JSON (" + what.substr(cut) + ")");
+    }
+    try {
+        readObjects(land, file, doc);
+    } catch (const json::exception& e) {
+        // Every read above checks its kind first; this only keeps a missed case to one line.
+        throw LoadError(file, "", e.what());
+    }
+}
+
 void finishLand(Land& land, const std::string& file) {
     if (!land.find(land.rootSymbol))
         throw LoadError(file, "/stage/root", "no symbol \"" + land.rootSymbol + "\" for the root");
@@ -356,6 +423,29 @@ void finishLand(Land& land, const std::string& file) {
                                 "frame " + std::to_string(span.last) + " is past the symbol's " +
                                     std::to_string(s.frameCount) + " frames");
         }
+    }
+    std::map<std::string, int> state;
+    for (const auto& [name, s] : land.symbols) {
+        std::vector<std::string> path;
+        auto chain = cycleFrom(land, name, state, path);
+        if (chain.empty()) continue;
+        const Symbol& owner = land.symbols.at(chain[chain.size() - 2]);
+        size_t at = 0;
+        while (owner.children[at].symbol != chain.back())
+            ++at;
+        std::string route;
+        for (const auto& c : chain)
+            route += (route.empty() ? "" : " > ") + c;
+        throw LoadError(owner.file,
+                        "/symbols/" + owner.name + "/children/" + std::to_string(at) + "/symbol",
+                        "symbol \"" + chain.back() + "\" contains itself (" + route + ")");
+    }
+    std::map<std::string, std::uint64_t> counted;
+    if (instancesOf(land, land.rootSymbol, counted) > kMaxInstances) {
+        const Symbol& root = *land.find(land.rootSymbol);
+        throw LoadError(
+            root.file, "/symbols/" + root.name,
+            "its tree would place more than " + std::to_string(kMaxInstances) + " instances");
     }
 }
 

@@ -1,7 +1,7 @@
 // The same SVG art drawn both ways: the web page in headless Chromium, with the land of
 // art_land/, against the PNG the headless driver paints with Cairo and librsvg. They must agree
 // within a small tolerance; and the page fetches the art it shows and the art one hotspot away.
-//   node art_test.mjs DIST WRENHOLT_CLI [OUT_DIR]
+//   node art_test.mjs [DIST] [OUT_DIR]; the driver is $WRENHOLT_CLI, or the asan build's.
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
 import { readFile, readdir, mkdtemp } from "node:fs/promises";
@@ -12,8 +12,8 @@ import assert from "node:assert/strict";
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const dist = path.resolve(process.argv[2] || path.join(here, "../../build/web/dist"));
-const cli = path.resolve(process.argv[3] || path.join(here, "../../build/dev/wrenholt-cli"));
-const out = process.argv[4] || await mkdtemp(path.join(tmpdir(), "wrenholt-art-"));
+const out = process.argv[3] || await mkdtemp(path.join(tmpdir(), "wrenholt-art-"));
+const cli = path.resolve(process.env.WRENHOLT_CLI || path.join(here, "../../build/asan/wrenholt-cli"));
 const land = path.join(here, "art_land");
 
 // Cairo's picture of the land.
