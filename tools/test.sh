@@ -7,6 +7,6 @@ bash tools/setup.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
 ctest --preset asan -j "$(nproc)"
-bash tools/build_web.sh
+WRENHOLT_NATIVE_BUILD=build/asan bash tools/build_web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 for t in tests/web/*_test.mjs; do node "$t" build/web/dist build/web; done
