@@ -14,6 +14,6 @@ bash tools/check_generated.sh build/asan/wrenholt-cli
 bash tools/fuzz.sh 25
 mkdir -p build/asan/monkey/replays
 build/asan/monkey/wrenholt-monkey --seed 1 --seeds 10 --events 2000 --replay-dir build/asan/monkey/replays
-bash tools/build_web.sh
+WRENHOLT_NATIVE_BUILD=build/asan bash tools/build_web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 for t in tests/web/*_test.mjs; do node "$t" build/web/dist build/web; done
