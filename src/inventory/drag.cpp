@@ -23,7 +23,7 @@ bool isSet(int code) {
 void Inventory::onclickobj1(const platform::Event& e) {
     auto& s = root_.state();
     Clip* pressed = e.currentTarget;
-    if (!pressed || pressed->currentFrame() == 1 || s.Fintake) return;
+    if (!pressed || pressed->currentFrame() == 1 || s.Fintake || !root_.inPlay()) return;
     root_.snd();
     s.objNO = pressed->currentFrame();
     const int slotNumber = std::atoi(pressed->name().c_str() + 3);

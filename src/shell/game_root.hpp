@@ -57,6 +57,8 @@ class GameRoot {
     // The save routine, run at every scene entry and every second: writes the saved subset of the
     // record to the store and hands the back memory over to the back button.
     void changeFrame();
+    // True in the scenes until the exit is pressed; the ending and the score screen are no play.
+    bool inPlay() const;
 
   private:
     void registerStartFrames();
@@ -90,6 +92,7 @@ class GameRoot {
     GameState state_;
     SaveKeys keys_;
     platform::TimerHandle clock_;
+    bool exitPressed_ = false;
     std::unique_ptr<navigation::Dispatcher> dispatcher_;
     std::unique_ptr<inventory::Inventory> inventory_;
 };

@@ -49,7 +49,7 @@ void GameRoot::showMuteFrame(int frame) {
 
 void GameRoot::pauseFunction() {
     Clip* overlay = find("pauseBg");
-    if (!overlay) return;
+    if (!overlay || !inPlay()) return;
     if (!overlay->visible()) {
         listenForClicks(false);
         overlay->setVisible(true);
@@ -73,7 +73,7 @@ void GameRoot::pauseFunction() {
 
 void GameRoot::muteFunction() {
     Clip* mute = find("mute_btn");
-    if (!mute) return;
+    if (!mute || !inPlay()) return;
     if (mute->currentFrame() == 1) {
         listenForClicks(false);
         stopBackgroundLoop();
@@ -98,7 +98,7 @@ void GameRoot::listenKey(int code) {
 
 void GameRoot::useridelAction(bool deactivated) {
     Clip* overlay = find("pauseBg");
-    if (!overlay) return;  // outside play there is nothing to pause
+    if (!overlay || !inPlay()) return;  // outside play there is nothing to pause
     if (services_.sound) services_.sound->stopAll();
     state_.bgChannel = 0;
     if (deactivated) overlay->setAlpha(0);

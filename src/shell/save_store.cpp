@@ -105,6 +105,7 @@ double GameRoot::panelPosition() {
 }
 
 void GameRoot::changeFrame() {
+    if (!inPlay()) return;  // a finished game is not saved again
     auto& store = *services_.store;
     auto& s = state_;
     Writer writer{store};

@@ -4,17 +4,12 @@
 #include "navigation/dispatcher.hpp"
 #include "scenes/containers.hpp"
 #include "shell/game_root.hpp"
+#include "shell/root_frames.hpp"
 
 namespace wrenholt::shell {
 
 using platform::Clip;
 using platform::EventType;
-
-namespace {
-
-constexpr int kBootFrame = 1, kStartPage = 2, kAboutPage = 3, kFirstScene = 5;
-
-}  // namespace
 
 void GameRoot::registerStartFrames() {
     const std::string& root = stage_.land().rootSymbol;
@@ -25,6 +20,7 @@ void GameRoot::registerStartFrames() {
 }
 
 void GameRoot::enterStartPage(Clip& root) {
+    exitPressed_ = false;
     if (services_.store->get("savedValue")) {
         if (Clip* dead = find("dead")) {
             dead->gotoAndStop(2);
