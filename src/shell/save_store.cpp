@@ -166,6 +166,9 @@ void GameRoot::restoreSavedGame() {
     for (int i = 1; i <= kSlots; ++i)
         reader.element(keys_.Invcount[i], s.isetArr, static_cast<size_t>(i));
     s.pFrame = readText(store, "pFrame");
+    // The clock shows nothing of it until its first tick, but a game ended before that tick
+    // still scores all the time it was played.
+    reader.integer("timecount", s.tim);
     setSlots(reader, keys_, s);
     rows(reader, keys_, s);
     inventory_->repairInterruptedFlights();

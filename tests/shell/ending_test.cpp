@@ -68,6 +68,17 @@ PlayingGame& continueAtTheOpenExit(PlayingGame& g) {
     return g;
 }
 
+TEST(Ending, AContinuedGameLeftAtOnceScoresAllItsPlayTime) {
+    PlayingGame g;
+    continueAtTheOpenExit(g);
+    EXPECT_EQ(g.find("time_txt")->text(), "00:00") << "the clock shows nothing before its tick";
+    ASSERT_TRUE(g.tap("khit6"));
+    g.stage().advance(1500);
+    ASSERT_EQ(g.scene(), "gameover");
+    EXPECT_EQ(g.state().tim, 3600);
+    EXPECT_EQ(g.find("score_txt")->text(), "1667");
+}
+
 // What a player may try on the way out; none of it may wake the finished game.
 struct EndingInput {
     const char* name;
