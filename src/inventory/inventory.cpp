@@ -110,15 +110,20 @@ void Inventory::pmove2() {
     stepBy("lmove", kLeftSteps);
 }
 
+namespace {
+
+// 0 when every slot is taken.
+int lowestEmptySlot(const shell::GameState& s) {
+    for (int n = 1; n <= kSlots; ++n)
+        if (s.isetArr.intAt(n) == 1) return n;
+    return 0;
+}
+
+}  // namespace
+
 void Inventory::checkCount() {
     auto& s = root_.state();
-    s.tcount = 0;
-    for (int n = 1; n <= kSlots; ++n) {
-        if (s.isetArr.intAt(n) == 1) {
-            s.tcount = n;
-            break;
-        }
-    }
+    s.tcount = lowestEmptySlot(s);
     spannerFun();
 }
 
@@ -245,9 +250,10 @@ void Inventory::pickUpPiece(Clip& piece, int set, int number) {
 
 // A save can fall inside a flight or a drag, when a piece or an item is counted as taken but is
 // neither in a slot nor placed. What the record says was picked up and not yet used goes back
-// into the bar.
+// into the bar. A sound save is left as it is, page marks never set included.
 void Inventory::repairInterruptedFlights() {
     auto& s = root_.state();
+    bool repaired = false;
     for (const auto& h : kHolders) {
         const int k = h.set;
         int held = 0;
@@ -256,15 +262,22 @@ void Inventory::repairInterruptedFlights() {
         for (int i = 1; i <= h.places; ++i)
             held -= s.holder(h.list).intAt(i) == 2 ? 1 : 0;
         if (held <= 0) continue;
-        s.tNo[k] = std::max(s.tNo[k], held);
-        if (!s.get[k] || s.atNum[k] < 1 || s.atNum[k] > kSlots) {
-            checkCount();
-            if (s.tcount == 0) continue;
-            s.get[k] = true;
-            s.atNum[k] = s.tcount;
-            s.inchk[k].set(1, pageOf(s.tcount));
+        if (s.tNo[k] < held) {
+            s.tNo[k] = held;
+            repaired = true;
         }
-        if (s.isetArr.intAt(s.atNum[k]) != k + 1) setSlot(s.atNum[k], k + 1);
+        if (!s.get[k] || s.atNum[k] < 1 || s.atNum[k] > kSlots) {
+            const int free = lowestEmptySlot(s);
+            if (free == 0) continue;
+            s.get[k] = true;
+            s.atNum[k] = free;
+            s.inchk[k].set(1, pageOf(free));
+            repaired = true;
+        }
+        if (s.isetArr.intAt(s.atNum[k]) != k + 1) {
+            setSlot(s.atNum[k], k + 1);
+            repaired = true;
+        }
     }
     for (const auto& u : kSockets) {
         if (s.invArr.intAt(u.item) != 1 || s.ckk[u.ckk]) continue;
@@ -272,10 +285,12 @@ void Inventory::repairInterruptedFlights() {
         for (int n = 1; n <= kSlots; ++n)
             held = held || s.isetArr.intAt(n) == u.item + 1;
         if (held) continue;
-        checkCount();
-        if (s.tcount > 0) setSlot(s.tcount, u.item + 1);
+        if (const int free = lowestEmptySlot(s)) {
+            setSlot(free, u.item + 1);
+            repaired = true;
+        }
     }
-    checkCount();
+    if (repaired) checkCount();
 }
 
 }  // namespace wrenholt::inventory

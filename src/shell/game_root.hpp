@@ -70,6 +70,7 @@ class GameRoot {
     void stopBackgroundLoop();
     void stopLastEffect();
     void listenForClicks(bool on);
+    bool clickSoundWanted();
     void showMuteFrame(int frame);
     void pauseFunction();
     void muteFunction();

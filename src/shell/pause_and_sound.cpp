@@ -37,10 +37,19 @@ void GameRoot::listenForClicks(bool on) {
         stage_.off(EventType::Press, "onClickSound");
 }
 
+// Paused, muted or over, the click stays off when the hold-back ends; resume and unmute turn it
+// on again themselves.
+bool GameRoot::clickSoundWanted() {
+    Clip* overlay = find("pauseBg");
+    return inPlay() && !state_.pauseSound && !(overlay && overlay->visible());
+}
+
 void GameRoot::snd() {
     playSound("clicktake");
     listenForClicks(false);
-    stage_.delay(kClickHeldBackMs, [this] { listenForClicks(true); });
+    stage_.delay(kClickHeldBackMs, [this] {
+        if (clickSoundWanted()) listenForClicks(true);
+    });
 }
 
 void GameRoot::showMuteFrame(int frame) {
