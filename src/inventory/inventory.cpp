@@ -203,12 +203,16 @@ void Inventory::pickUpItem(Clip& item, int n) {
     s.objNO = n + 1;
     attachInv(item);
     item.setVisible(false);
-    takkk([this, code = s.objNO] {
+    takkk([this, code = s.objNO, n] {
         checkCount();
         const int landing = root_.state().tcount;
-        tweenFun(landing, [this, landing, code] {
+        tweenFun(landing, [this, landing, code, n] {
             if (Clip* s = slot(landing)) s->gotoAndStop(code);
             setSlot(landing, code);
+            // Taken and in the bar reach the store together: a quit before the next save must
+            // not leave the item in the bar and in its scene as well.
+            if (n >= 1 && n < static_cast<int>(root_.saveKeys().IOArr.size()))
+                root_.services().store->set(root_.saveKeys().IOArr[n], 1);
             checkCount();
             land();
         });
@@ -280,11 +284,15 @@ void Inventory::repairInterruptedFlights() {
         }
     }
     for (const auto& u : kSockets) {
-        if (s.invArr.intAt(u.item) != 1 || s.ckk[u.ckk]) continue;
         bool held = false;
         for (int n = 1; n <= kSlots; ++n)
             held = held || s.isetArr.intAt(n) == u.item + 1;
-        if (held) continue;
+        // An item in the bar was taken, even when the quit came before its flag was saved.
+        if (held && s.invArr.intAt(u.item) != 1) {
+            s.invArr.set(u.item, 1);
+            repaired = true;
+        }
+        if (held || s.invArr.intAt(u.item) != 1 || s.ckk[u.ckk]) continue;
         if (const int free = lowestEmptySlot(s)) {
             setSlot(free, u.item + 1);
             repaired = true;

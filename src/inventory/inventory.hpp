@@ -52,7 +52,8 @@ class Inventory {
     void pickUpItem(platform::Clip& item, int n);
     void pickUpPiece(platform::Clip& piece, int set, int number);
 
-    // At a resume: gives back a slot to what a save during a flight or a drag left without one.
+    // At a resume: gives back a slot to what a save during a flight or a drag left without one,
+    // and counts as taken every item a slot holds.
     void repairInterruptedFlights();
 
     // A use took the dragged item: the copy goes, the drag's listeners with it.
