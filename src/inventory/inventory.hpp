@@ -80,6 +80,10 @@ class Inventory {
     void removeCopy();
 
     shell::GameRoot& root_;
+    // Where the drag that a slot press started stands: a press starts one, and it ends exactly
+    // once, placed or flown back; a second release or a touch during the flight back is ignored.
+    enum class DragPhase { None, Following, FlyingBack };
+    DragPhase drag_ = DragPhase::None;
 };
 
 }  // namespace wrenholt::inventory
