@@ -82,7 +82,7 @@ void Inventory::onclickMOVE() {
 // drags the copy counts: the copy on its way back is not dropped again.
 void Inventory::onclickUP() {
     if (drag_ != DragPhase::Following) return;
-    if (useDraggedItem(root_)) return;
+    if (useDraggedItem(root_, *this)) return;
     flyBack();
 }
 

@@ -207,7 +207,7 @@ void Inventory::pickUpItem(Clip& item, int n) {
         checkCount();
         const int landing = root_.state().tcount;
         tweenFun(landing, [this, landing, code, n] {
-            if (Clip* s = slot(landing)) s->gotoAndStop(code);
+            if (Clip* icon = slot(landing)) icon->gotoAndStop(code);
             setSlot(landing, code);
             // Taken and in the bar reach the store together: a quit before the next save must
             // not leave the item in the bar and in its scene as well.
@@ -236,7 +236,7 @@ void Inventory::pickUpPiece(Clip& piece, int set, int number) {
         }
         const int landing = st.atNum[set];
         tweenFun(landing, [this, set, landing] {
-            if (Clip* s = slot(landing)) s->gotoAndStop(set + kRefreshFrameOffset);
+            if (Clip* icon = slot(landing)) icon->gotoAndStop(set + kRefreshFrameOffset);
             setSlot(landing, set + 1);
             checkCount();
             root_.changeFrame();

@@ -74,17 +74,33 @@ TEST_F(Pause, APressRightAfterAPickUpDoesNotClick) {
     EXPECT_EQ(events(), "sound play clickSnd 3 0\n");
 }
 
-TEST_F(Pause, APauseInsideTheHoldBackStaysSilent) {
+TEST_F(Pause, IdleAndDeactivatePauseAndADeactivatedOverlayTurnsOpaqueOnResume) {
+    g.notices.raise(platform::AppNotices::Kind::Idle);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(g.find("pauseBg")->alpha(), 1);
+    EXPECT_NE(events().find("sound stopall"), std::string::npos);
+    ASSERT_TRUE(g.tap("pauseBg.btn1"));
+    EXPECT_FALSE(paused());
+    g.notices.raise(platform::AppNotices::Kind::Deactivate);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(g.find("pauseBg")->alpha(), 0) << "invisible, but still there to take the press";
+    ASSERT_TRUE(g.tap("pauseBg.btn"));
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(g.find("pauseBg")->alpha(), 1);
+    EXPECT_EQ(g.notices.idleThresholdSeconds(), 40);
+}
+
+TEST(ClickHoldBack, APauseOrMuteInsideItStaysSilent) {
     struct Case {
         const char* name;
         std::function<void(PlayingGame&)> pause;
     };
     const Case cases[] = {
-        {"P", [](PlayingGame& g) { g.stage().keyUp('P'); }},
-        {"idle", [](PlayingGame& g) { g.notices.raise(platform::AppNotices::Kind::Idle); }},
+        {"P", [](PlayingGame& game) { game.stage().keyUp('P'); }},
+        {"idle", [](PlayingGame& game) { game.notices.raise(platform::AppNotices::Kind::Idle); }},
         {"deactivate",
-         [](PlayingGame& g) { g.notices.raise(platform::AppNotices::Kind::Deactivate); }},
-        {"mute", [](PlayingGame& g) { g.stage().keyUp('M'); }},
+         [](PlayingGame& game) { game.notices.raise(platform::AppNotices::Kind::Deactivate); }},
+        {"mute", [](PlayingGame& game) { game.stage().keyUp('M'); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,22 +125,6 @@ TEST_F(Pause, APauseInsideTheHoldBackStaysSilent) {
         g.stage().pointerUp({200, 300});
         EXPECT_EQ(g.events.str(), "sound play clickSnd 3 0\n") << "back on with the game";
     }
-}
-
-TEST_F(Pause, IdleAndDeactivatePauseAndADeactivatedOverlayTurnsOpaqueOnResume) {
-    g.notices.raise(platform::AppNotices::Kind::Idle);
-    EXPECT_TRUE(paused());
-    EXPECT_EQ(g.find("pauseBg")->alpha(), 1);
-    EXPECT_NE(events().find("sound stopall"), std::string::npos);
-    ASSERT_TRUE(g.tap("pauseBg.btn1"));
-    EXPECT_FALSE(paused());
-    g.notices.raise(platform::AppNotices::Kind::Deactivate);
-    EXPECT_TRUE(paused());
-    EXPECT_EQ(g.find("pauseBg")->alpha(), 0) << "invisible, but still there to take the press";
-    ASSERT_TRUE(g.tap("pauseBg.btn"));
-    EXPECT_FALSE(paused());
-    EXPECT_EQ(g.find("pauseBg")->alpha(), 1);
-    EXPECT_EQ(g.notices.idleThresholdSeconds(), 40);
 }
 
 }  // namespace
