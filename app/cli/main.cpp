@@ -6,8 +6,8 @@
 
 #include "cli/script.hpp"
 #include "cli/session.hpp"
-#include "data/data_dir.hpp"
 #include "content/loader.hpp"
+#include "data/data_dir.hpp"
 #include "game/clue_check.hpp"
 #include "game/land_check.hpp"
 #include "game/rules.hpp"
