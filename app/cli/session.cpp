@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "shell/save_rules.hpp"
 #include "store/sqlite_store.hpp"
 
 namespace wrenholt::cli {
@@ -29,7 +30,8 @@ void Session::openStore() {
         store_ = std::make_unique<platform::MemoryStore>();
     else
         store_ = std::make_unique<store::SqliteStore>(
-            options_.storePath, [this](const std::string& l) { log_.line(l); });
+            options_.storePath, [this](const std::string& l) { log_.line(l); },
+            shell::savedGameProblem);
 }
 
 void Session::launch() {

@@ -18,6 +18,7 @@
 #include "mixer_sound.hpp"
 #include "options.hpp"
 #include "play_loop.hpp"
+#include "shell/save_rules.hpp"
 #include "store/sqlite_store.hpp"
 #include "window.hpp"
 
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
         SdlBrowser browser;
         NoAdverts adverts;
         platform::AppNotices notices;
-        store::SqliteStore store(saveDir + "/save.db", [&](const std::string& l) { log.line(l); });
+        store::SqliteStore store(saveDir + "/save.db", [&](const std::string& l) { log.line(l); },
+                                 shell::savedGameProblem);
         std::optional<InputRecorder> recorder;
         if (!options.recordPath.empty()) {
             recorder.emplace(options.recordPath, store);

@@ -12,7 +12,7 @@ using platform::EventType;
 
 namespace {
 
-constexpr int kBootFrame = 1, kStartPage = 2, kAboutPage = 3, kFirstScene = 5;
+constexpr int kBootFrame = 1, kStartPage = 2, kAboutPage = 3;
 
 }  // namespace
 
@@ -21,11 +21,15 @@ void GameRoot::registerStartFrames() {
     stage_.onEnterFrame(root, kBootFrame, [this](Clip&) { enterBootFrame(); });
     stage_.onEnterFrame(root, kStartPage, [this](Clip& c) { enterStartPage(c); });
     stage_.onEnterFrame(root, kAboutPage, [this](Clip& c) { enterAboutPage(c); });
-    stage_.onEnterFrame(root, kFirstScene, [this](Clip& c) { enterFirstScene(c); });
+    stage_.onEnterFrame(root, kFirstSceneFrame, [this](Clip& c) { enterFirstScene(c); });
 }
 
 void GameRoot::enterStartPage(Clip& root) {
-    if (services_.store->get("savedValue")) {
+    bool canContinue = savedScene().has_value();
+    if (auto saved = services_.store->get("savedValue"); saved && !canContinue && services_.log)
+        services_.log->line("the saved game names no scene of this land (\"" +
+                            platform::toText(*saved) + "\"); it cannot be continued");
+    if (canContinue) {
         if (Clip* dead = find("dead")) {
             dead->gotoAndStop(2);
             dead->on(EventType::Press, "okLL", [this](const platform::Event&) {
@@ -66,7 +70,7 @@ void GameRoot::enterFirstScene(Clip& root) {
     changeFrame();
 
     // The first scene's own clips, only while it is the scene shown (a resume may have moved on).
-    if (root.currentFrame() != kFirstScene) return;
+    if (root.currentFrame() != kFirstSceneFrame) return;
     if (Clip* piece = find("Gobj21"); piece && state_.bArr[1].intAt(1) == 1)
         piece->setVisible(false);
     scenes::bindKit(*this, 1);
@@ -91,7 +95,7 @@ void GameRoot::oneTimeSetUp() {
     startBackgroundLoop();
     state_.invObj = stage_.create("objclass", "invObj");
     computeSlotPositions();
-    if (services_.store->get("savedValue"))
+    if (savedScene())
         restoreSavedGame();
     else
         firstSave();

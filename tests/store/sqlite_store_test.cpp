@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
+#include "support/child_process.hpp"
 
 namespace wrenholt::store {
 namespace {
@@ -177,21 +183,51 @@ TEST_F(SaveFile, AFileHeldByAnotherGameStaysWhereItIs) {
 
 TEST_F(SaveFile, AWriteThatFailsIsSaidOnceAndKeptForTheNextWrite) {
     SqliteStore s(file.string(), logger());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     s.set("chk1", true);
     s.flush();
+    // A full disk: no file of this process may grow.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{}, full{};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    full = unlimited;
+    full.rlim_cur = static_cast<rlim_t>(
+        std::max(fs::file_size(file), fs::file_size(file.string() + "-wal")));
+    ::setrlimit(RLIMIT_FSIZE, &full);
     s.set("chk2", true);
     s.flush();
+    s.set("chk3", true);
+    s.flush();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("could not be written"), std::string::npos) << log[0];
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
     s.flush();
-    SqliteStore again((dir / "save.db").string(), logger());
-    EXPECT_TRUE(again.get("chk1")) << "what failed to be written goes with the next write";
-    EXPECT_TRUE(again.get("chk2"));
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(s.saving());
+}
+
+TEST_F(SaveFile, WhatFailedToBeWrittenGoesWithTheNextWrite) {
+    {
+        SqliteStore s(file.string(), logger());
+        s.set("chk1", true);
+        s.flush();
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit unlimited{}, full{};
+        ::getrlimit(RLIMIT_FSIZE, &unlimited);
+        full = unlimited;
+        full.rlim_cur = static_cast<rlim_t>(
+            std::max(fs::file_size(file), fs::file_size(file.string() + "-wal")));
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        s.set("chk2", true);
+        s.flush();
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        s.set("chk3", true);
+        s.flush();
+        s.discardPending();
+    }
+    SqliteStore again(file.string(), logger());
+    EXPECT_TRUE(again.get("chk1"));
+    EXPECT_TRUE(again.get("chk2")) << "what failed to be written goes with the next write";
+    EXPECT_TRUE(again.get("chk3"));
 }
 
 TEST_F(SaveFile, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOnUnsaved) {
