@@ -250,8 +250,7 @@ void Script::runLine(const std::string& raw) {
         json j = json::parse(in, nullptr, false);
         // All or nothing: a file with one value the game cannot use leaves the store as it was.
         auto saved = j.is_discarded() ? SavedGame{{}, "not JSON"} : savedGameFromJson(j);
-        if (!saved.error.empty())
-            return error("import " + w[1] + " refused: " + saved.error);
+        if (!saved.error.empty()) return error("import " + w[1] + " refused: " + saved.error);
         session_.store().replaceAll(saved.values);
         session_.flushStore();
     } else if (cmd == "expect") {

@@ -96,8 +96,7 @@ std::string numberText(const platform::Value& v) {
 // Why the value breaks the rule, or empty when it keeps it.
 std::string breach(const std::string& key, const KeyRule& rule, const platform::Value& v) {
     auto wrongKind = [&] {
-        return quoted(key) + " is of the wrong kind: " + kindOf(v) + ", not " +
-               kindName(rule.kind);
+        return quoted(key) + " is of the wrong kind: " + kindOf(v) + ", not " + kindName(rule.kind);
     };
     auto outOfRange = [&](const std::string& range) {
         return quoted(key) + " is out of range: " + numberText(v) + ", not " + range;
@@ -114,8 +113,7 @@ std::string breach(const std::string& key, const KeyRule& rule, const platform::
             return std::isfinite(*d) ? "" : outOfRange("a finite number");
         }
         case Kind::Int: {
-            const std::string range =
-                std::to_string(rule.low) + " to " + std::to_string(rule.high);
+            const std::string range = std::to_string(rule.low) + " to " + std::to_string(rule.high);
             if (auto* d = std::get_if<double>(&v)) {
                 // A whole number too large for the record is out of range, a fraction the
                 // wrong kind.
@@ -143,8 +141,7 @@ std::optional<SaveProblem> findSaveProblem(const std::map<std::string, platform:
     for (const auto& [key, value] : values) {
         auto rule = ruleFor(key);
         if (!rule) return SaveProblem{key, quoted(key) + " is no key of a saved game"};
-        if (std::string why = breach(key, *rule, value); !why.empty())
-            return SaveProblem{key, why};
+        if (std::string why = breach(key, *rule, value); !why.empty()) return SaveProblem{key, why};
     }
     return std::nullopt;
 }

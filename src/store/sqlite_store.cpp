@@ -131,7 +131,7 @@ void bindValue(sqlite3_stmt* st, const Value& v) {
 }
 
 std::optional<SqliteStore::FileId> identity(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     return SqliteStore::FileId{st.st_dev, st.st_ino};
 }

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -25,8 +25,8 @@ using platform::Value;
 struct Bad {
     const char* key;
     std::optional<Value> value;  // as a save file holds it; none where only JSON can say it
-    const char* json;  // none where JSON cannot say it
-    const char* said;  // the heart of the one line
+    const char* json;            // none where JSON cannot say it
+    const char* said;            // the heart of the one line
 };
 
 const Bad kBad[] = {
@@ -75,14 +75,27 @@ const Bad kBad[] = {
 };
 
 // Values at the ends of their ranges, which every reader takes.
-const std::map<std::string, Value> kEdges{
-    {"timecount", shell::kMaxPlaySeconds}, {"inchk11", 6},     {"inchk21", 0},
-    {"atNum1", 54},                        {"atNum2", 0},      {"tNo1", 7},
-    {"tNo2", 3},                           {"tNo14", 0},       {"Invcount1", 18},
-    {"Invcount54", 1},                     {"arrA1", 2},       {"arrN10", 1},
-    {"b1tNo1", 1},                         {"IOArr50", 1},     {"rowArr10", 0},
-    {"panelPos", 7},                       {"pFrame", std::string("")}, {"savedValue", std::string("s1")},
-    {"backArray99", std::string("")},      {"chk50", true},    {"hkk30", false}};
+const std::map<std::string, Value> kEdges{{"timecount", shell::kMaxPlaySeconds},
+                                          {"inchk11", 6},
+                                          {"inchk21", 0},
+                                          {"atNum1", 54},
+                                          {"atNum2", 0},
+                                          {"tNo1", 7},
+                                          {"tNo2", 3},
+                                          {"tNo14", 0},
+                                          {"Invcount1", 18},
+                                          {"Invcount54", 1},
+                                          {"arrA1", 2},
+                                          {"arrN10", 1},
+                                          {"b1tNo1", 1},
+                                          {"IOArr50", 1},
+                                          {"rowArr10", 0},
+                                          {"panelPos", 7},
+                                          {"pFrame", std::string("")},
+                                          {"savedValue", std::string("s1")},
+                                          {"backArray99", std::string("")},
+                                          {"chk50", true},
+                                          {"hkk30", false}};
 
 std::string describe(const Bad& b) {
     return std::string(b.key) + " = " + (b.json ? b.json : "inf");
@@ -172,10 +185,11 @@ TEST(SaveRules, AnImportOutOfRangeIsRefusedWholeAndTheStoreStaysAsItWas) {
         EXPECT_EQ(session.store().all(), before);
     }
     std::ofstream(file) << game::storeJson([] {
-        platform::MemoryStore m;
-        m.replaceAll(kEdges);
-        return m;
-    }()).dump();
+                               platform::MemoryStore m;
+                               m.replaceAll(kEdges);
+                               return m;
+                           }())
+                               .dump();
     EXPECT_EQ(run("import " + file.string() + "\n"), "");
     EXPECT_EQ(session.store().all(), kEdges);
 }
@@ -184,8 +198,9 @@ TEST(SaveRules, TheBrowsersSavedGameIsReadByTheSameRules) {
     for (const auto& b : kBad) {
         if (!b.json) continue;
         SCOPED_TRACE(describe(b));
-        auto saved = nlohmann::json::parse(std::string("{\"savedValue\": \"s2\", \"chk3\": true, \"") +
-                                           b.key + "\": " + b.json + "}");
+        auto saved =
+            nlohmann::json::parse(std::string("{\"savedValue\": \"s2\", \"chk3\": true, \"") +
+                                  b.key + "\": " + b.json + "}");
         web::WebStore store;
         std::string why = store.load(saved);
         EXPECT_NE(why.find(b.said), std::string::npos) << why;
@@ -198,10 +213,10 @@ TEST(SaveRules, TheBrowsersSavedGameIsReadByTheSameRules) {
     }
     web::WebStore store;
     EXPECT_EQ(store.load(game::storeJson([] {
-                  platform::MemoryStore m;
-                  m.replaceAll(kEdges);
-                  return m;
-              }())),
+        platform::MemoryStore m;
+        m.replaceAll(kEdges);
+        return m;
+    }())),
               "");
     EXPECT_EQ(store.all(), kEdges);
     EXPECT_EQ(store.takeChanges(), "") << "what was read is not written back";

@@ -201,9 +201,8 @@ TEST(SaveStore, ASavedGameThatNamesNoSceneOffersNoContinue) {
 // A saved game in the first scene with one value changed.
 struct Continued : PlayingGame {
     explicit Continued(std::map<std::string, Value> changed) {
-        std::map<std::string, Value> saved{{"savedValue", text("s30")},
-                                           {"pFrame", text("s1")},
-                                           {"backArray0", text("s1")}};
+        std::map<std::string, Value> saved{
+            {"savedValue", text("s30")}, {"pFrame", text("s1")}, {"backArray0", text("s1")}};
         for (auto& [k, v] : changed)
             saved[k] = v;
         store.replaceAll(saved);
