@@ -428,14 +428,13 @@ TEST_F(SaveFile, ASoundFileThatCannotBeWrittenIsPlayedFromAndNeverMovedAside) {
         const char* said;
     };
     const Case cases[] = {
-        {"a read-only file", fs::perms::all, fs::perms::owner_read | fs::perms::group_read |
-                                                 fs::perms::others_read,
+        {"a read-only file", fs::perms::all,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
          "cannot be written (it is read-only)"},
         {"a read-only folder",
          fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
-         fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read,
-         "is read-only"},
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read, "is read-only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
