@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/clip.hpp"
+#include "shell/game_state.hpp"
 
 namespace wrenholt::shell {
 class GameRoot;
@@ -20,9 +21,7 @@ struct PageStep {
     int page;
 };
 
-// The strip's x on the root for pages 1 to 6, as the rules fix them (pages 5 and 6 lie on the
-// other side of the strip's origin).
-inline constexpr std::array<double, 7> kPageX{0, 403.1, -334.4, -1066.3, -1799.8, 1136.6, 1878.6};
+using shell::kPageX;
 
 // 1 for slots 1 to 9, ... 6 for slots 46 to 54.
 inline constexpr int pageOf(int slot) {
@@ -46,6 +45,7 @@ class Inventory {
     // checkCount: the lowest empty slot into tcount (0 when none), then spannerFun.
     void checkCount();
     void spannerFun();
+    // Clears the page-full mark of every page that has an empty slot again.
     void emc();
 
     // Rules 4 and 5 of the dispatcher hand over here, sound played and Fintake set.
@@ -62,6 +62,7 @@ class Inventory {
     void registerFrames();
     void stepBy(const char* arrowName, std::span<const PageStep> steps);
     void attachInv(platform::Clip& c);
+    // Shows the first page with an empty slot, then starts the flight there.
     void takkk(std::function<void()> flight);
     void tweenFun(int landingSlot, std::function<void()> landed);
     void next1();
@@ -75,6 +76,7 @@ class Inventory {
     void onclickMOVE();
     void onclickUP();
     void flyBack();
+    // The end of every flight back: the item is in its slot again, counted and saved.
     void next2();
     void removeCopy();
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "inventory/inventory.hpp"
 #include "shell/game_state.hpp"
 
 namespace wrenholt::shell {
@@ -15,7 +14,7 @@ using Kind = KeyRule::Kind;
 // The longest back stack a save can hold; the game itself writes only its first element.
 constexpr int kBackStackKeys = 100;
 constexpr std::int32_t kLastSlotCode = kSetsInPlay + 1 + 4;  // 1 empty, sets, single items
-constexpr std::int32_t kPages = static_cast<std::int32_t>(inventory::kPageX.size()) - 1;
+constexpr std::int32_t kPages = static_cast<std::int32_t>(kPageX.size()) - 1;
 
 struct Table {
     std::unordered_map<std::string, KeyRule> rules;

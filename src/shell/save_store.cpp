@@ -2,8 +2,6 @@
 // one; the keys are built once, in save_keys.cpp.
 #include <algorithm>
 
-#include "inventory/inventory.hpp"
-#include "inventory/page_arrows.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::shell {
@@ -133,7 +131,7 @@ void GameRoot::changeFrame() {
     setSlots(writer, keys_, s);
     store.set(keys_.panelPos.slot, panelPosition());
     rows(writer, keys_, s);
-    inventory::applyArrowLook(*this);
+    if (hooks_.afterSave) hooks_.afterSave();
 }
 
 void GameRoot::firstSave() {
@@ -156,7 +154,7 @@ void GameRoot::firstSave() {
     setSlots(writer, keys_, s);
     store.set(keys_.panelPos.slot, panelPosition());
     rows(writer, keys_, s);
-    inventory::applyArrowLook(*this);
+    if (hooks_.afterSave) hooks_.afterSave();
 }
 
 std::optional<std::string> GameRoot::savedScene() {
@@ -189,19 +187,18 @@ void GameRoot::restoreSavedGame() {
     s.pFrame = backTarget(keys_.pFrame);
     setSlots(reader, keys_, s);
     rows(reader, keys_, s);
-    inventory_->repairInterruptedFlights();
+    if (hooks_.repairResume) hooks_.repairResume();
     // A save without the strip's scroll, or with one between pages, leaves the strip on its
     // first page: 0 is no page.
     if (platform::Clip* panel = find("panel_mc"); panel && store.get(keys_.panelPos.slot)) {
         double x = platform::toReal(*store.get(keys_.panelPos.slot));
-        if (std::find(inventory::kPageX.begin() + 1, inventory::kPageX.end(), x) ==
-            inventory::kPageX.end()) {
-            x = inventory::kPageX[1];
+        if (std::find(kPageX.begin() + 1, kPageX.end(), x) == kPageX.end()) {
+            x = kPageX[1];
             s.chk[49] = s.chk[50] = false;
         }
         panel->setX(x);
     }
-    inventory::applyArrowLook(*this);
+    if (hooks_.afterSave) hooks_.afterSave();
 }
 
 }  // namespace wrenholt::shell

@@ -56,7 +56,7 @@ TEST(Walking, TapsOnThingsThatAreNoHotspotsNeitherMoveNorRemember) {
     platform::Event e;
     for (std::string name : {"time_txt", "instance12", "score_txt", "s99"}) {
         e.targetName = name;
-        g.game.root().dispatcher().zoomFun(e);
+        g.game.dispatcher().zoomFun(e);
         EXPECT_EQ(g.scene(), "s1") << name;
         EXPECT_TRUE(g.state().backArray.empty()) << name;
     }
