@@ -9,6 +9,10 @@ namespace wrenholt::shell {
 
 namespace {
 
+struct KeyRule {
+    enum class Kind { Flag, Int, Real, Text } kind;
+    std::int32_t low = 0, high = 0;  // whole numbers only
+};
 using Kind = KeyRule::Kind;
 
 // The longest back stack a save can hold; the game itself writes only its first element.
@@ -127,14 +131,15 @@ std::string breach(const std::string& key, const KeyRule& rule, const platform::
     return "";
 }
 
-}  // namespace
-
+// The rule of a key the game writes; nullopt for any other key.
 std::optional<KeyRule> ruleFor(const std::string& key) {
     const auto& rules = table().rules;
     auto it = rules.find(key);
     if (it == rules.end()) return std::nullopt;
     return it->second;
 }
+
+}  // namespace
 
 std::optional<SaveProblem> findSaveProblem(const std::map<std::string, platform::Value>& values) {
     for (const auto& [key, value] : values) {

@@ -15,14 +15,6 @@ namespace wrenholt::shell {
 // The clock stops here: far beyond any game, and a tick can never overflow it.
 inline constexpr std::int32_t kMaxPlaySeconds = 365 * 24 * 3600;
 
-struct KeyRule {
-    enum class Kind { Flag, Int, Real, Text } kind;
-    std::int32_t low = 0, high = 0;  // whole numbers only
-};
-
-// The rule of a key the game writes; nullopt for any other key.
-std::optional<KeyRule> ruleFor(const std::string& key);
-
 struct SaveProblem {
     std::string key;
     std::string text;  // a short sentence naming the key and what is wrong with it

@@ -159,6 +159,26 @@ TEST(SaveRules, ASaveFileOutOfRangeIsMovedAsideWithOneLine) {
     EXPECT_EQ(s.all().size(), kEdges.size());
 }
 
+TEST(SaveRules, TheDriverOpensItsSaveFileByThem) {
+    Folder f;
+    fs::path file = f.dir / "save.db";
+    {
+        store::SqliteStore s(file.string(), {});
+        s.set("savedValue", std::string("s2"));
+        s.set("inchk11", 100000000);
+    }
+    std::ostringstream out;
+    cli::Options o;
+    o.storePath = file.string();
+    cli::Session session(test::gameLand(), o, out);
+    EXPECT_EQ(out.str().rfind("log save file " + file.string() +
+                                  " holds a value the game cannot use (\"inchk11\" is out of range",
+                              0),
+              0u)
+        << out.str();
+    EXPECT_TRUE(session.store().all().empty());
+}
+
 TEST(SaveRules, AnImportOutOfRangeIsRefusedWholeAndTheStoreStaysAsItWas) {
     Folder f;
     std::ostringstream out;
