@@ -113,9 +113,8 @@ void hourInAScene(benchmark::State& state, Store& store, platform::Stage& stage)
             stage.advance(1000);
             store.flush();
         }
-    double hourS =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(state.iterations());
+    double hourS = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                   static_cast<double>(state.iterations());
     state.counters["times_real_time"] = kSeconds / hourS;
 }
 

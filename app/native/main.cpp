@@ -89,8 +89,9 @@ int main(int argc, char** argv) {
         SdlBrowser browser;
         NoAdverts adverts;
         platform::AppNotices notices;
-        store::SqliteStore store(saveDir + "/save.db", [&](const std::string& l) { log.line(l); },
-                                 shell::savedGameProblem);
+        store::SqliteStore store(
+            saveDir + "/save.db", [&](const std::string& l) { log.line(l); },
+            shell::savedGameProblem);
         std::optional<InputRecorder> recorder;
         if (!options.recordPath.empty()) {
             recorder.emplace(options.recordPath, store);
