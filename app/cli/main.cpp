@@ -7,8 +7,7 @@
 #include "cli/script.hpp"
 #include "cli/session.hpp"
 #include "content/loader.hpp"
-#include "game/clue_check.hpp"
-#include "game/land_check.hpp"
+#include "game/content_check.hpp"
 #include "game/rules.hpp"
 #include "render/svg_art.hpp"
 
@@ -50,9 +49,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (check) {
-        auto problems = wrenholt::game::checkLand(land);
-        for (const auto& p : wrenholt::game::checkClues(land, wrenholt::game::gameRules()))
-            problems.push_back(p);
+        auto problems = wrenholt::game::checkContent(land, wrenholt::game::gameRules());
         for (const auto& p : problems)
             std::cout << p << '\n';
         return problems.empty() ? 0 : 2;
