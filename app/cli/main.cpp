@@ -6,6 +6,7 @@
 
 #include "cli/script.hpp"
 #include "cli/session.hpp"
+#include "data/data_dir.hpp"
 #include "content/loader.hpp"
 #include "game/content_check.hpp"
 #include "game/rules.hpp"
@@ -14,7 +15,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"Wrenholt, headless: runs a script of taps, waits and queries against the game"};
     wrenholt::cli::Options options;
-    std::string contentDir = WRENHOLT_LAND_DIR;
+    std::string contentDir = wrenholt::data::defaultLand();
     std::string adverts = "on";
     std::string scriptPath = "-";
     bool check = false, rules = false;
