@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "content/model.hpp"
+#include "game/clue_check.hpp"
 #include "game/rules.hpp"
 
 namespace wrenholt::game {
 
 // One line per problem; empty when the land is sound.
-std::vector<std::string> checkContent(const content::Land& land, const Rules& rules);
+std::vector<std::string> checkContent(const content::Land& land, const Rules& rules,
+                                      const ClueRecord& clues);
 
 }  // namespace wrenholt::game
