@@ -83,10 +83,12 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     try {
-        Window window(land, options.windowWidth, options.windowHeight, options.fullscreen);
+        const auto data = data::dataFolder(data::programFolder());
+        Window window(land, options.windowWidth, options.windowHeight, options.fullscreen,
+                      (data / "icons" / "wrenholt-256.png").string());
         StderrLog log;
         MixerSound sound(land, log);
-        SdlBrowser browser(data::dataFolder(data::programFolder()) / "site", log);
+        SdlBrowser browser(data / "site", log);
         NoAdverts adverts;
         platform::AppNotices notices;
         store::SqliteStore store(saveDir + "/save.db", [&](const std::string& l) { log.line(l); });
