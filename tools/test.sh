@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, then
-# builds the web game and plays it on a phone-sized screen in headless Chromium.
+# builds the web game and plays it on a phone-sized screen in headless Chromium, and builds and
+# checks the Debian package.
 set -eu
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -10,3 +11,4 @@ ctest --preset asan -j "$(nproc)"
 WRENHOLT_NATIVE_BUILD=build/asan bash tools/build_web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 for t in tests/web/*_test.mjs; do node "$t" build/web/dist build/web; done
+bash tools/package.sh

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     try {
         const auto data = data::dataFolder(data::programFolder());
         Window window(land, options.windowWidth, options.windowHeight, options.fullscreen,
-                      (data / "icons" / "wrenholt-256.png").string());
+                      (data / "../icons/hicolor/256x256/apps/wrenholt.png").lexically_normal().string());
         StderrLog log;
         MixerSound sound(land, log);
         SdlBrowser browser(data / "site", log);
