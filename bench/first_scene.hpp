@@ -12,9 +12,9 @@ struct InTheFirstScene {
     platform::MemoryStore store;
     platform::AppNotices notices;
     game::Game game;
-    // On a store of its own in memory, or on the one given.
-    explicit InTheFirstScene(content::Land l = render::loadCheckedLand(WRENHOLT_LAND_DIR),
-                             platform::KeyValueStore* on = nullptr)
+    explicit InTheFirstScene(platform::KeyValueStore* on = nullptr)
+        : InTheFirstScene(render::loadCheckedLand(WRENHOLT_LAND_DIR), on) {}
+    explicit InTheFirstScene(content::Land l, platform::KeyValueStore* on = nullptr)
         : land(std::move(l)),
           game(land, {on ? on : &store, nullptr, nullptr, nullptr, nullptr, &notices}) {
         auto& stage = game.stage();
