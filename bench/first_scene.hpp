@@ -7,6 +7,7 @@
 
 namespace wrenholt::bench {
 
+// On a store of its own in memory, or on the one given.
 struct InTheFirstScene {
     content::Land land;
     platform::MemoryStore store;

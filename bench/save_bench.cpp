@@ -130,7 +130,7 @@ void BM_HourInASceneWithStore(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     {
         store::SqliteStore file((dir / "save.db").string(), nullptr);
-        bench::InTheFirstScene g(render::loadCheckedLand(WRENHOLT_LAND_DIR), &file);
+        bench::InTheFirstScene g(&file);
         hourInAScene(state, file, g.game.stage());
     }
     std::filesystem::remove_all(dir);
