@@ -43,11 +43,4 @@ class SdlBrowser : public platform::BrowserService {
     platform::DevLog& log_;
 };
 
-class NoAdverts : public platform::AdvertService {
-  public:
-    bool available() const override { return false; }
-    void init(const std::string&) override {}
-    void show(const std::string&) override {}
-};
-
 }  // namespace wrenholt::native

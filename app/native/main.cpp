@@ -20,6 +20,7 @@
 #include "options.hpp"
 #include "play_loop.hpp"
 #include "render/svg_art.hpp"
+#include "shell/save_rules.hpp"
 #include "store/sqlite_store.hpp"
 #include "window.hpp"
 
@@ -89,9 +90,11 @@ int main(int argc, char** argv) {
         StderrLog log;
         MixerSound sound(land, log);
         SdlBrowser browser(data / "site", log);
-        NoAdverts adverts;
+        platform::NoAdverts adverts;
         platform::AppNotices notices;
-        store::SqliteStore store(saveDir + "/save.db", [&](const std::string& l) { log.line(l); });
+        store::SqliteStore store(
+            saveDir + "/save.db", [&](const std::string& l) { log.line(l); },
+            shell::savedGameProblem);
         std::optional<InputRecorder> recorder;
         if (!options.recordPath.empty()) {
             recorder.emplace(options.recordPath, store);

@@ -100,17 +100,19 @@ void Window::fitSurface() {
 bool Window::show(const platform::Stage& stage) {
     fitSurface();
     if (!list_.update(stage) && !stale_) return false;
-    cairo_t* cr = cairo_create(surface_);
-    render::paint(cr, land_, list_, static_cast<double>(pixelsW_) / land_.width,
-                  static_cast<double>(pixelsH_) / land_.height, art_);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
-                      cairo_image_surface_get_stride(surface_));
+    if (stale_) painter_.invalidate();
+    stale_ = false;
+    const auto& damage = painter_.paint(surface_, land_, list_);
+    if (damage.empty()) return false;
+    const unsigned char* pixels = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    for (const auto& r : damage) {
+        SDL_Rect area{r.x, r.y, r.w, r.h};
+        SDL_UpdateTexture(texture_, &area, pixels + r.y * stride + r.x * 4, stride);
+    }
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    stale_ = false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The game's window: the stage stretched over it (width and height scaled apart), painted by
-// Cairo into a texture only when the draw list changed, and shown only after a paint.
+// Cairo where the draw list changed, those rectangles alone uploaded to the texture, and shown
+// only after a paint.
 #pragma once
 
 #include <SDL.h>
@@ -9,7 +10,7 @@
 
 #include "content/model.hpp"
 #include "render/draw_list.hpp"
-#include "render/svg_art.hpp"
+#include "render/painter.hpp"
 
 namespace wrenholt::native {
 
@@ -47,7 +48,7 @@ class Window {
     int pixelsW_ = 0, pixelsH_ = 0;
     bool stale_ = true;
     render::DrawList list_;
-    render::ArtCache art_;
+    render::Painter painter_;
 };
 
 // A window of the stage's aspect, as large as fits 90% of the screen's usable area.
