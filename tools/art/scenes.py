@@ -1,0 +1,339 @@
+#!/usr/bin/env python3
+"""Writes the art of the 25 main scenes, content/land/art/views/s1.svg to s25.svg.
+
+Each scene is drawn from the shared parts in parts.py, composed around the places where the
+generator puts its hotspots, holders, locks and items (docs/art-guide.md lists them)."""
+
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from parts import *  # noqa: E402,F401,F403
+from parts import H, W, FLOOR  # noqa: E402
+from svg import Picture, circle, ellipse, group, line, path, poly, rect  # noqa: E402
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "land", "art", "views")
+SCENES = {}
+
+
+def scene(label):
+    def register(f):
+        SCENES[label] = f
+        return f
+    return register
+
+
+def flagstones(p, y0, stone, seed=5, rows=4):
+    """An outdoor floor of flagstones from y0 to the bottom."""
+    rnd = random.Random(seed)
+    out = [rect(0, y0, W, H - y0, fill=p.linear(0, y0, 0, H, [(0, mix(stone[1], stone[0], 0.5)), (1, stone[1])]))]
+    ys = [y0 + (H - y0) * (k / rows) ** 1.3 for k in range(rows + 1)]
+    for j in range(rows):
+        a, b = ys[j], ys[j + 1]
+        out.append(line([0, b, W, b], stone[0], 1.5, 0.7))
+        n = 6 + j * 2
+        off = rnd.uniform(0, 1)
+        for i in range(n):
+            x = (i + off) * W / n
+            out.append(line([x, a, x + (x - 640) * 0.15, b], stone[0], 1.5, 0.6))
+    return out
+
+
+def niche(x, y, w, h, stone, depth="#00000055"):
+    """A recess in a wall that frames a thing standing in it; x, y its top-left."""
+    return [path(arch_path(x, y, w, h), fill=stone[0]), path(arch_path(x + 6, y + 6, w - 12, h - 6), fill=depth),
+            path(arch_path(x, y, w, h), stroke=stone[0], width=2),
+            line([x + 4, y + h, x + 4, y + w / 2], stone[2], 2, 0.5), rect(x - 8, y + h, w + 16, 10, fill=stone[2])]
+
+
+def plinth(x, y, w, h, stone):
+    """A block a thing stands on; (x, y) the middle of its top."""
+    return [contact(x, y + h, w * 1.1), rect(x - w / 2, y, w, h, fill=stone[1]),
+            rect(x + w / 6, y, w / 3, h, fill=stone[0], alpha=0.6), rect(x - w / 2 - 6, y - 8, w + 12, 10, fill=stone[2]),
+            rect(x - w / 2, y, w, h, stroke=stone[0], width=2)]
+
+
+def crenels(y, colour, w=60, gap=30):
+    out = []
+    x = 0
+    while x < W:
+        out.append(rect(x, y - 24, w, 26, fill=colour))
+        x += w + gap
+    return out
+
+
+# ---------------------------------------------------------------- the scenes
+@scene("s1")
+def gate_court(p):
+    br, st, wd = tones("brick"), tones("stone"), tones("wood")
+    p.add(sky(p, "night", "#8d6a5a", 420))
+    p.add(stars(0, 60, W, 140, 24, seed=11))
+    p.add(rect(0, 120, W, 300, fill=br[1]), crenels(122, br[1]), line([0, 120, W, 120], br[2], 3, 0.5))
+    p.add(bricks(0, 130, W, 410, br[0], rows=(140, 164, 188, 380), seed=2))
+    p.add(rect(0, 395, W, 20, fill=br[0], alpha=0.5))
+    # the great gate, its doors shut
+    p.add(path(arch_path(470, 90, 340, 330), fill=st[1]), path(arch_path(490, 110, 300, 310), fill=wd[0]))
+    for i in range(6):
+        x = 490 + i * 50
+        p.add(rect(x + 3, 110, 44, 310, fill=wd[1] if i % 2 else mix(wd[1], wd[0], 0.3)))
+    p.add(path(arch_path(490, 110, 300, 310), stroke="ink", width=2))
+    p.add(line([640, 110, 640, 420], "ink", 3, 0.6))
+    for y in (200, 375):
+        p.add(rect(492, y, 296, 14, fill="iron.1"), rect(492, y, 296, 4, fill="iron.2"))
+        for x in range(510, 790, 46):
+            p.add(circle(x, y + 7, 4, fill="iron.2"))
+    p.add(path(arch_path(470, 90, 340, 330), stroke=st[0], width=4))
+    for k in range(9):
+        a = 3.1416 * (k + 0.5) / 9
+        import math
+        cx, cy = 640 - 170 * math.cos(a) * 0.98, 260 - 168 * math.sin(a)
+        p.add(circle(cx, cy, 5, fill=st[2], alpha=0.6))
+    # a side door on the left under its carved lintel
+    p.add(rect(120, 180, 120, 235, fill="#00000066"), rect(130, 190, 100, 225, fill=wd[0]))
+    p.add(rect(100, 160, 160, 28, fill=st[2], stroke=st[0], width=2))
+    for x in range(112, 250, 22):
+        p.add(path(f"M{x} 180 q5 -14 10 0", stroke=st[0], width=1.5))
+    p.add(niche(250, 250, 100, 150, br))
+    # wall lamps beside the gate
+    for x in (420, 860):
+        p.add(wall_light(p, x, 240, 120), rect(x - 4, 236, 8, 30, fill="iron.1"), circle(x, 232, 12, fill="#fff6c8"),
+              poly([x - 14, 222, x + 14, 222, x, 206], fill="iron.1"))
+    # a pillar that carries the small lock on the right
+    p.add(pillar(980, 250, 415, 90, "stone"))
+    p.add(flagstones(p, 415, st))
+    p.add(contact(640, 420, 360, 18, 0.35))
+    p.add(vignette(p, 0.35))
+
+
+@scene("s2")
+def long_hall(p):
+    wall, fl = ("#3a2440", "#5a3a66", "#7a4a80"), tones("wood")
+    p.add(room(p, wall, fl, back=(420, 860), floor_y=380))
+    # pillars receding down the hall on both sides
+    for k, t in enumerate((0.0, 0.35, 0.58, 0.72)):
+        for side in (-1, 1):
+            x = 640 + side * (620 - 400 * t ** 0.8) if k else 640 + side * 560
+            top = 0
+            bottom = 600 - 220 * t ** 0.9 if k else 600
+            w = 70 * (1 - t * 0.8)
+            p.add(pillar(x, top + 60 * t, bottom, w, "stone", capital=k > 0))
+    # a window at the far end and the runner carpet
+    p.add(window(p, 570, 120, 140, 200, sky=("dusk", "#c98a6a"), frame="stone"))
+    p.add(poly([590, 380, 690, 380, 820, 600, 460, 600], fill="cloth.1"),
+          poly([604, 380, 676, 380, 780, 600, 500, 600], stroke="gold", width=3, alpha=0.6))
+    for x in (470, 810):
+        p.add(lamp_hanging(p, x, 150, 0, glow=110))
+    p.add(frame_picture(p, 230, 130, 130, 90, "#2c3350"), frame_picture(p, 930, 130, 130, 90, "#46506e"))
+    p.add(vignette(p))
+
+
+@scene("s3")
+def blue_cloister(p):
+    st, bl = tones("stone"), ("#1f3550", "#3d6f9a", "#7fb6d9")
+    p.add(sky(p, "#1f3550", "#6f9cc2", 420))
+    # the garth beyond the arcade: grass and a small fountain
+    p.add(rect(0, 330, W, 90, fill="foliage.0"), grass(0, W, 400, "foliage.1", seed=3, count=60))
+    p.add(ellipse(640, 390, 120, 20, fill=bl[0]), rect(628, 330, 24, 60, fill=st[2]), ellipse(640, 330, 40, 10, fill=st[2]),
+          line([640, 320, 640, 300], "glass", 3, 0.7))
+    # the arcade: arches on slender columns
+    p.add(rect(0, 60, W, 70, fill=bl[1]), line([0, 130, W, 130], bl[0], 3))
+    for i in range(6):
+        x = i * 220 - 20
+        p.add(path(f"M{x} 130 L{x + 200} 130 L{x + 200} 200 A100 100 0 0 0 {x} 200 Z", fill=bl[1]))
+    for i in range(7):
+        x = i * 220 - 20
+        p.add(pillar(x - 10, 190, 420, 30, "stone"))
+    # blue tiles along the arcade's frieze
+    for x in range(0, W, 40):
+        p.add(rect(x + 4, 74, 32, 32, fill=bl[2] if (x // 40) % 2 else "glass", alpha=0.8),
+              poly([x + 20, 78, x + 32, 90, x + 20, 102, x + 8, 90], fill=bl[0], alpha=0.6))
+    p.add(tiles(tones("stone"), n=10, back=(0, W), floor_y=420, rows=(455, 500, 560), checker="#46506e"))
+    p.add(vignette(p, 0.35))
+
+
+@scene("s4")
+def boathouse(p):
+    wd, wt = tones("wood"), tones("water")
+    p.add(rect(0, 0, W, H, fill=wd[0]))
+    # the roof's rafters and the open water door at the back
+    p.add(poly([0, 60, 640, 0, W, 60, W, 300, 0, 300], fill=mix(wd[0], wd[1], 0.4)))
+    p.add(rect(430, 150, 420, 230, fill=p.linear(0, 150, 0, 380, [(0, "dusk"), (1, "#5a7a8a")])))
+    p.add(hills(p, 330, "#26384a", seed=2, amp=20), rect(430, 150, 420, 230, stroke=wd[0], width=10))
+    for x in (40, 200, 400, 880, 1080, 1240):
+        p.add(rect(x - 10, 60, 20, 330, fill=wd[1]), rect(x + 2, 60, 8, 330, fill=wd[0], alpha=0.6))
+    p.add(beam(0, 140, W, 140, 18), beam(0, 60, 640, 0, 16), beam(640, 0, W, 60, 16))
+    # water in the slip and planks either side
+    p.add(water(p, 380, 600, seed=7))
+    p.add(poly([0, 380, 360, 380, 300, 600, 0, 600], fill=wd[1]), poly([920, 380, W, 380, W, 600, 980, 600], fill=wd[1]))
+    for k in range(1, 6):
+        y = 380 + k * 44
+        p.add(line([0, y, 360 - k * 12, y], wd[0], 2), line([920 + k * 12, y, W, y], wd[0], 2))
+    p.add(line([360, 380, 300, 600], wd[2], 3), line([920, 380, 980, 600], wd[2], 3))
+    for x in (360, 920):
+        p.add(rect(x - 9, 360, 18, 240, fill=wd[1], stroke="ink", width=2))
+    # the hull on its trestles, keel up, half over the water
+    p.add(ellipse(980, 430, 150, 14, fill="shadow", alpha=0.4))
+    p.add(path("M820 420 Q980 300 1150 420 Z", fill=wd[2]), path("M840 420 Q980 330 1130 420", stroke=wd[0], width=2),
+          path("M820 420 Q980 300 1150 420 Z", stroke="ink", width=2))
+    p.add(lamp_hanging(p, 640, 110, 0, glow=150))
+    p.add(vignette(p, 0.4))
+
+
+@scene("s5")
+def tea_room(p):
+    wall, fl = ("#5e3440", "#8a5060", "#d27a8c"), tones("wood")
+    p.add(room(p, wall, fl))
+    p.add(rect(130, 0, 1020, 150, fill=mix(wall[1], wall[2], 0.2)), line([130, 150, 1150, 150], "paper", 2, 0.3))
+    for x in range(150, 1150, 60):
+        p.add(circle(x + 30, 100, 10, fill=wall[2], alpha=0.4))
+    p.add(window(p, 560, 150, 160, 200, sky=("#3a2430", "#e8a07a"), frame="wood"))
+    p.add(curtain(560, 148, 360, 60, "cloth", 1), curtain(720, 148, 360, 60, "cloth", -1))
+    # a dresser of cups on the right wall, a tea table in the middle
+    p.add(rect(1180, 160, 100, 260, fill=fl[1]))
+    for y in (220, 290):
+        p.add(rect(1170, y, 110, 8, fill=fl[2]))
+        for x in (1190, 1230, 1265):
+            p.add(path(f"M{x - 12} {y - 20} h24 l-4 20 h-16 Z", fill="paper", stroke="ink", width=1.5))
+    p.add(planks(fl))
+    p.add(rug(640, 500, 520, 110, "cloth.0", "gold"))
+    p.add(contact(640, 470, 220), rect(560, 420, 160, 12, fill=fl[2], stroke="ink", width=2),
+          rect(570, 432, 10, 40, fill=fl[1]), rect(700, 432, 10, 40, fill=fl[1]))
+    p.add(path("M615 420 q0 -26 25 -26 q25 0 25 26 Z", fill="paper", stroke="ink", width=2),
+          path("M665 404 q14 0 10 12", stroke="ink", width=2), path("M615 404 l-16 -8", stroke="ink", width=2))
+    p.add(lamp_hanging(p, 640, 70, 0, colour="amber", glow=160))
+    p.add(vignette(p))
+
+
+@scene("s6")
+def green_study(p):
+    wall, fl = ("#1e3326", "#3d5e3a", "#6b8f5a"), tones("wood")
+    p.add(room(p, wall, fl))
+    # panelling below a rail, a door at the back, a desk with its lamp
+    p.add(rect(130, 250, 1020, 165, fill=mix(wall[1], wall[0], 0.3)), line([130, 250, 1150, 250], wall[2], 3, 0.6))
+    for x in range(150, 1150, 110):
+        p.add(rect(x, 270, 90, 125, stroke=wall[0], width=2), line([x + 2, 393, x + 2, 272, x + 88, 272], wall[2], 1.5, 0.4))
+    p.add(doorway(p, 580, 130, 120, 285, inside="#14201a", frame="wood", arched=False))
+    p.add(shelf_books(760, 200, 150, seed=4), shelf_books(760, 130, 150, seed=9))
+    # the wall of keys on the left wall
+    p.add(rect(40, 200, 80, 100, fill="wood.1", stroke="ink", width=2))
+    for k in range(6):
+        x, y = 54 + (k % 3) * 26, 220 + (k // 3) * 44
+        p.add(circle(x, y, 3, fill="brass.2"), line([x, y, x, y + 22], "brass.1", 3), circle(x, y + 6, 5, stroke="brass.1", width=2))
+    p.add(planks(fl))
+    p.add(contact(1000, 470, 250), rect(880, 400, 250, 16, fill=fl[2], stroke="ink", width=2),
+          rect(890, 416, 60, 60, fill=fl[1], stroke=fl[0], width=2), rect(1070, 416, 50, 60, fill=fl[1], stroke=fl[0], width=2))
+    p.add(wall_light(p, 1040, 360, 120), line([1020, 400, 1040, 350, 1060, 350], "brass.0", 4),
+          path("M1040 330 h40 l-10 -30 h-20 Z", fill="moss", stroke="ink", width=2))
+    p.add(rug(640, 520, 420, 90, "#2a3324", "sage"))
+    p.add(vignette(p))
+
+
+@scene("s7")
+def hidden_cove(p):
+    rock = ("#1a2426", "#2e3e40", "#4e6664")
+    p.add(sky(p, "#0f2230", "#2f6a7a", 380))
+    p.add(moon(p, 700, 150, 26, "glass"), stars(420, 70, 900, 250, 20, seed=7))
+    p.add(water(p, 330, 470, seed=3))
+    # the beach, then the cave's mouth framing everything
+    p.add(path("M0 470 Q640 420 1280 470 L1280 600 L0 600 Z", fill="#8f8470"),
+          path("M0 500 Q640 455 1280 500 L1280 600 L0 600 Z", fill="#6e6450"))
+    rnd = random.Random(5)
+    for _ in range(22):
+        x, y = rnd.uniform(0, W), rnd.uniform(490, 590)
+        p.add(ellipse(x, y, rnd.uniform(6, 16), rnd.uniform(3, 6), fill="#4e4638", alpha=0.7))
+    p.add(path("M0 0 L1280 0 L1280 600 L1180 600 Q1220 380 1120 220 Q980 60 640 70 Q300 60 170 220 Q60 380 110 600 "
+               "L0 600 Z", fill=rock[1]))
+    p.add(path("M1280 0 L1280 600 L1180 600 Q1220 380 1120 220 Q980 60 640 70 L640 0 Z", fill=rock[0], alpha=0.5))
+    p.add(path("M110 600 Q60 380 170 220 Q300 60 640 70 Q980 60 1120 220 Q1220 380 1180 600", stroke=rock[2], width=3,
+               alpha=0.6))
+    for x, y, r in ((120, 150, 50), (1150, 120, 60), (60, 420, 40), (1230, 460, 45)):
+        p.add(circle(x, y, r, fill=rock[2], alpha=0.25))
+    p.add(lantern(p, 640, 520, 1.1))
+    p.add(vignette(p, 0.5))
+
+
+@scene("s8")
+def yellow_stair(p):
+    wall, st = ("#7a5a1e", "#c2a04a", "#e8c870"), tones("wood")
+    p.add(room(p, wall, tones("wood")))
+    p.add(rect(130, 0, 1020, 60, fill=wall[0], alpha=0.4))
+    # the stair climbs from the floor to the landing under the way on
+    steps = 9
+    for i in range(steps):
+        y = 415 - i * 34
+        w = 320 - i * 14
+        x = 640 - w / 2
+        p.add(rect(x, y - 34, w, 34, fill=mix(st[1], st[0], 0.3 * (i % 2))), rect(x, y - 34, w, 6, fill=st[2]))
+    p.add(rect(470, 60, 340, 60, fill=mix(wall[1], wall[0], 0.4)))
+    for side in (-1, 1):
+        for i in range(steps + 1):
+            x = 640 + side * (170 - i * 7)
+            y = 415 - i * 34
+            p.add(line([x, y, x, y - 50], "brass.0", 4))
+        p.add(line([640 + side * 170, 365, 640 + side * 107, 59], "brass.1", 8),
+              line([640 + side * 170, 362, 640 + side * 107, 56], "brass.2", 2))
+    p.add(window(p, 170, 60, 70, 130, sky=("#3a3320", "#e8b84a"), frame="wood"))
+    p.add(planks(st))
+    p.add(frame_picture(p, 1020, 180, 90, 70, "#7a5a1e"))
+    p.add(wall_light(p, 640, 120, 240, strength=0.25))
+    p.add(vignette(p, 0.4))
+
+
+@scene("s9")
+def ash_gallery(p):
+    wall, fl = ("#3a3a40", "#5a5a62", "#8e8e96"), tones("stone")
+    p.add(room(p, wall, fl))
+    # a skylight, empty frames on the walls, ash drifted on the floor
+    p.add(poly([470, 0, 810, 0, 780, 40, 500, 40], fill="mist", alpha=0.3))
+    p.add(rect(470, 56, 340, 100, fill=p.linear(640, 56, 640, 415, [(0, "paper", 0.18), (1, "paper", 0)])))
+    for x, y, w, h in ((440, 110, 120, 90), (720, 110, 130, 100), (150, 190, 70, 90), (1060, 190, 70, 90)):
+        p.add(hung([x, y, x + w, y, x + w, y + h, x, y + h]), rect(x, y, w, h, stroke="bone", width=10),
+              rect(x + 6, y + 6, w - 12, h - 12, fill=wall[0], alpha=0.5), rect(x, y, w, h, stroke="ink", width=2))
+    p.add(doorway(p, 850, 60, 100, 170, inside="#1a1a1e", frame="stone"))
+    p.add(tiles(fl, n=8))
+    rnd = random.Random(9)
+    for _ in range(16):
+        x, y = rnd.uniform(100, 1180), rnd.uniform(430, 590)
+        p.add(ellipse(x, y, rnd.uniform(20, 60), rnd.uniform(4, 9), fill="bone", alpha=0.35))
+    p.add(vignette(p, 0.45))
+
+
+@scene("s10")
+def red_library(p):
+    wall, fl = ("#3a1c1c", "#6e2a22", "#a8492e"), tones("wood")
+    p.add(room(p, wall, fl))
+    # bookcases fill the side walls and the top of the back wall; the middle stays open
+    for y in (120, 200, 280, 360):
+        p.add(shelf_books(0, y, 120, seed=y), shelf_books(1160, y, 120, seed=y + 1))
+    p.add(shelf_books(140, 130, 1000, seed=3))
+    p.add(rect(130, 140, 1020, 4, fill="#000000", alpha=0.3))
+    p.add(shelf_books(470, 270, 340, seed=8), shelf_books(470, 360, 340, seed=12))
+    p.add(rect(460, 150, 10, 265, fill=fl[1]), rect(810, 150, 10, 265, fill=fl[1]))
+    # the library ladder leaning on the shelves
+    p.add(line([760, 415, 800, 150], fl[2], 7), line([830, 415, 870, 150], fl[2], 7))
+    for k in range(1, 8):
+        t = k / 8
+        p.add(line([760 + 40 * t, 415 - 265 * t, 830 + 40 * t, 415 - 265 * t], fl[2], 5))
+    p.add(planks(fl))
+    p.add(rug(640, 510, 560, 100, "cloth.0", "gold"))
+    p.add(lamp_hanging(p, 640, 90, 0, glow=170))
+    p.add(vignette(p))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    only = set(sys.argv[1:])
+    for label, draw in SCENES.items():
+        if only and label not in only:
+            continue
+        p = Picture()
+        draw(p)
+        data = p.svg()
+        with open(os.path.join(OUT, f"{label}.svg"), "w") as f:
+            f.write(data)
+        print(f"{label}: {len(data) // 1024} KB")
+
+
+if __name__ == "__main__":
+    main()
