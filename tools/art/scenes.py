@@ -321,6 +321,131 @@ def red_library(p):
     p.add(vignette(p))
 
 
+@scene("s11")
+def well_yard(p):
+    st, wd = tones("stone"), tones("wood")
+    p.add(sky(p, "#1d2a33", "#5a7a8a", 300))
+    p.add(rect(0, 140, W, 280, fill=mix(st[1], st[0], 0.3)), crenels(142, mix(st[1], st[0], 0.3)))
+    p.add(bricks(0, 150, W, 410, st[0], rows=(160, 184, 360, 384), seed=4))
+    # a rusted gauge and its pipe on the wall at the left
+    p.add(line([120, 420, 120, 230, 260, 230], "rust", 10), circle(180, 230, 26, fill="bone", stroke="rust", width=6),
+          line([180, 230, 192, 216], "ink", 3))
+    p.add(flagstones(p, 415, st, seed=8, rows=5))
+    # the well: a round wall of stone with its winch and roof
+    p.add(contact(640, 440, 340, 26))
+    p.add(rect(470, 300, 340, 140, fill=st[1]), ellipse(640, 300, 170, 34, fill=st[2]), ellipse(640, 302, 140, 24, fill="#0b0c12"))
+    p.add(rect(700, 300, 110, 140, fill=st[0], alpha=0.6), ellipse(640, 440, 170, 30, fill=st[1]))
+    for y in (340, 380):
+        p.add(path(f"M470 {y} Q640 {y + 30} 810 {y}", stroke=st[0], width=1.5))
+    p.add(path("M470 300 L470 440 Q640 470 810 440 L810 300", stroke="ink", width=2))
+    p.add(rect(484, 130, 18, 180, fill=wd[1], stroke="ink", width=2), rect(778, 130, 18, 180, fill=wd[1], stroke="ink", width=2))
+    p.add(poly([450, 150, 640, 90, 830, 150, 810, 160, 640, 110, 470, 160], fill=wd[2], stroke="ink", width=2))
+    p.add(rect(502, 190, 276, 14, fill=wd[1]), line([640, 204, 640, 270], "bone", 3), rect(626, 262, 28, 22, fill=wd[0]))
+    p.add(vignette(p, 0.4))
+
+
+@scene("s12")
+def lamp_cellar(p):
+    br = ("#3a2418", "#5a3a26", "#8a5a3a")
+    p.add(rect(0, 0, W, H, fill=br[0]))
+    # three brick vaults, each with its lamp
+    for cx in (300, 640, 980):
+        p.add(path(f"M{cx - 170} 420 L{cx - 170} 200 A170 150 0 0 1 {cx + 170} 200 L{cx + 170} 420 Z", fill=br[1]))
+        p.add(path(f"M{cx - 170} 200 A170 150 0 0 1 {cx + 170} 200", stroke=br[2], width=8, alpha=0.7))
+        p.add(bricks(cx - 165, 210, cx + 165, 410, br[0], rows=(210, 236), seed=cx))
+    for cx in (130, 470, 810, 1150):
+        p.add(pillar(cx, 160, 420, 40, "brick", capital=False))
+    p.add(flagstones(p, 415, tones("brick"), seed=2))
+    for x in (470, 810):
+        p.add(lamp_hanging(p, x, 150, 56, colour="amber", glow=180))
+    # barrels under the middle vault
+    for x, y in ((590, 415), (690, 415), (640, 340)):
+        p.add(contact(x, y, 90) if y > 400 else "", ellipse(x, y - 38, 44, 40, fill="wood.1", stroke="ink", width=2),
+              ellipse(x, y - 38, 30, 27, stroke="wood.0", width=3), circle(x, y - 38, 5, fill="wood.0"))
+    p.add(vignette(p, 0.55))
+
+
+@scene("s13")
+def stone_garden(p):
+    bone = ("#8f8a7a", "#b8b09a", "#cfc6b0")
+    p.add(sky(p, "#233024", "#7a9a6a", 330))
+    p.add(hills(p, 300, "#3a5040", seed=4, amp=30), hills(p, 330, "#2c4030", seed=9, amp=20))
+    p.add(rect(0, 330, W, 90, fill="foliage.0"))
+    for x in range(0, W, 70):
+        p.add(circle(x + 35, 330, 40, fill="foliage.1"), circle(x + 25, 322, 18, fill="foliage.2", alpha=0.5))
+    # raked gravel, standing stones and the statue under its moss
+    p.add(rect(0, 400, W, 200, fill=bone[2]))
+    for k in range(9):
+        y = 410 + k * 21
+        p.add(path(f"M0 {y} Q320 {y - 6} 640 {y} T1280 {y}", stroke=bone[0], width=1.5, alpha=0.7))
+    for x, y, rx in ((640, 520, 60), (150, 560, 40)):
+        p.add(ellipse(x, y, rx + 20, rx / 2.5 + 8, fill=bone[1]), ellipse(x, y, rx + 40, rx / 2.5 + 16, stroke=bone[0], width=1.5))
+        p.add(ellipse(x - 4, y - 10, rx, rx / 2.5, fill="stone.1", stroke="ink", width=2))
+    p.add(contact(640, 420, 220, 20), path("M540 420 L560 200 Q640 170 720 200 L740 420 Z", fill="stone.1"),
+          path("M680 190 Q720 200 720 200 L740 420 L690 420 Z", fill="stone.0", alpha=0.7),
+          path("M540 420 L560 200 Q640 170 720 200 L740 420 Z", stroke="stone.0", width=2))
+    for x, h in ((420, 150), (470, 100), (820, 120)):
+        p.add(contact(x, 420, 50), rect(x - 22, 420 - h, 44, h, fill="stone.1", r=14), rect(x + 6, 420 - h, 16, h, fill="stone.0", r=8))
+    p.add(contact(1180, 420, 90), rect(1140, 360, 80, 60, fill="stone.1"),
+          path("M1150 360 L1150 250 Q1180 170 1210 250 L1210 360 Z", fill="stone.2", stroke="stone.0", width=2),
+          circle(1180, 200, 26, fill="stone.2", stroke="stone.0", width=2),
+          path("M1156 230 Q1170 215 1190 225 Q1205 240 1208 270 L1196 300 Q1180 260 1156 260 Z", fill="moss", alpha=0.85),
+          circle(1170, 190, 14, fill="moss", alpha=0.8))
+    p.add(vignette(p, 0.35))
+
+
+@scene("s14")
+def clock_loft(p):
+    wd, br = tones("wood"), tones("brass")
+    p.add(rect(0, 0, W, H, fill="#2e2433"))
+    # the roof's slopes and the great clock face seen from behind, lit by the dusk outside
+    p.add(poly([0, 420, 0, 300, 640, -40, 1280, 300, 1280, 420], fill="#3e3045"))
+    import math
+    cx, cy, r = 860, 250, 160
+    p.add(circle(cx, cy, r + 30, fill=p.radial(cx, cy, r + 30, [(0.7, "gold", 0.35), (1, "gold", 0)])),
+          circle(cx, cy, r, fill=p.radial(cx - 40, cy - 40, r, [(0, "#fff6c8"), (1, "#e2c88a")])),
+          circle(cx, cy, r, stroke=br[0], width=14), circle(cx, cy, r - 8, stroke=br[2], width=2))
+    for k in range(12):
+        a = math.pi * 2 * k / 12
+        x0, y0 = cx + math.cos(a) * (r - 20), cy + math.sin(a) * (r - 20)
+        x1, y1 = cx + math.cos(a) * (r - 44), cy + math.sin(a) * (r - 44)
+        p.add(line([x0, y0, x1, y1], "ink", 6 if k % 3 == 0 else 3, 0.7))
+    p.add(line([cx, cy, cx - 60, cy - 90], "ink", 8), line([cx, cy, cx + 110, cy + 20], "ink", 5), circle(cx, cy, 12, fill=br[1]))
+    # the roof beams cross in front of it
+    p.add(beam(0, 300, 640, -40, 26), beam(640, -40, 1280, 300, 26), beam(0, 150, 1280, 150, 20))
+    p.add(beam(420, 150, 420, 420, 24), beam(60, 330, 60, 420, 22))
+    # a gear wheel on the left wall
+    cgx, cgy = 160, 260
+    teeth = []
+    for k in range(24):
+        a = math.pi * 2 * k / 24
+        rr = 56 if k % 2 == 0 else 46
+        teeth += [cgx + math.cos(a) * rr, cgy + math.sin(a) * rr]
+    p.add(poly(teeth, fill=br[1], stroke="ink", width=2), circle(cgx, cgy, 18, fill=br[0]))
+    p.add(rect(0, 415, W, 185, fill=wd[1]), planks(wd, back=(0, W)))
+    p.add(vignette(p, 0.45))
+
+
+@scene("s15")
+def orchard(p):
+    fo = tones("foliage")
+    p.add(sky(p, "#203020", "#c8c890", 360))
+    p.add(hills(p, 330, "#4a6a3a", seed=3, amp=40), hills(p, 360, "#3a5a30", seed=6, amp=24))
+    p.add(rect(0, 360, W, 240, fill=p.linear(0, 360, 0, 600, [(0, "#4a6a3a"), (1, fo[1])])))
+    # a path from the near gate up to the far one
+    p.add(path("M560 600 Q600 450 630 360 L650 360 Q690 450 740 600 Z", fill="plaster.1", alpha=0.8))
+    p.add(rect(0, 340, 420, 30, fill="stone.1"), rect(860, 340, 420, 30, fill="stone.1"),
+          line([0, 340, 420, 340], "stone.2", 3), line([860, 340, 1280, 340], "stone.2", 3))
+    for x, y, s, seed in ((530, 350, 0.5, 1), (760, 350, 0.55, 2), (120, 380, 0.7, 3)):
+        p.add(tree(x, y, s, fruit="rust", seed=seed))
+    p.add(tree(1040, 470, 1.25, fruit="#e8a33d", seed=4))
+    # the bird's nest in the big tree's fork
+    p.add(ellipse(1100, 235, 30, 12, fill="wood.1", stroke="ink", width=2), path("M1075 232 q25 10 50 0", stroke="wood.0", width=2))
+    p.add(tree(1250, 420, 0.8, fruit="rust", seed=6))
+    p.add(grass(0, W, 560, fo[2], seed=5, count=70), grass(0, W, 460, fo[0], seed=8, count=40))
+    p.add(vignette(p, 0.3))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     only = set(sys.argv[1:])
