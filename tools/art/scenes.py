@@ -446,6 +446,262 @@ def orchard(p):
     p.add(vignette(p, 0.3))
 
 
+@scene("s16")
+def bell_tower(p):
+    st, wd = tones("stone"), tones("wood")
+    import math
+    p.add(room(p, ("#2e3038", "#4a4e5e", "#8d97b5"), wd, back=(200, 1080)))
+    p.add(bricks(200, 60, 1080, 415, st[0], rows=(70, 94, 118, 330, 354, 378), seed=6))
+    # the tower window open to the night, and the bell hung in its frame before it
+    p.add(window(p, 700, 70, 300, 330, sky=("night", "#9aa0c0"), frame="stone", bars=False))
+    p.add(stars(710, 90, 990, 300, 14, seed=2))
+    p.add(beam(680, 100, 1020, 100, 22), beam(700, 100, 700, 415, 20), beam(1000, 100, 1000, 415, 20))
+    cx = 850
+    p.add(line([cx, 110, cx, 140], "iron.1", 6),
+          path(f"M{cx - 30} 140 Q{cx - 40} 250 {cx - 100} 300 L{cx + 100} 300 Q{cx + 40} 250 {cx + 30} 140 Z",
+               fill=p.linear(cx - 100, 0, cx + 100, 0, [(0, "brass.2"), (0.5, "brass.1"), (1, "brass.0")]), stroke="ink",
+               width=3),
+          ellipse(cx, 300, 100, 12, fill="brass.0", stroke="ink", width=2), circle(cx + 6, 318, 12, fill="iron.1"))
+    # the bell rope comes down through the floor at the left
+    p.add(line([150, 56, 150, 330], "parchment", 6), line([153, 56, 153, 330], "plaster.0", 2))
+    for y in range(230, 320, 16):
+        p.add(rect(143, y, 14, 10, fill="rust" if (y // 16) % 2 else "paper", r=3))
+    p.add(planks(wd, back=(200, 1080)))
+    p.add(rect(560, 470, 160, 70, fill=wd[0], stroke="ink", width=2), line([640, 470, 640, 540], "wood.2", 2, 0.5))
+    p.add(vignette(p, 0.45))
+
+
+@scene("s17")
+def spider_walk(p):
+    ir = tones("iron")
+    p.add(rect(0, 0, W, H, fill="#141418"))
+    p.add(rect(0, 0, W, H, fill=p.radial(640, 200, 700, [(0, "#3a3a48"), (1, "#141418")])))
+    # the walk: boards over the dark, between two rails, going away to a far door
+    p.add(poly([440, 600, 840, 600, 690, 250, 590, 250], fill="wood.1"))
+    for k in range(12):
+        t = (k / 12) ** 1.6
+        y = 600 - 350 * t
+        x0, x1 = 440 + 150 * t, 840 - 150 * t
+        p.add(line([x0, y, x1, y], "wood.0", 2))
+    p.add(doorway(p, 600, 150, 80, 100, inside="#0b0c12", frame="iron", arched=False, light="gold"))
+    for side in (-1, 1):
+        x0, x1 = 640 + side * 200, 640 + side * 50
+        p.add(line([x0, 430, x1, 200], ir[1], 6), line([x0, 600, x1, 250], ir[1], 4))
+        for k in range(6):
+            t = k / 6
+            x = x0 + (x1 - x0) * t
+            p.add(line([x, 600 - 350 * t, x, 430 - 230 * t], ir[2], 5 - 3 * t))
+    # webs strung across the corners and between the rails
+    p.add(web(0, 56, 260, spokes=6, rings=5, a0=0, arc=1.5708), web(1280, 56, 280, spokes=6, rings=5, a0=1.5708, arc=1.5708))
+    p.add(web(1150, 420, 110, alpha=0.4), web(120, 470, 90, alpha=0.4))
+    p.add(line([1150, 310, 1150, 56], "paper", 1, 0.4), circle(1150, 312, 8, fill="ink"))
+    p.add(vignette(p, 0.5))
+
+
+@scene("s18")
+def sealed_vault(p):
+    import math
+    ir, st = tones("iron"), tones("stone")
+    p.add(rect(0, 0, W, H, fill="#1c1c22"))
+    p.add(bricks(0, 56, W, 600, "#2e2e38", rows=tuple(range(60, 420, 30)), w=90, h=30, alpha=0.8, seed=3))
+    p.add(rect(0, 415, W, 185, fill="#23232b"), flagstones(p, 415, ("#1c1c22", "#2e2e38", "#46465a"), seed=4))
+    cx, cy, r = 640, 300, 240
+    p.add(contact(cx, 420 + 100, 500, 30, 0.5))
+    p.add(circle(cx, cy, r + 26, fill=st[0]), circle(cx, cy, r, fill=p.radial(cx - 80, cy - 80, r * 1.3,
+                                                                                     [(0, ir[2]), (1, ir[0])])))
+    for k in range(24):
+        a = 2 * math.pi * k / 24
+        p.add(circle(cx + math.cos(a) * (r - 16), cy + math.sin(a) * (r - 16), 6, fill=ir[2], stroke="ink", width=1.5))
+    p.add(circle(cx, cy, r, stroke="ink", width=3), circle(cx, cy, r - 40, stroke=ir[0], width=4),
+          circle(cx, cy, r - 38, stroke=ir[2], width=1.5, alpha=0.5))
+    for a in (0.5, 2.6, 4.2):
+        p.add(line([cx + math.cos(a) * (r + 4), cy + math.sin(a) * (r + 4), cx + math.cos(a) * (r + 60),
+                    cy + math.sin(a) * (r + 60)], ir[1], 20))
+    p.add(rect(cx + r - 10, cy - 60, 50, 120, fill=ir[1], stroke="ink", width=2))
+    p.add(vignette(p, 0.55))
+
+
+@scene("s19")
+def star_room(p):
+    import math
+    p.add(rect(0, 0, W, H, fill="#0c1024"))
+    # the dome open to the sky: ribs meet round the oculus
+    p.add(circle(640, 60, 520, fill=p.radial(640, 60, 520, [(0, "#3a4a8a"), (1, "#0c1024")])))
+    p.add(stars(0, 56, W, 420, 90, seed=19))
+    p.add(moon(p, 1010, 150, 22))
+    for k in range(9):
+        a = math.pi * (0.05 + 0.9 * k / 8)
+        p.add(line([640 - math.cos(a) * 520, 60 + math.sin(a) * 520, 640 - math.cos(a) * 300, 60 + math.sin(a) * 250],
+                   "slate", 10, 0.7))
+    p.add(path("M0 420 L0 300 Q640 560 1280 300 L1280 420 Z", fill="#1c2030"))
+    p.add(rect(0, 415, W, 185, fill="#1c2030"))
+    p.add(ellipse(640, 505, 520, 80, fill="#232842"), ellipse(640, 505, 440, 62, stroke="gold", width=2, alpha=0.4))
+    pts = []
+    for k in range(16):
+        a = math.pi * 2 * k / 16
+        rr = 300 if k % 2 == 0 else 110
+        pts += [640 + math.cos(a) * rr, 505 + math.sin(a) * rr * 0.15]
+    p.add(poly(pts, fill="gold", alpha=0.25))
+    p.add(circle(640, 330, 128, fill="#14182e", stroke="slate", width=3), circle(640, 330, 150, stroke="gold", width=2, alpha=0.5))
+    p.add(vignette(p, 0.4))
+
+
+@scene("s20")
+def music_room(p):
+    wall, fl = ("#3a1a1c", "#5e2420", "#8a3a30"), tones("wood")
+    p.add(room(p, wall, fl))
+    # organ pipes along the back wall at the right, a music stand with its sheet
+    for i in range(11):
+        x = 760 + i * 34
+        h = 250 - abs(i - 5) * 22
+        p.add(rect(x, 330 - h, 24, h, fill=p.linear(x, 0, x + 24, 0, [(0, "brass.2"), (1, "brass.0")]), stroke="ink", width=1.5))
+        p.add(path(f"M{x + 4} {330 - h * 0.2} h16 l-4 8 h-8 Z", fill="ink"))
+    p.add(rect(740, 330, 410, 85, fill=fl[1], stroke="ink", width=2), rect(760, 345, 370, 14, fill="paper"))
+    for x in range(762, 1130, 14):
+        p.add(line([x, 345, x, 359], "ink", 1.5))
+    p.add(curtain(130, 0, 330, 110, "cloth", 1), curtain(1150, 0, 330, 110, "cloth", -1))
+    p.add(line([1110, 230, 1110, 415], "iron.0", 4), line([1090, 415, 1110, 395, 1130, 415], "iron.0", 3),
+          poly([1070, 190, 1150, 190, 1140, 240, 1080, 240], fill="parchment", stroke="ink", width=2))
+    for y in (202, 214, 226):
+        p.add(line([1082, y, 1138, y], "ink", 1.5, 0.6))
+    p.add(planks(fl), rug(640, 520, 480, 90, "cloth.0", "gold"))
+    p.add(lamp_hanging(p, 640, 100, 0, glow=160))
+    p.add(vignette(p))
+
+
+@scene("s21")
+def map_room(p):
+    import math
+    wall, fl = ("#5a4a30", "#8a7a50", "#b8a878"), tones("wood")
+    p.add(room(p, wall, fl))
+    # charts pinned on the walls, a globe, the map table
+    for x, y, w, h, seed in ((470, 90, 160, 110, 1), (660, 80, 170, 130, 2), (150, 220, 60, 120, 3), (1070, 220, 60, 110, 4)):
+        rnd = random.Random(seed)
+        p.add(hung([x, y, x + w, y, x + w, y + h, x, y + h]), rect(x, y, w, h, fill="parchment", stroke="plaster.0", width=2))
+        d = f"M{x + 10} {y + h * 0.5}"
+        for k in range(1, 7):
+            d += f" L{x + 10 + (w - 20) * k / 6:.0f} {y + h * (0.3 + 0.4 * rnd.random()):.0f}"
+        p.add(path(d, stroke="teal", width=2), circle(x + w * 0.7, y + h * 0.7, 4, fill="rust"))
+    p.add(contact(780, 415, 110), line([760, 415, 780, 380, 800, 415], "wood.0", 4),
+          circle(780, 330, 50, fill=p.radial(765, 315, 50, [(0, "sky"), (1, "teal")]), stroke="ink", width=2),
+          path("M745 320 q20 -14 40 4 q10 14 -8 24 q-20 4 -32 -28 Z", fill="moss"), path("M780 280 A50 50 0 0 1 780 380", stroke="brass.1", width=4))
+    p.add(planks(fl))
+    # the compass rose set in the floor
+    pts = []
+    for k in range(16):
+        a = math.pi * 2 * k / 16 - math.pi / 2
+        rr = 150 if k % 4 == 0 else 90 if k % 2 == 0 else 40
+        pts += [640 + math.cos(a) * rr, 510 + math.sin(a) * rr * 0.32]
+    p.add(ellipse(640, 510, 170, 56, fill="wood.0", alpha=0.6), poly(pts, fill="brass.1", alpha=0.7),
+          ellipse(640, 510, 170, 56, stroke="brass.2", width=2, alpha=0.6))
+    p.add(contact(1000, 470, 260), rect(880, 390, 260, 16, fill=fl[2], stroke="ink", width=2),
+          rect(890, 406, 16, 64, fill=fl[1]), rect(1114, 406, 16, 64, fill=fl[1]),
+          poly([900, 392, 1120, 392, 1110, 384, 910, 384], fill="parchment"))
+    p.add(lamp_hanging(p, 1000, 120, 0, glow=150))
+    p.add(vignette(p))
+
+
+@scene("s22")
+def observatory(p):
+    import math
+    p.add(rect(0, 0, W, H, fill="#1c2030"))
+    # the dome with its slit open on the night
+    p.add(path("M0 420 L0 200 Q640 -120 1280 200 L1280 420 Z", fill="#2c3350"))
+    for k in range(1, 8):
+        x = 640 + (k - 4) * 170
+        p.add(path(f"M{x} 420 Q{640 + (x - 640) * 0.8} 100 640 40", stroke="#1d2233", width=4))
+    p.add(path("M560 420 L560 56 L720 56 L720 420 Z", fill=p.linear(0, 56, 0, 420, [(0, "#0c1020"), (1, "#4a5a9a")])))
+    p.add(stars(565, 60, 715, 400, 26, seed=22))
+    p.add(rect(548, 56, 12, 364, fill="slate"), rect(720, 56, 12, 364, fill="#1d2233"))
+    p.add(rect(0, 415, W, 185, fill="#232842"), tiles(("#1c2030", "#232842", "#2c3350"), n=10, back=(0, W)))
+    # the telescope on its mount, pointing up into the slit
+    cx, cy = 1000, 415
+    p.add(contact(cx, cy, 200, 22), poly([cx - 80, cy, cx - 20, cy - 150, cx + 20, cy - 150, cx + 80, cy], fill="iron.1",
+                                            stroke="ink", width=2))
+    x0, y0, x1, y1 = 1030, 270, 745, 120   # eyepiece end, mouth end
+    length = math.hypot(x1 - x0, y1 - y0)
+    nx, ny = (y1 - y0) / length, -(x1 - x0) / length
+    w0, w1 = 22, 36
+    p.add(poly([x0 + nx * w0, y0 + ny * w0, x1 + nx * w1, y1 + ny * w1, x1 - nx * w1, y1 - ny * w1, x0 - nx * w0,
+                y0 - ny * w0], fill=p.linear(x0 - nx * 30, y0 - ny * 30, x0 + nx * 30, y0 + ny * 30,
+                                              [(0, "brass.2"), (1, "brass.0")]), stroke="ink", width=3))
+    for t in (0.3, 0.7, 0.97):
+        xa, ya = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        ww = w0 + (w1 - w0) * t + 4
+        p.add(line([xa + nx * ww, ya + ny * ww, xa - nx * ww, ya - ny * ww], "brass.0", 8))
+    p.add(ellipse(x1, y1, 12, w1, fill="#0c1020", stroke="brass.2", width=3).replace("<ellipse", f'<ellipse transform="rotate({math.degrees(math.atan2(y1 - y0, x1 - x0)):.0f} {x1} {y1})"'))
+    p.add(rect(x0 - 8, y0 - 10, 40, 20, fill="brass.0", stroke="ink", width=2))
+    p.add(circle(cx, cy - 150, 20, fill="iron.2", stroke="ink", width=2))
+    p.add(vignette(p, 0.4))
+
+
+@scene("s23")
+def chinoiserie(p):
+    lq, gd = ("#5e1c18", "#a8492e", "#d27a6a"), "gold"
+    p.add(room(p, ("#301c20", "#5e2420", "#8a3a30"), tones("wood")))
+    # lacquer screens along the walls, a moon gate onto a dusk garden
+    for x in range(140, 1150, 110):
+        if 520 < x < 880:
+            continue
+        p.add(rect(x, 90, 100, 300, fill=lq[1], stroke=gd, width=2), rect(x + 10, 100, 80, 280, stroke=gd, width=1.5, alpha=0.6))
+        p.add(path(f"M{x + 20} 300 q30 -40 60 0 M{x + 30} 200 q20 -30 40 0", stroke=gd, width=2, alpha=0.7))
+    p.add(circle(700, 260, 170, fill="#1d2233"), circle(700, 260, 160, fill=p.linear(0, 100, 0, 420, [(0, "#b06a5a"), (1, "#301c20")])))
+    p.add(path("M551.7 320 Q620 280 700 300 Q780 316 848.3 320 A160 160 0 0 1 551.7 320 Z", fill="#3a2430"),
+          circle(760, 200, 18, fill="paper", alpha=0.8))
+    p.add(circle(700, 260, 170, stroke=lq[0], width=20), circle(700, 260, 180, stroke=gd, width=3))
+    p.add(rect(580, 330, 240, 85, fill="#301c20"))
+    for x in (420, 960):
+        p.add(line([x, 56, x, 120], "ink", 2), ellipse(x, 150, 32, 38, fill="ember", stroke="ink", width=2),
+              ellipse(x, 150, 18, 38, stroke="rust", width=2), rect(x - 14, 108, 28, 8, fill="ink"),
+              rect(x - 14, 186, 28, 8, fill="ink"), wall_light(p, x, 150, 90, "ember", 0.3))
+    p.add(planks(tones("wood")), rug(640, 515, 520, 90, lq[0], gd))
+    p.add(vignette(p))
+
+
+@scene("s24")
+def workshop(p):
+    wd = tones("wood")
+    p.add(room(p, ("#3e2a1e", "#5a4030", "#8a6a4a"), wd))
+    for x in range(140, 1150, 40):
+        p.add(line([x, 56, x, 415], wd[0], 1.5, 0.5))
+    # a tool board over the bench: saw, hammer, pliers drawn as silhouettes
+    p.add(rect(470, 110, 340, 170, fill="wood.2", stroke="ink", width=2))
+    p.add(path("M500 140 h110 l-10 40 h-100 Z", fill="iron.2", stroke="ink", width=2), rect(500, 138, 30, 44, fill="wood.1"))
+    p.add(rect(640, 130, 12, 110, fill="wood.1", stroke="ink", width=1.5), rect(620, 128, 52, 22, fill="iron.1", stroke="ink", width=1.5))
+    p.add(path("M700 130 l20 60 l10 50 M740 130 l-20 60 l-10 50", stroke="iron.1", width=6))
+    p.add(rect(760, 140, 30, 110, fill="iron.1", stroke="ink", width=1.5))
+    p.add(contact(640, 415, 400), rect(450, 330, 380, 24, fill=wd[2], stroke="ink", width=2),
+          rect(465, 354, 20, 61, fill=wd[1]), rect(795, 354, 20, 61, fill=wd[1]), rect(485, 380, 310, 10, fill=wd[1]))
+    p.add(rect(520, 300, 60, 30, fill="iron.1", stroke="ink", width=2), circle(700, 318, 14, fill="brass.1", stroke="ink", width=2))
+    p.add(window(p, 170, 90, 90, 140, sky=("#262422", "#c8a878"), frame="wood", arched=False))
+    p.add(planks(wd))
+    rnd = random.Random(3)
+    for _ in range(14):
+        p.add(path(f"M{rnd.uniform(300, 980):.0f} {rnd.uniform(430, 590):.0f} q8 -6 16 0", stroke="wood.2", width=2, alpha=0.6))
+    p.add(lamp_hanging(p, 640, 80, 0, glow=180))
+    p.add(vignette(p))
+
+
+@scene("s25")
+def last_door(p):
+    st = ("#1a1a20", "#2a2620", "#4a4438")
+    p.add(sky(p, "#14161f", "#2c3350", 420), stars(0, 56, W, 200, 40, seed=25))
+    p.add(rect(0, 80, W, 340, fill=st[1]), crenels(82, st[1]))
+    p.add(bricks(0, 90, W, 415, st[0], rows=tuple(range(100, 415, 28)), w=80, h=28, alpha=0.8, seed=9))
+    # the tall door, its light coming through the seams
+    p.add(circle(640, 260, 360, fill=p.radial(640, 260, 360, [(0, "gold", 0.35), (1, "gold", 0)])))
+    p.add(path(arch_path(500, 70, 280, 345), fill=st[2]), path(arch_path(520, 90, 240, 325), fill="wood.0"))
+    p.add(path(arch_path(520, 90, 240, 325), stroke="gold", width=3), line([640, 90, 640, 415], "gold", 4))
+    p.add(path(arch_path(500, 70, 280, 345), stroke="ink", width=3))
+    for y in (160, 330):
+        p.add(rect(524, y, 232, 12, fill="iron.1"))
+    p.add(circle(620, 260, 8, fill="brass.1", stroke="ink", width=2), circle(660, 260, 8, fill="brass.1", stroke="ink", width=2))
+    p.add(poly([520, 415, 760, 415, 860, 600, 420, 600], fill="gold", alpha=0.15))
+    p.add(rect(0, 415, W, 185, fill=st[1], alpha=0.0), flagstones(p, 415, st, seed=11))
+    p.add(poly([540, 415, 740, 415, 820, 600, 460, 600], fill="gold", alpha=0.18))
+    p.add(vignette(p, 0.5))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     only = set(sys.argv[1:])
