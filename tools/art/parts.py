@@ -303,14 +303,14 @@ def moon(p, x, y, r, colour="paper"):
             circle(x - r * 0.3, y - r * 0.2, r * 0.18, fill="#000000", alpha=0.08)]
 
 
-def hills(p, y, colour, seed=1, amp=30, n=7):
+def hills(p, y, colour, seed=1, amp=30, n=7, bottom=H):
     rnd = random.Random(seed)
     xs = [i * W / n for i in range(n + 1)]
-    d = f"M0 {H} L0 {y}"
+    d = f"M0 {bottom} L0 {y}"
     for i in range(n):
         x0, x1 = xs[i], xs[i + 1]
         d += f" Q{(x0 + x1) / 2} {y - rnd.uniform(0.3, 1) * amp} {x1} {y + rnd.uniform(-0.3, 0.3) * amp}"
-    d += f" L{W} {H} Z"
+    d += f" L{W} {bottom} Z"
     return path(d, fill=colour)
 
 
