@@ -11,7 +11,7 @@ import assert from "node:assert/strict";
 const dist = path.resolve(process.argv[2] || "../../build/web/dist");
 const shots = process.argv[3] || dist;
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
-                ".wav": "audio/wav" };
+                ".wav": "audio/wav", ".flac": "audio/flac" };
 
 const server = createServer(async (req, res) => {
   const file = path.join(dist, decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/\/$/, "/index.html"));
