@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Renders every view a player can reach into one picture, through the headless driver.
 
-    python3 tools/contact_sheet.py [--out FILE] [--columns N] [--tile WxH]
+    python3 tools/contact_sheet.py [--out FILE] [--columns N] [--tile WxH] [--content DIR]
                                    [--strip LABEL,LABEL,... --strip-out FILE]
 
 The views: the start and about screens, every land frame reachable by hotspots from the first
@@ -18,6 +18,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "art"))
+import reach  # noqa: E402
 from reach import reach_lines, run  # noqa: E402
 
 HOTSPOT = re.compile(r"^s\d+$")
@@ -27,7 +28,7 @@ ENDING_STORE = {"savedValue": "s25", "hkk13": True, "csk32": True}
 
 
 def land_symbols():
-    land = os.path.join(os.path.dirname(__file__), "..", "content", "land")
+    land = reach.CONTENT or os.path.join(os.path.dirname(__file__), "..", "content", "land")
     symbols = {}
     for name in sorted(os.listdir(land)):
         if name.endswith(".json"):
@@ -128,7 +129,10 @@ def main():
     ap.add_argument("--tile", default="320x180")
     ap.add_argument("--strip", help="labels of the views for a strip, comma separated")
     ap.add_argument("--strip-out", default="docs/contact-strip.png")
+    ap.add_argument("--content", help="another land than the built-in one")
     a = ap.parse_args()
+    if a.content:
+        reach.CONTENT = os.path.abspath(a.content)
     with tempfile.TemporaryDirectory() as tmp:
         labels = reachable(tmp)
         shots = shoot(tmp, labels)

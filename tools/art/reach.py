@@ -18,11 +18,14 @@ def driver():
     raise SystemExit("no wrenholt-cli: build the game first (cmake --build --preset asan)")
 
 
+CONTENT = os.environ.get("WRENHOLT_CONTENT")  # another land than the built-in one
+
+
 def run(script, store=None):
     """Runs a driver script; returns its standard output lines."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
         f.write(script)
-    args = [driver()] + (["--store", store] if store else []) + [f.name]
+    args = [driver()] + (["--store", store] if store else []) + (["--content", CONTENT] if CONTENT else []) + [f.name]
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
     try:
         out = subprocess.run(args, capture_output=True, text=True, env=env, timeout=600)
