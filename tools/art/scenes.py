@@ -90,10 +90,10 @@ def gate_court(p):
         cx, cy = 640 - 170 * math.cos(a) * 0.98, 260 - 168 * math.sin(a)
         p.add(circle(cx, cy, 5, fill=st[2], alpha=0.6))
     # a side door on the left under its carved lintel
-    p.add(rect(120, 180, 120, 235, fill="#00000066"), rect(130, 190, 100, 225, fill=wd[0]))
-    p.add(rect(100, 160, 160, 28, fill=st[2], stroke=st[0], width=2))
+    p.add(rect(120, 232, 120, 183, fill="#00000066"), rect(130, 242, 100, 173, fill=wd[0]))
+    p.add(rect(100, 210, 160, 28, fill=st[2], stroke=st[0], width=2))
     for x in range(112, 250, 22):
-        p.add(path(f"M{x} 180 q5 -14 10 0", stroke=st[0], width=1.5))
+        p.add(path(f"M{x} 230 q5 -14 10 0", stroke=st[0], width=1.5))
     p.add(niche(250, 250, 100, 150, br))
     # wall lamps beside the gate
     for x in (420, 860):
@@ -187,8 +187,8 @@ def tea_room(p):
     p.add(rect(130, 0, 1020, 150, fill=mix(wall[1], wall[2], 0.2)), line([130, 150, 1150, 150], "paper", 2, 0.3))
     for x in range(150, 1150, 60):
         p.add(circle(x + 30, 100, 10, fill=wall[2], alpha=0.4))
-    p.add(window(p, 560, 150, 160, 200, sky=("#3a2430", "#e8a07a"), frame="wood"))
-    p.add(curtain(560, 148, 360, 60, "cloth", 1), curtain(720, 148, 360, 60, "cloth", -1))
+    p.add(window(p, 560, 172, 160, 180, sky=("#3a2430", "#e8a07a"), frame="wood"))
+    p.add(curtain(560, 170, 362, 60, "cloth", 1), curtain(720, 170, 362, 60, "cloth", -1))
     # a dresser of cups on the right wall, a tea table in the middle
     p.add(rect(1180, 160, 100, 260, fill=fl[1]))
     for y in (220, 290):
@@ -201,7 +201,7 @@ def tea_room(p):
           rect(570, 432, 10, 40, fill=fl[1]), rect(700, 432, 10, 40, fill=fl[1]))
     p.add(path("M615 420 q0 -26 25 -26 q25 0 25 26 Z", fill="paper", stroke="ink", width=2),
           path("M665 404 q14 0 10 12", stroke="ink", width=2), path("M615 404 l-16 -8", stroke="ink", width=2))
-    p.add(lamp_hanging(p, 640, 70, 0, colour="amber", glow=160))
+    p.add(lamp_hanging(p, 880, 100, 0, colour="amber", glow=160))
     p.add(vignette(p))
 
 
@@ -275,7 +275,8 @@ def yellow_stair(p):
               line([640 + side * 170, 362, 640 + side * 107, 56], "brass.2", 2))
     p.add(window(p, 170, 60, 70, 130, sky=("#3a3320", "#e8b84a"), frame="wood"))
     p.add(planks(st))
-    p.add(frame_picture(p, 1020, 180, 90, 70, "#7a5a1e"))
+    p.add(hung([24, 214, 104, 206, 110, 262, 30, 270]), poly([24, 214, 104, 206, 110, 262, 30, 270], fill="parchment"),
+          path("M34 250 q20 -24 36 -8 t34 -18", stroke="teal", width=2), circle(66, 214, 4, fill="rust"))
     p.add(wall_light(p, 640, 120, 240, strength=0.25))
     p.add(vignette(p, 0.4))
 
@@ -287,7 +288,7 @@ def ash_gallery(p):
     # a skylight, empty frames on the walls, ash drifted on the floor
     p.add(poly([470, 0, 810, 0, 780, 40, 500, 40], fill="mist", alpha=0.3))
     p.add(rect(470, 56, 340, 100, fill=p.linear(640, 56, 640, 415, [(0, "paper", 0.18), (1, "paper", 0)])))
-    for x, y, w, h in ((440, 110, 120, 90), (720, 110, 130, 100), (150, 190, 70, 90), (1060, 190, 70, 90)):
+    for x, y, w, h in ((440, 110, 120, 90), (720, 110, 130, 100)):
         p.add(hung([x, y, x + w, y, x + w, y + h, x, y + h]), rect(x, y, w, h, stroke="bone", width=10),
               rect(x + 6, y + 6, w - 12, h - 12, fill=wall[0], alpha=0.5), rect(x, y, w, h, stroke="ink", width=2))
     p.add(doorway(p, 850, 60, 100, 170, inside="#1a1a1e", frame="stone"))
@@ -317,7 +318,7 @@ def red_library(p):
         p.add(line([760 + 40 * t, 415 - 265 * t, 830 + 40 * t, 415 - 265 * t], fl[2], 5))
     p.add(planks(fl))
     p.add(rug(640, 510, 560, 100, "cloth.0", "gold"))
-    p.add(lamp_hanging(p, 640, 90, 0, glow=170))
+    p.add(lamp_hanging(p, 760, 200, 150, glow=170))
     p.add(vignette(p))
 
 
@@ -338,9 +339,9 @@ def well_yard(p):
     for y in (340, 380):
         p.add(path(f"M470 {y} Q640 {y + 30} 810 {y}", stroke=st[0], width=1.5))
     p.add(path("M470 300 L470 440 Q640 470 810 440 L810 300", stroke="ink", width=2))
-    p.add(rect(484, 130, 18, 180, fill=wd[1], stroke="ink", width=2), rect(778, 130, 18, 180, fill=wd[1], stroke="ink", width=2))
-    p.add(poly([450, 150, 640, 90, 830, 150, 810, 160, 640, 110, 470, 160], fill=wd[2], stroke="ink", width=2))
-    p.add(rect(502, 190, 276, 14, fill=wd[1]), line([640, 204, 640, 270], "bone", 3), rect(626, 262, 28, 22, fill=wd[0]))
+    p.add(rect(484, 185, 18, 125, fill=wd[1], stroke="ink", width=2), rect(778, 185, 18, 125, fill=wd[1], stroke="ink", width=2))
+    p.add(poly([450, 200, 640, 145, 830, 200, 810, 210, 640, 165, 470, 210], fill=wd[2], stroke="ink", width=2))
+    p.add(rect(502, 222, 276, 12, fill=wd[1]), line([640, 234, 640, 262], "bone", 3))
     p.add(vignette(p, 0.4))
 
 
@@ -367,7 +368,7 @@ def lamp_cellar(p):
 
 @scene("s13")
 def stone_garden(p):
-    bone = ("#8f8a7a", "#b8b09a", "#cfc6b0")
+    bone = ("#6e695c", "#8f8a7a", "#a39c88")
     p.add(sky(p, "#233024", "#7a9a6a", 330))
     p.add(hills(p, 300, "#3a5040", seed=4, amp=30), hills(p, 330, "#2c4030", seed=9, amp=20))
     p.add(rect(0, 330, W, 90, fill="foliage.0"))
@@ -378,7 +379,7 @@ def stone_garden(p):
     for k in range(9):
         y = 410 + k * 21
         p.add(path(f"M0 {y} Q320 {y - 6} 640 {y} T1280 {y}", stroke=bone[0], width=1.5, alpha=0.7))
-    for x, y, rx in ((640, 520, 60), (150, 560, 40)):
+    for x, y, rx in ((900, 530, 60), (150, 560, 40)):
         p.add(ellipse(x, y, rx + 20, rx / 2.5 + 8, fill=bone[1]), ellipse(x, y, rx + 40, rx / 2.5 + 16, stroke=bone[0], width=1.5))
         p.add(ellipse(x - 4, y - 10, rx, rx / 2.5, fill="stone.1", stroke="ink", width=2))
     p.add(contact(640, 420, 220, 20), path("M540 420 L560 200 Q640 170 720 200 L740 420 Z", fill="stone.1"),
@@ -433,7 +434,7 @@ def orchard(p):
     p.add(hills(p, 330, "#4a6a3a", seed=3, amp=40), hills(p, 360, "#3a5a30", seed=6, amp=24))
     p.add(rect(0, 360, W, 240, fill=p.linear(0, 360, 0, 600, [(0, "#4a6a3a"), (1, fo[1])])))
     # a path from the near gate up to the far one
-    p.add(path("M560 600 Q600 450 630 360 L650 360 Q690 450 740 600 Z", fill="plaster.1", alpha=0.8))
+    p.add(path("M560 600 Q600 450 630 360 L650 360 Q690 450 740 600 Z", fill="plaster.0", alpha=0.55))
     p.add(rect(0, 340, 420, 30, fill="stone.1"), rect(860, 340, 420, 30, fill="stone.1"),
           line([0, 340, 420, 340], "stone.2", 3), line([860, 340, 1280, 340], "stone.2", 3))
     for x, y, s, seed in ((530, 350, 0.5, 1), (760, 350, 0.55, 2), (120, 380, 0.7, 3)):
@@ -463,9 +464,9 @@ def bell_tower(p):
                width=3),
           ellipse(cx, 300, 100, 12, fill="brass.0", stroke="ink", width=2), circle(cx + 6, 318, 12, fill="iron.1"))
     # the bell rope comes down through the floor at the left
-    p.add(line([150, 56, 150, 330], "parchment", 6), line([153, 56, 153, 330], "plaster.0", 2))
-    for y in range(230, 320, 16):
-        p.add(rect(143, y, 14, 10, fill="rust" if (y // 16) % 2 else "paper", r=3))
+    p.add(line([96, 56, 96, 360], "parchment", 6), line([99, 56, 99, 360], "plaster.0", 2))
+    for y in range(250, 350, 16):
+        p.add(rect(89, y, 14, 10, fill="rust" if (y // 16) % 2 else "paper", r=3))
     p.add(planks(wd, back=(200, 1080)))
     p.add(rect(560, 470, 160, 70, fill=wd[0], stroke="ink", width=2), line([640, 470, 640, 540], "wood.2", 2, 0.5))
     p.add(vignette(p, 0.45))
@@ -551,21 +552,21 @@ def music_room(p):
     wall, fl = ("#3a1a1c", "#5e2420", "#8a3a30"), tones("wood")
     p.add(room(p, wall, fl))
     # organ pipes along the back wall at the right, a music stand with its sheet
-    for i in range(11):
+    for i in range(9):
         x = 760 + i * 34
-        h = 250 - abs(i - 5) * 22
+        h = 250 - abs(i - 4) * 24
         p.add(rect(x, 330 - h, 24, h, fill=p.linear(x, 0, x + 24, 0, [(0, "brass.2"), (1, "brass.0")]), stroke="ink", width=1.5))
         p.add(path(f"M{x + 4} {330 - h * 0.2} h16 l-4 8 h-8 Z", fill="ink"))
-    p.add(rect(740, 330, 410, 85, fill=fl[1], stroke="ink", width=2), rect(760, 345, 370, 14, fill="paper"))
-    for x in range(762, 1130, 14):
+    p.add(rect(740, 330, 330, 85, fill=fl[1], stroke="ink", width=2), rect(756, 345, 298, 14, fill="paper"))
+    for x in range(758, 1054, 14):
         p.add(line([x, 345, x, 359], "ink", 1.5))
     p.add(curtain(130, 0, 330, 110, "cloth", 1), curtain(1150, 0, 330, 110, "cloth", -1))
-    p.add(line([1110, 230, 1110, 415], "iron.0", 4), line([1090, 415, 1110, 395, 1130, 415], "iron.0", 3),
-          poly([1070, 190, 1150, 190, 1140, 240, 1080, 240], fill="parchment", stroke="ink", width=2))
-    for y in (202, 214, 226):
+    p.add(line([1110, 262, 1110, 415], "iron.0", 4), line([1090, 415, 1110, 395, 1130, 415], "iron.0", 3),
+          poly([1070, 216, 1150, 216, 1140, 266, 1080, 266], fill="parchment", stroke="ink", width=2))
+    for y in (228, 240, 252):
         p.add(line([1082, y, 1138, y], "ink", 1.5, 0.6))
     p.add(planks(fl), rug(640, 520, 480, 90, "cloth.0", "gold"))
-    p.add(lamp_hanging(p, 640, 100, 0, glow=160))
+    p.add(lamp_hanging(p, 500, 110, 0, glow=160))
     p.add(vignette(p))
 
 
@@ -575,7 +576,7 @@ def map_room(p):
     wall, fl = ("#5a4a30", "#8a7a50", "#b8a878"), tones("wood")
     p.add(room(p, wall, fl))
     # charts pinned on the walls, a globe, the map table
-    for x, y, w, h, seed in ((470, 90, 160, 110, 1), (660, 80, 170, 130, 2), (150, 220, 60, 120, 3), (1070, 220, 60, 110, 4)):
+    for x, y, w, h, seed in ((410, 80, 150, 110, 1), (725, 80, 160, 120, 2), (150, 220, 60, 120, 3), (1070, 220, 60, 110, 4)):
         rnd = random.Random(seed)
         p.add(hung([x, y, x + w, y, x + w, y + h, x, y + h]), rect(x, y, w, h, fill="parchment", stroke="plaster.0", width=2))
         d = f"M{x + 10} {y + h * 0.5}"
@@ -591,9 +592,9 @@ def map_room(p):
     for k in range(16):
         a = math.pi * 2 * k / 16 - math.pi / 2
         rr = 150 if k % 4 == 0 else 90 if k % 2 == 0 else 40
-        pts += [640 + math.cos(a) * rr, 510 + math.sin(a) * rr * 0.32]
-    p.add(ellipse(640, 510, 170, 56, fill="wood.0", alpha=0.6), poly(pts, fill="brass.1", alpha=0.7),
-          ellipse(640, 510, 170, 56, stroke="brass.2", width=2, alpha=0.6))
+        pts += [430 + math.cos(a) * rr * 0.8, 535 + math.sin(a) * rr * 0.26]
+    p.add(ellipse(430, 535, 136, 45, fill="wood.0", alpha=0.6), poly(pts, fill="brass.1", alpha=0.7),
+          ellipse(430, 535, 136, 45, stroke="brass.2", width=2, alpha=0.6))
     p.add(contact(1000, 470, 260), rect(880, 390, 260, 16, fill=fl[2], stroke="ink", width=2),
           rect(890, 406, 16, 64, fill=fl[1]), rect(1114, 406, 16, 64, fill=fl[1]),
           poly([900, 392, 1120, 392, 1110, 384, 910, 384], fill="parchment"))
@@ -665,11 +666,13 @@ def workshop(p):
     for x in range(140, 1150, 40):
         p.add(line([x, 56, x, 415], wd[0], 1.5, 0.5))
     # a tool board over the bench: saw, hammer, pliers drawn as silhouettes
-    p.add(rect(470, 110, 340, 170, fill="wood.2", stroke="ink", width=2))
-    p.add(path("M500 140 h110 l-10 40 h-100 Z", fill="iron.2", stroke="ink", width=2), rect(500, 138, 30, 44, fill="wood.1"))
-    p.add(rect(640, 130, 12, 110, fill="wood.1", stroke="ink", width=1.5), rect(620, 128, 52, 22, fill="iron.1", stroke="ink", width=1.5))
-    p.add(path("M700 130 l20 60 l10 50 M740 130 l-20 60 l-10 50", stroke="iron.1", width=6))
-    p.add(rect(760, 140, 30, 110, fill="iron.1", stroke="ink", width=1.5))
+    p.add(group([
+        rect(470, 110, 340, 170, fill="wood.2", stroke="ink", width=2),
+        path("M500 140 h110 l-10 40 h-100 Z", fill="iron.2", stroke="ink", width=2), rect(500, 138, 30, 44, fill="wood.1"),
+        rect(640, 130, 12, 110, fill="wood.1", stroke="ink", width=1.5), rect(620, 128, 52, 22, fill="iron.1", stroke="ink", width=1.5),
+        path("M700 130 l20 60 l10 50 M740 130 l-20 60 l-10 50", stroke="iron.1", width=6),
+        rect(760, 140, 30, 110, fill="iron.1", stroke="ink", width=1.5),
+    ], transform="translate(0 48)"))
     p.add(contact(640, 415, 400), rect(450, 330, 380, 24, fill=wd[2], stroke="ink", width=2),
           rect(465, 354, 20, 61, fill=wd[1]), rect(795, 354, 20, 61, fill=wd[1]), rect(485, 380, 310, 10, fill=wd[1]))
     p.add(rect(520, 300, 60, 30, fill="iron.1", stroke="ink", width=2), circle(700, 318, 14, fill="brass.1", stroke="ink", width=2))
@@ -678,7 +681,7 @@ def workshop(p):
     rnd = random.Random(3)
     for _ in range(14):
         p.add(path(f"M{rnd.uniform(300, 980):.0f} {rnd.uniform(430, 590):.0f} q8 -6 16 0", stroke="wood.2", width=2, alpha=0.6))
-    p.add(lamp_hanging(p, 640, 80, 0, glow=180))
+    p.add(lamp_hanging(p, 900, 90, 0, glow=180))
     p.add(vignette(p))
 
 
