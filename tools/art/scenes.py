@@ -160,6 +160,9 @@ def boathouse(p):
     p.add(poly([0, 60, 640, 0, W, 60, W, 300, 0, 300], fill=mix(wd[0], wd[1], 0.4)))
     p.add(rect(430, 150, 420, 230, fill=p.linear(0, 150, 0, 380, [(0, "dusk"), (1, "#5a7a8a")])))
     p.add(hills(p, 330, "#26384a", seed=2, amp=20), rect(430, 150, 420, 230, stroke=wd[0], width=10))
+    # the middle post of the water door carries the hatch in the wall
+    p.add(rect(590, 150, 100, 232, fill=wd[1], stroke=wd[0], width=2), rect(650, 150, 40, 232, fill=wd[0], alpha=0.6),
+          line([594, 380, 594, 154], wd[2], 2, 0.6))
     for x in (40, 200, 400, 880, 1080, 1240):
         p.add(rect(x - 10, 60, 20, 330, fill=wd[1]), rect(x + 2, 60, 8, 330, fill=wd[0], alpha=0.6))
     p.add(beam(0, 140, W, 140, 18), beam(0, 60, 640, 0, 16), beam(640, 0, W, 60, 16))
@@ -650,7 +653,6 @@ def chinoiserie(p):
     p.add(path("M551.7 320 Q620 280 700 300 Q780 316 848.3 320 A160 160 0 0 1 551.7 320 Z", fill="#3a2430"),
           circle(760, 200, 18, fill="paper", alpha=0.8))
     p.add(circle(700, 260, 170, stroke=lq[0], width=20), circle(700, 260, 180, stroke=gd, width=3))
-    p.add(rect(580, 330, 240, 85, fill="#301c20"))
     for x in (420, 960):
         p.add(line([x, 56, x, 120], "ink", 2), ellipse(x, 150, 32, 38, fill="ember", stroke="ink", width=2),
               ellipse(x, 150, 18, 38, stroke="rust", width=2), rect(x - 14, 108, 28, 8, fill="ink"),
