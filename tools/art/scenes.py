@@ -252,7 +252,14 @@ def hidden_cove(p):
                alpha=0.6))
     for x, y, r in ((120, 150, 50), (1150, 120, 60), (60, 420, 40), (1230, 460, 45)):
         p.add(circle(x, y, r, fill=rock[2], alpha=0.25))
-    p.add(lantern(p, 640, 520, 1.1))
+    # rocks the holder and the lock are set into
+    for d in ("M150 480 Q140 360 200 300 Q300 230 400 290 Q450 360 430 480 Z",
+              "M890 480 Q880 340 930 300 Q990 270 1050 300 Q1090 360 1080 480 Z"):
+        p.add(path(d, fill=rock[1], stroke=rock[0], width=2))
+    p.add(path("M215 300 Q300 240 390 295", stroke=rock[2], width=3, alpha=0.6),
+          path("M940 300 Q990 275 1040 300", stroke=rock[2], width=3, alpha=0.6),
+          ellipse(300, 484, 150, 14, fill="shadow", alpha=0.4), ellipse(995, 484, 110, 12, fill="shadow", alpha=0.4))
+    p.add(lantern(p, 800, 540, 1.0))
     p.add(vignette(p, 0.5))
 
 
@@ -533,10 +540,10 @@ def star_room(p):
     p.add(circle(640, 60, 520, fill=p.radial(640, 60, 520, [(0, "#3a4a8a"), (1, "#0c1024")])))
     p.add(stars(0, 56, W, 420, 90, seed=19))
     p.add(moon(p, 1010, 150, 22))
-    for k in range(9):
-        a = math.pi * (0.05 + 0.9 * k / 8)
-        p.add(line([640 - math.cos(a) * 520, 60 + math.sin(a) * 520, 640 - math.cos(a) * 300, 60 + math.sin(a) * 250],
-                   "slate", 10, 0.7))
+    # the dome's ribs rise from its rim towards the oculus
+    for k in range(-4, 5):
+        x0 = 640 + k * 170
+        p.add(path(f"M{x0} 420 Q{640 + k * 150} 150 {640 + k * 40} 56", stroke="slate", width=8 - abs(k), alpha=0.5))
     p.add(path("M0 420 L0 300 Q640 560 1280 300 L1280 420 Z", fill="#1c2030"))
     p.add(rect(0, 415, W, 185, fill="#1c2030"))
     p.add(ellipse(640, 505, 520, 80, fill="#232842"), ellipse(640, 505, 440, 62, stroke="gold", width=2, alpha=0.4))
