@@ -23,11 +23,4 @@ class SdlBrowser : public platform::BrowserService {
     void open(const std::string& url, const std::string&) override { SDL_OpenURL(url.c_str()); }
 };
 
-class NoAdverts : public platform::AdvertService {
-  public:
-    bool available() const override { return false; }
-    void init(const std::string&) override {}
-    void show(const std::string&) override {}
-};
-
 }  // namespace wrenholt::native

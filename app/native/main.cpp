@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         StderrLog log;
         MixerSound sound(land, log);
         SdlBrowser browser;
-        NoAdverts adverts;
+        platform::NoAdverts adverts;
         platform::AppNotices notices;
         store::SqliteStore store(saveDir + "/save.db", [&](const std::string& l) { log.line(l); });
         std::optional<InputRecorder> recorder;

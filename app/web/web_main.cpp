@@ -23,7 +23,7 @@ struct Web {
     web::WebSound sound;
     web::WebBrowser browser;
     web::ConsoleLog log;
-    web::NoAdverts adverts;
+    platform::NoAdverts adverts;
     platform::AppNotices notices;
     std::unique_ptr<game::Game> game;
     render::DrawList list;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyed_listeners.hpp"
 #include "platform/value.hpp"
 
 namespace wrenholt::platform {
@@ -50,6 +51,14 @@ class AdvertService {
     virtual void show(const std::string& unit) = 0;
 };
 
+// A platform without interstitials: the desktop and the phone page.
+class NoAdverts : public AdvertService {
+  public:
+    bool available() const override { return false; }
+    void init(const std::string&) override {}
+    void show(const std::string&) override {}
+};
+
 class BrowserService {
   public:
     virtual ~BrowserService() = default;
@@ -78,12 +87,7 @@ class AppNotices {
     void raise(Kind kind) const;
 
   private:
-    struct Entry {
-        Kind kind;
-        std::string id;
-        Listener fn;
-    };
-    std::vector<Entry> entries_;
+    KeyedListeners<Kind, Listener> listeners_;
     int idleThreshold_ = 0;
 };
 
