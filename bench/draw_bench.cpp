@@ -1,5 +1,6 @@
 // What a frame costs to draw at the stage's size (1280x720): flattening the display tree, a full
-// repaint of the busiest view, and a frame where one element moves, as during a drag.
+// repaint of the busiest view, a frame where one element moves, as during a drag, and the first
+// drawing of a view's picture, when librsvg renders it before it is kept as an image.
 #include <benchmark/benchmark.h>
 
 #include "first_scene.hpp"
@@ -77,6 +78,28 @@ void BM_FrameWhereOneElementMoves(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWhereOneElementMoves)->Unit(benchmark::kMillisecond);
+
+// Every SVG picture of the root (the views' art), parsed and rendered at its own size, as on the
+// first arrival in each view.
+void BM_FirstDrawOfAViewsPicture(benchmark::State& state) {
+    const content::Land land = render::loadCheckedLand(WRENHOLT_LAND_DIR);
+    std::vector<content::SvgArt> pictures;
+    for (const auto& layer : land.symbols.at(land.rootSymbol).art)
+        if (layer.svg) pictures.push_back(*layer.svg);
+    if (pictures.empty()) {
+        state.SkipWithError("the land has no view pictures");
+        return;
+    }
+    Canvas canvas(land);
+    for (auto _ : state) {
+        render::ArtCache art;
+        for (const auto& picture : pictures)
+            art.draw(canvas.cr, picture, 1);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pictures.size()));
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+}
+BENCHMARK(BM_FirstDrawOfAViewsPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
