@@ -59,8 +59,19 @@ def room(p, wall, floor, side=None, ceiling=None, back=BACK, floor_y=FLOOR):
     return out
 
 
+def glow(cx, cy, r, colour="gold", strength=0.3, steps=8):
+    """A soft pool of light: discs of one colour, each adding a little towards the middle. Cheaper
+    to draw than a radial gradient of the same size."""
+    return [circle(cx, cy, r * (1 - 0.8 * k / steps), fill=colour, alpha=strength / steps * 1.4) for k in range(steps)]
+
+
+def disc_steps(cx, cy, r, inner, outer, steps=12):
+    """A disc shading from its rim to its middle in flat rings, as a cheap radial gradient."""
+    return [circle(cx, cy, r * (1 - 0.85 * k / steps), fill=mix(outer, inner, k / (steps - 1))) for k in range(steps)]
+
+
 def wall_light(p, cx, cy, r, colour="gold", strength=0.3):
-    return circle(cx, cy, r, fill=p.radial(cx, cy, r, [(0, colour, strength), (1, colour, 0)]))
+    return glow(cx, cy, r, colour, strength)
 
 
 def planks(floor, n=9, back=BACK, floor_y=FLOOR):
@@ -203,9 +214,13 @@ def hung(points, alpha=0.3):
     return poly([v + (6 if k % 2 == 0 else 8) for k, v in enumerate(points)], fill="shadow", alpha=alpha)
 
 
+def glow_of(x, y, r, colour):
+    return glow(x, y, r, colour, 0.28) + glow(x, y, r * 0.35, "#fff6c8", 0.3, 3)
+
+
 def lamp_hanging(p, x, y, chain_top=0, colour="gold", glow=140):
     out = [line([x, chain_top, x, y - 22], "iron.0", 2),
-           circle(x, y, glow, fill=p.radial(x, y, glow, [(0, "#fff6c8", 0.35), (0.4, colour, 0.15), (1, colour, 0)])),
+           glow_of(x, y, glow, colour),
            poly([x - 16, y - 22, x + 16, y - 22, x + 22, y + 8, x - 22, y + 8], fill="brass.0", stroke="ink", width=2),
            ellipse(x, y + 8, 18, 10, fill="#fff6c8"), circle(x, y + 4, 7, fill="gold"),
            line([x - 14, y - 18, x - 19, y + 4], "paper", 1.5, 0.5)]
@@ -215,7 +230,7 @@ def lamp_hanging(p, x, y, chain_top=0, colour="gold", glow=140):
 def lantern(p, x, y, s=1.0, glow=110):
     """A standing lantern whose base is at (x, y)."""
     w, h = 34 * s, 56 * s
-    return [circle(x, y - h / 2, glow, fill=p.radial(x, y - h / 2, glow, [(0, "gold", 0.35), (1, "gold", 0)])),
+    return [globals()["glow"](x, y - h / 2, glow, "gold", 0.3),
             contact(x, y, w),
             rect(x - w / 2, y - h, w, h, fill="#fff6c8", stroke="ink", width=2.5, r=4),
             rect(x - w / 2 + 5, y - h + 6, w - 10, h - 12, fill="gold", alpha=0.8),
@@ -393,8 +408,15 @@ def title_band():
     return []
 
 
-def vignette(p, strength=0.45):
-    return rect(0, 0, W, H, fill=p.radial(640, 300, 820, [(0.55, "shadow", 0), (1, "shadow", strength)]))
+def vignette(p, strength=0.45, h=H, steps=5):
+    """Darkened edges: rings between the picture's border and ellipses shrinking towards the middle."""
+    out = []
+    for k in range(steps):
+        rx, ry = 900 - k * 70, h * 0.85 - k * h * 0.06
+        cx, cy = 640, h / 2
+        out.append(f'<path fill-rule="evenodd" d="M0 0H{W}V{h}H0Z M{cx - rx} {cy}A{rx} {ry} 0 1 0 {cx + rx} {cy}'
+                   f'A{rx} {ry} 0 1 0 {cx - rx} {cy}Z" fill="#0b0c12" fill-opacity="{strength / steps:.3f}"/>')
+    return out
 
 
 def fmt_group(items, dx=0, dy=0, s=1.0):

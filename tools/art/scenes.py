@@ -413,7 +413,7 @@ def clock_loft(p):
     p.add(poly([0, 420, 0, 300, 640, -40, 1280, 300, 1280, 420], fill="#3e3045"))
     import math
     cx, cy, r = 860, 250, 160
-    p.add(circle(cx, cy, r + 30, fill=p.radial(cx, cy, r + 30, [(0.7, "gold", 0.35), (1, "gold", 0)])),
+    p.add(glow(cx, cy, r + 40, "gold", 0.35, 4),
           circle(cx, cy, r, fill=p.radial(cx - 40, cy - 40, r, [(0, "#fff6c8"), (1, "#e2c88a")])),
           circle(cx, cy, r, stroke=br[0], width=14), circle(cx, cy, r - 8, stroke=br[2], width=2))
     for k in range(12):
@@ -486,7 +486,7 @@ def bell_tower(p):
 def spider_walk(p):
     ir = tones("iron")
     p.add(rect(0, 0, W, H, fill="#141418"))
-    p.add(rect(0, 0, W, H, fill=p.radial(640, 200, 700, [(0, "#3a3a48"), (1, "#141418")])))
+    p.add(disc_steps(640, 200, 760, "#3a3a48", "#141418"))
     # the walk: boards over the dark, between two rails, going away to a far door
     p.add(poly([440, 600, 840, 600, 690, 250, 590, 250], fill="wood.1"))
     for k in range(12):
@@ -537,7 +537,7 @@ def star_room(p):
     import math
     p.add(rect(0, 0, W, H, fill="#0c1024"))
     # the dome open to the sky: ribs meet round the oculus
-    p.add(circle(640, 60, 520, fill=p.radial(640, 60, 520, [(0, "#3a4a8a"), (1, "#0c1024")])))
+    p.add(disc_steps(640, 60, 560, "#3a4a8a", "#0c1024"))
     p.add(stars(0, 56, W, 420, 90, seed=19))
     p.add(moon(p, 1010, 150, 22))
     # the dome's ribs rise from its rim towards the oculus
@@ -701,7 +701,7 @@ def last_door(p):
     p.add(rect(0, 80, W, 340, fill=st[1]), crenels(82, st[1]))
     p.add(bricks(0, 90, W, 415, st[0], rows=tuple(range(100, 415, 28)), w=80, h=28, alpha=0.8, seed=9))
     # the tall door, its light coming through the seams
-    p.add(circle(640, 260, 360, fill=p.radial(640, 260, 360, [(0, "gold", 0.35), (1, "gold", 0)])))
+    p.add(glow(640, 260, 360, "gold", 0.35))
     p.add(path(arch_path(500, 70, 280, 345), fill=st[2]), path(arch_path(520, 90, 240, 325), fill="wood.0"))
     p.add(path(arch_path(520, 90, 240, 325), stroke="gold", width=3), line([640, 90, 640, 415], "gold", 4))
     p.add(path(arch_path(500, 70, 280, 345), stroke="ink", width=3))

@@ -10,7 +10,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from parts import arch_path, bricks, candle, contact, hills, moon, stars, tree, vignette  # noqa: E402
+from parts import arch_path, bricks, candle, contact, glow, hills, moon, stars, tree, vignette  # noqa: E402
 from svg import Picture, circle, ellipse, line, path, poly, rect  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "land", "art", "views")
@@ -42,7 +42,7 @@ def start_page():
     p.add(path(arch_path(590, 540, 100, 180), fill="#2a2620"), path(arch_path(600, 550, 80, 170), fill="wood.0"),
           line([640, 550, 640, 720], "gold", 2, 0.7), circle(640, 520, 60, fill=p.radial(640, 520, 60, [(0, "gold", 0.5), (1, "gold", 0)])),
           circle(640, 522, 6, fill="#fff6c8"))
-    p.add(rect(0, 0, W, 720, fill=p.radial(640, 300, 900, [(0.5, "shadow", 0), (1, "shadow", 0.5)])))
+    p.add(vignette(p, 0.5, 720))
     return p
 
 
@@ -60,7 +60,7 @@ def about_page():
           path("M470 660 q60 -30 120 0 t120 -10 t100 20", stroke="teal", width=3, alpha=0.6),
           circle(700, 680, 6, fill="rust"))
     p.add(candle(p, 150, 640, 60), candle(p, 1130, 640, 50))
-    p.add(rect(0, 0, W, 720, fill=p.radial(640, 330, 800, [(0.45, "shadow", 0), (1, "shadow", 0.55)])))
+    p.add(vignette(p, 0.55, 720))
     return p
 
 
@@ -75,7 +75,7 @@ def fin():
     p.add(path(f"M{x} 480 Q{x + 200} 430 {x + 340} 455 Q{x + 500} 470 {x + w} 440 L{x + w} 600 L{x} 600 Z", fill="#c8c890",
                alpha=0.8),
           path(f"M{x + 250} 600 Q{x + 330} 520 {x + 340} 470 L{x + 350} 470 Q{x + 380} 520 {x + 440} 600 Z", fill="#fff6c8"))
-    p.add(circle(640, 462, 46, fill="#ffffff"), circle(640, 470, 240, fill=p.radial(640, 470, 240, [(0, "#ffffff", 0.8), (1, "#fff6c8", 0)])))
+    p.add(circle(640, 462, 46, fill="#ffffff"), glow(640, 470, 240, "#ffffff", 0.8))
     # the two leaves swung back against the wall
     p.add(poly([x - 10, y + 180, x - 150, y + 120, x - 150, 600, x - 10, 600], fill="wood.0", stroke="ink", width=3),
           poly([x + w + 10, y + 180, x + w + 150, y + 120, x + w + 150, 600, x + w + 10, 600], fill="wood.1", stroke="ink", width=3))
@@ -93,7 +93,7 @@ def game_over():
     p = Picture(W, 600)
     p.add(rect(0, 0, W, 600, fill=p.linear(0, 0, 0, 600, [(0, "#14161f"), (0.5, "#2c3350"), (0.82, "#d9822b"), (1, "#e8b84a")])))
     p.add(stars(0, 0, W, 250, 60, seed=86))
-    p.add(circle(640, 520, 300, fill=p.radial(640, 520, 300, [(0, "#fff6c8", 0.8), (1, "gold", 0)])))
+    p.add(glow(640, 520, 300, "#fff6c8", 0.8))
     # the walled land left behind in the distance, the road running out of it towards the player
     p.add(wall_of_the_land(p, 470, 60, "#2a2430"))
     p.add(hills(p, 520, "#3a3a30", seed=7, amp=30), hills(p, 560, "#24302a", seed=2, amp=24))

@@ -14,12 +14,18 @@ def pts(points):
 
 
 def paint(fill=None, stroke=None, width=2, alpha=None, join="round"):
+    # Opacity goes on the fill and the stroke, not the element: an element's opacity makes librsvg
+    # draw it on a layer of its own the size of the picture, which costs milliseconds each.
     a = []
     a.append(f'fill="{fill if fill and fill.startswith("url(") else c(fill)}"' if fill else 'fill="none"')
     if stroke:
         a.append(f'stroke="{c(stroke)}" stroke-width="{n(width)}" stroke-linejoin="{join}" stroke-linecap="round"')
     if alpha is not None and alpha < 1:
-        a.append(f'opacity="{n(alpha) if alpha >= 0.1 else f"{alpha:.2f}"}"')
+        v = n(alpha) if alpha >= 0.1 else f"{alpha:.2f}"
+        if fill:
+            a.append(f'fill-opacity="{v}"')
+        if stroke:
+            a.append(f'stroke-opacity="{v}"')
     return " ".join(a)
 
 
