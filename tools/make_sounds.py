@@ -15,6 +15,8 @@ FLAC because the desktop mixer and every phone browser decode it and it keeps ev
 lossy format adds the encoder's delay at the start, which not every decoder removes, and the loop
 would pause there.
 
+    python3 tools/make_sounds.py [FOLDER]   (default content/land/sounds)
+
 Needs the FLAC encoder (`flac`, Debian package flac). tests/native/sound_figures_test.cpp measures the
 decoded files as the desktop game plays them."""
 import math
@@ -22,11 +24,12 @@ import os
 import random
 import struct
 import subprocess
+import sys
 import tempfile
 import wave
 
 RATE = LOOP_RATE = 22050   # the rate the desktop mixer runs at (MixerSound::kRate): no conversion on loading
-OUT = os.path.join(os.path.dirname(__file__), "..", "content", "land", "sounds")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content", "land", "sounds")
 EFFECT_GAIN, LOOP_GAIN = 3.0, 1.2   # the volumes the game plays effects and the loop at
 LOOP_SECONDS = 16
 CLICK_ABOVE_MUSIC_DB = 4.0
@@ -189,7 +192,8 @@ def main():
         together = PEAK_BUDGET
     os.makedirs(OUT, exist_ok=True)
     for old in os.listdir(OUT):
-        os.remove(os.path.join(OUT, old))
+        if old.endswith((".wav", ".flac")):
+            os.remove(os.path.join(OUT, old))
     write_flac("loop.flac", music.s, LOOP_RATE)
     for name, tr in effects.items():
         write_flac(f"{name}.flac", tr.s, RATE)
