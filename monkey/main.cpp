@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "content/loader.hpp"
+#include "data/data_dir.hpp"
 #include "monkey.hpp"
 
 int main(int argc, char** argv) {
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     std::uint64_t firstSeed = 1;
     int seeds = 1;
     wrenholt::monkey::Settings settings;
-    std::string content = WRENHOLT_LAND_DIR;
+    std::string content = wrenholt::data::defaultLand();
     std::string replayDir = ".";
     app.add_option("--seed", firstSeed, "the first seed");
     app.add_option("--seeds", seeds, "how many seeds, one after the other")
