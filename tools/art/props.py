@@ -1,37 +1,39 @@
 #!/usr/bin/env python3
 """Writes the looks of the scenes' holders, sockets and kits (content/land/art/props/*.svg): each
 an object of its scene, closed and open, drawn to the same box as the hit area the generator
-gives it, with the places of a holder left where the generator puts them (a ring round the middle)."""
+gives it, with the places of a holder left where the generator puts them (a ring round the middle).
 
+    python3 tools/art/props.py [--cli build/dev/wrenholt-cli]
+
+A holder's places and open frame come from the game's rule tables, through the built driver."""
+
+import argparse
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from landgen import rules  # noqa: E402
+from landgen.containers import ring_radius  # noqa: E402
 from parts import mix, tones  # noqa: E402
 from svg import Picture, circle, ellipse, line, path, poly, rect  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "land", "art", "props")
 
-# holder: (places, open frame, scene material, accent, form)
+# holder: (its scene's material, accent, form)
 HOLDERS = {
-    "blue": (3, 2, "stone", "#3d6f9a", "tiles"), "red": (7, 2, "cloth", "gold", "rosette"),
-    "cup": (6, 2, "wood", "rose", "tray"), "pkhull": (3, 3, "wood", "brass.1", "porthole"),
-    "yellow": (4, 2, "brass", "gold", "rosette"), "dreen": (3, 2, "foliage", "brass.1", "panel"),
-    "atone": (4, 2, "stone", "moss", "millstone"), "ash": (3, 2, "stone", "bone", "panel"),
-    "pyder": (3, 2, "iron", "paper", "web"), "vill": (3, 2, "wood", "sage", "barrel"),
-    "chin": (6, 2, "cloth", "gold", "lacquer"), "pri": (4, 3, "iron", "gold", "lock"),
-    "kaj": (4, 2, "wood", "teal", "wheel"),
+    "blue": ("stone", "#3d6f9a", "tiles"), "red": ("cloth", "gold", "rosette"), "cup": ("wood", "rose", "tray"),
+    "pkhull": ("wood", "brass.1", "porthole"), "yellow": ("brass", "gold", "rosette"),
+    "dreen": ("foliage", "brass.1", "panel"), "atone": ("stone", "moss", "millstone"), "ash": ("stone", "bone", "panel"),
+    "pyder": ("iron", "paper", "web"), "vill": ("wood", "sage", "barrel"), "chin": ("cloth", "gold", "lacquer"),
+    "pri": ("iron", "gold", "lock"), "kaj": ("wood", "teal", "wheel"),
 }
 
 
-def ring_radius(n):
-    return 64 + n * 4  # where the generator sets a holder's places
-
-
-def holder(name, opened):
-    n, open_frame, mat, accent, form = HOLDERS[name]
-    rp = ring_radius(n)
+def holder(name, places, opened):
+    mat, accent, form = HOLDERS[name]
+    rp = ring_radius(places)
     R = rp + 30
     p = Picture(2 * R, 2 * R)
     sh, base, light = tones(mat)
@@ -145,11 +147,14 @@ def socket(state):
 
 
 def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--cli", help="the wrenholt-cli that prints the rule tables")
+    table = rules.load(ap.parse_args().cli)
     os.makedirs(OUT, exist_ok=True)
     files = {}
-    for name in HOLDERS:
-        files[f"Holder_{name}_shut"] = holder(name, False)
-        files[f"Holder_{name}_open"] = holder(name, True)
+    for name, h in table.holders.items():
+        files[f"Holder_{name}_shut"] = holder(name, len(h["places"]), False)
+        files[f"Holder_{name}_open"] = holder(name, len(h["places"]), True)
     files["Kit_shut"], files["Kit_open"] = kit(False), kit(True)
     for state, word in ((1, "empty"), (2, "filled"), (3, "open")):
         files[f"Socket_{word}"] = socket(state)

@@ -1,6 +1,7 @@
 """Hotspot buttons and the containers: dial locks, the grid, holders, sockets, kit switches and the
 reveal clips inside them, each with what it holds on its open frame."""
 import math
+import os
 
 from . import world
 from .items import SET_COLORS, piece_shapes, set_of
@@ -129,6 +130,26 @@ def add_grid(symbols, rules):
                           for i in range(grid["tiles"])] + [content_placement(world.GRID_CONTENT, frames=[2, 2])])
 
 
+LAND = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "land"))
+
+
+def ring_radius(places):
+    """Where a holder's places sit round its middle (its picture leaves a groove there)."""
+    return 64 + places * 4
+
+
+def picture(name, frames, box):
+    """The artists' picture content/land/art/props/<name>.svg as an art layer, when there is one."""
+    path = f"art/props/{name}.svg"
+    if not os.path.isfile(os.path.join(LAND, path)):
+        return None
+    return {"frames": frames, "svg": path, "box": box}
+
+
+def pictures_or(placeholder, *layers):
+    return list(layers) if all(layers) else placeholder
+
+
 def add_holders(symbols, rules):
     for k in rules.sets:
         c = SET_COLORS[k - 1]
@@ -137,7 +158,7 @@ def add_holders(symbols, rules):
                                                 layer(piece_shapes(k, 0.6), frames=[2, 2])])
     for name, h in rules.holders.items():
         n, k, open_frame = len(h["places"]), h["set"], h["openFrame"]
-        radius = 64 + n * 4
+        radius = ring_radius(n)
         places = []
         for i, place_name in enumerate(h["places"]):
             a = -math.pi / 2 + 2 * math.pi * i / n
@@ -146,6 +167,9 @@ def add_holders(symbols, rules):
         art = [layer([circle(0, 0, radius + 30, fill=rgrad(0, 0, radius + 30, "#2c3350", "#14161f"), stroke=c, width=4)]),
                layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)], frames=[1, max(1, open_frame - 1)]),
                layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
+        box = [-(radius + 30), -(radius + 30), 2 * (radius + 30), 2 * (radius + 30)]
+        art = pictures_or(art, picture(f"Holder_{name}_shut", [1, max(1, open_frame - 1)], box),
+                          picture(f"Holder_{name}_open", [open_frame, open_frame], box))
         symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
                     children=places + [content_placement(world.HOLDER_CONTENT[name], frames=[open_frame, open_frame])])
 
@@ -158,6 +182,11 @@ def add_sockets(symbols, rules):
                       ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350"))]),
                layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
                layer([ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))], frames=[filled, filled])]
+        box = [-56, -40, 112, 80]
+        looks = [picture("Socket_empty", [1, 1], box), picture("Socket_open", [filled, filled], box)]
+        if filled > 2:
+            looks.insert(1, picture("Socket_filled", [2, filled - 1], box))
+        art = pictures_or(art, *looks)
         children = [content_placement(inside, frames=[filled, filled])] if inside else []
         symbols.add(f"Socket_{name}", frames=filled, cls="HoleClip", art=art, children=children)
 
@@ -169,6 +198,8 @@ def add_kits(symbols):
                layer([rect(-50, -40, 100, 80, fill="#2c3350", stroke="bone", width=3, r=8),
                       rect(-42, -32, 84, 64, fill=rgrad(0, 0, 42, "#ffe9a8", "#2c3350"), r=6),
                       rect(-8, 0, 16, 40, fill="rust", r=4)], frames=[2, 2])]
+        box = [-50, -40, 100, 80]
+        art = pictures_or(art, picture("Kit_shut", [1, 1], box), picture("Kit_open", [2, 2], box))
         symbols.add(f"Kit_{name}", frames=2, cls="KitClip", art=art, children=[content_placement(inside, frames=[2, 2])])
 
 
