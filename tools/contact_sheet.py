@@ -111,7 +111,7 @@ def shoot(tmp, labels):
     return [(cap, png) for cap, png in shots if os.path.exists(png)]
 
 
-def montage(shots, out, columns, tile):
+def montage(shots, out, columns, tile, palette=False):
     args = ["montage"]
     for cap, png in shots:
         args += ["-label", cap, png]
@@ -120,6 +120,8 @@ def montage(shots, out, columns, tile):
     if os.path.exists(FONT):
         args += ["-font", FONT]
     subprocess.run(args + [out], check=True)
+    if palette:  # a strip for the README keeps to 256 colours, a fifth of the bytes
+        subprocess.run(["convert", out, "-colors", "256", "PNG8:" + out], check=True)
 
 
 def main():
@@ -141,7 +143,7 @@ def main():
         if a.strip:
             want = a.strip.split(",")
             strip = [s for w in want for s in shots if s[0] == w]
-            montage(strip, a.strip_out, len(strip), a.tile)
+            montage(strip, a.strip_out, len(strip), a.tile, palette=True)
             print(f"{a.strip_out}: {len(strip)} views")
 
 

@@ -146,8 +146,13 @@ def picture(name, frames, box):
     return {"frames": frames, "svg": path, "box": box}
 
 
-def pictures_or(placeholder, *layers):
-    return list(layers) if all(layers) else placeholder
+def pictures_or(placeholder, hit, *layers):
+    """The pictures over an invisible shape of the placeholder's outline, which pointers hit as they
+    hit the placeholder (a picture takes no pointer); the placeholder when a picture is missing."""
+    return [layer([hit])] + list(layers) if all(layers) else placeholder
+
+
+HIT = "#00000001"
 
 
 def add_holders(symbols, rules):
@@ -168,7 +173,8 @@ def add_holders(symbols, rules):
                layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)], frames=[1, max(1, open_frame - 1)]),
                layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
         box = [-(radius + 30), -(radius + 30), 2 * (radius + 30), 2 * (radius + 30)]
-        art = pictures_or(art, picture(f"Holder_{name}_shut", [1, max(1, open_frame - 1)], box),
+        art = pictures_or(art, circle(0, 0, radius + 30, fill=HIT),
+                          picture(f"Holder_{name}_shut", [1, max(1, open_frame - 1)], box),
                           picture(f"Holder_{name}_open", [open_frame, open_frame], box))
         symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
                     children=places + [content_placement(world.HOLDER_CONTENT[name], frames=[open_frame, open_frame])])
@@ -186,7 +192,7 @@ def add_sockets(symbols, rules):
         looks = [picture("Socket_empty", [1, 1], box), picture("Socket_open", [filled, filled], box)]
         if filled > 2:
             looks.insert(1, picture("Socket_filled", [2, filled - 1], box))
-        art = pictures_or(art, *looks)
+        art = pictures_or(art, ellipse(-56, -40, 112, 80, fill=HIT), *looks)
         children = [content_placement(inside, frames=[filled, filled])] if inside else []
         symbols.add(f"Socket_{name}", frames=filled, cls="HoleClip", art=art, children=children)
 
@@ -199,7 +205,8 @@ def add_kits(symbols):
                       rect(-42, -32, 84, 64, fill=rgrad(0, 0, 42, "#ffe9a8", "#2c3350"), r=6),
                       rect(-8, 0, 16, 40, fill="rust", r=4)], frames=[2, 2])]
         box = [-50, -40, 100, 80]
-        art = pictures_or(art, picture("Kit_shut", [1, 1], box), picture("Kit_open", [2, 2], box))
+        art = pictures_or(art, rect(-50, -40, 100, 80, fill=HIT, r=8), picture("Kit_shut", [1, 1], box),
+                          picture("Kit_open", [2, 2], box))
         symbols.add(f"Kit_{name}", frames=2, cls="KitClip", art=art, children=[content_placement(inside, frames=[2, 2])])
 
 
