@@ -1,10 +1,9 @@
 // The land's sounds as the desktop mixer decodes and plays them: the loop joins without a click or
 // a gap, the click sits close to the music, and a click, a pick-up and the loop heard together stay
 // under full scale. The figures are printed, so a change of the sounds shows what it did.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,17 +22,18 @@ namespace {
 
 constexpr int kRate = native::MixerSound::kRate;  // and 16-bit stereo, as the game opens the mixer
 constexpr double kEffectGain = 3;                 // every effect plays at 3 (GameRoot::playSound)
-constexpr double kWindow = 0.05;                  // how long a stretch of sound is heard as one loudness
+constexpr double kWindow = 0.05;  // how long a stretch of sound is heard as one loudness
 
 // One channel of a sound as the mixer holds it, in full-scale units.
 using Samples = std::vector<double>;
 
 class SoundFigures : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
+        ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0)
+            << Mix_GetError();
     }
     static void TearDownTestSuite() {
         Mix_CloseAudio();
@@ -78,7 +78,9 @@ double loudest(const Samples& s) {
     return s.size() < w ? rms(s, 0, s.size()) : best;
 }
 
-double dB(double ratio) { return 20 * std::log10(ratio); }
+double dB(double ratio) {
+    return 20 * std::log10(ratio);
+}
 
 TEST_F(SoundFigures, TheLoopJoinsItsEndToItsStartWithoutAStepOrAGap) {
     const Samples loop = decode("bgSnd");
@@ -112,9 +114,9 @@ TEST_F(SoundFigures, TheClickIsAtMostSixDecibelsAboveTheMusicAndNothingClipsToge
     const double takeAbove = dB(loudest(take) * kEffectGain / music);
     // At their peaks all at the same instant: the worst a mix of the three can do.
     const double together = kEffectGain * (peak(click) + peak(take)) + loopGain * peak(loop);
-    std::cout << "music " << dB(music) << " dBFS; click " << clickAbove << " dB and pick-up " << takeAbove
-              << " dB above it; click + pick-up + loop at their peaks " << together << " of full scale; button alone "
-              << peak(button) * kEffectGain << "\n";
+    std::cout << "music " << dB(music) << " dBFS; click " << clickAbove << " dB and pick-up "
+              << takeAbove << " dB above it; click + pick-up + loop at their peaks " << together
+              << " of full scale; button alone " << peak(button) * kEffectGain << "\n";
     EXPECT_LE(clickAbove, 6.0);
     EXPECT_GT(clickAbove, -6.0) << "a click lost under the music";
     EXPECT_LT(together, 1.0);
