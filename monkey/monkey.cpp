@@ -10,6 +10,7 @@
 #include "cli/session.hpp"
 #include "game/inspect.hpp"
 #include "inventory/use_targets.hpp"
+#include "shell/state_json.hpp"
 
 namespace wrenholt::monkey {
 
@@ -49,6 +50,7 @@ class Player {
                 event();
             settle();
         }
+        outcome_.finalState = shell::stateToJson(session_->game().root().state()).dump();
         return std::move(outcome_);
     }
 
@@ -57,6 +59,14 @@ class Player {
         outcome_.script += line + "\n";
         ++outcome_.events;
         script_->runLine(line);
+        const auto& state = session_->game().root().state();
+        int pieces = 0;
+        for (const auto& h : inventory::kHolders)
+            for (int p = 1; p <= h.places; ++p)
+                pieces += state.bArr[h.set].intAt(p) == 1 ? 1 : 0;
+        outcome_.pieces = std::max(outcome_.pieces, pieces);
+        scenes_.insert(session_->stage().root().currentLabel());
+        outcome_.scenes = static_cast<int>(scenes_.size());
         // The driver's own answers are not what the monkey looks at; errors would be its bugs.
         std::string said = out_.str();
         out_.str("");
@@ -134,6 +144,11 @@ class Player {
 
     void event() {
         int r = pick(1000);
+        // On the start page a player who has a game mostly goes on with it.
+        Clip* resume = game::findElement(session_->stage(), "dead");
+        if (session_->stage().root().currentLabel() == "startPage" && resume &&
+            resume->visibleOnStage() && resume->currentFrame() == 2 && chance(0.8))
+            return do_("tap dead");
         if (r < 380) return do_("tap " + point(anyTarget()));
         if (r < 530) return dragFromSlot();
         if (r < 570) return do_("press " + point(anyTarget()));
@@ -151,9 +166,9 @@ class Player {
         }
         if (r < 905) return do_("idle");
         if (r < 930) return do_("deactivate");
-        if (r < 970) return do_("activate");
+        if (r < 985) return do_("activate");
         ++outcome_.restarts;
-        do_(r < 985 ? "restart" : "kill");
+        do_(r < 992 ? "restart" : "kill");
         do_("wait 100");
     }
 
@@ -181,6 +196,7 @@ class Player {
     std::unique_ptr<cli::Session> session_;
     std::unique_ptr<cli::Script> script_;
     Outcome outcome_;
+    std::set<std::string> scenes_;
 };
 
 }  // namespace
