@@ -154,7 +154,7 @@ void BM_FirstDrawOfAViewsPicture(benchmark::State& state) {
         state.SkipWithError("the land has no view pictures");
         return;
     }
-    Canvas canvas(land);
+    Canvas canvas(land.width, land.height);
     for (auto _ : state) {
         render::ArtCache art;
         for (const auto& picture : pictures)
