@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the looks of the scenes' holders, sockets and kits (content/land/art/props/*.svg): each
-an object of its scene, closed and open, drawn to the same box as the hit area the generator
-gives it, with the places of a holder left where the generator puts them (a ring round the middle).
+an object of its scene drawn to the same box as the hit area the generator gives it. A holder's
+and a socket's picture is its body: the generator draws over it what changes (the places on their
+ring, the hollow in the middle, the light when it opens). A kit switch has a picture shut and open.
 
     python3 tools/art/props.py [--cli build/dev/wrenholt-cli]
 
@@ -15,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 from landgen import rules  # noqa: E402
-from landgen.containers import ring_radius  # noqa: E402
+from landgen.containers import HOLDER_RIM, place_ring_radius  # noqa: E402
 from parts import mix, tones  # noqa: E402
 from svg import Picture, circle, ellipse, line, path, poly, rect  # noqa: E402
 
@@ -31,10 +32,10 @@ HOLDERS = {
 }
 
 
-def holder(name, places, opened):
+def holder(name, places):
     mat, accent, form = HOLDERS[name]
-    rp = ring_radius(places)
-    R = rp + 30
+    rp = place_ring_radius(places)
+    R = rp + HOLDER_RIM
     p = Picture(2 * R, 2 * R)
     sh, base, light = tones(mat)
     c = R
@@ -96,12 +97,8 @@ def holder(name, places, opened):
                                        stroke="ink", width=1))
     body.append(circle(c, c, rp, stroke=sh, width=22, alpha=0.55))      # the groove the places sit in
     body.append(circle(c, c, rp, stroke=light, width=1.5, alpha=0.6))
-    if opened:
-        body += [circle(c, c, 40, fill="#0b0c12"), circle(c, c, 40, fill=p.radial(c, c, 40, [(0, "#fff6c8", 0.9), (1, "gold", 0)])),
-                 circle(c, c, 42, stroke="ink", width=3)]
-    else:
-        body += [circle(c, c, 36, fill=p.radial(c - 10, c - 10, 46, [(0, light), (1, sh)])), circle(c, c, 36, stroke="ink", width=3),
-                 path(f"M{c - 8} {c - 6} a8 8 0 1 1 16 0 l-5 10 v12 h-6 v-12 Z", fill="ink", alpha=0.8)]
+    body += [circle(c, c, 44, fill=sh), circle(c, c, 44, stroke=light, width=2, alpha=0.6),
+             circle(c, c, 44, stroke="ink", width=2)]  # the boss round the hollow the generator draws
     body.append(path(f"M{c - R + 14} {c + 10} A{R - 14} {R - 14} 0 0 1 {c - 10} {c - R + 14}", stroke="paper", width=1.5,
                      alpha=0.4))
     p.add(body)
@@ -128,21 +125,15 @@ def kit(opened):
     return p
 
 
-def socket(state):
-    """A stone recess an item fits into: empty, with the item set in, and opened."""
+def socket():
+    """A stone recess an item fits into."""
     p = Picture(112, 80)
     st = tones("stone")
     p.add(ellipse(60, 44, 54, 36, fill="shadow", alpha=0.3), ellipse(56, 40, 54, 38, fill=st[1]),
-          ellipse(56, 40, 54, 38, stroke="ink", width=3), ellipse(56, 40, 44, 30, stroke=st[2], width=2, alpha=0.6))
-    hollow = "#0b0c12" if state != 3 else None
-    p.add(ellipse(56, 42, 38, 24, fill=hollow or "#2c3350"))
-    if state == 1:
-        p.add(ellipse(56, 46, 30, 16, fill=p.radial(56, 46, 30, [(0, "#2c3350"), (1, "#0b0c12")])))
-    if state == 2:
-        p.add(circle(56, 42, 16, fill="gold", alpha=0.75), circle(56, 42, 26, fill=p.radial(56, 42, 26, [(0, "gold", 0.5), (1, "gold", 0)])))
-    if state == 3:
-        p.add(ellipse(56, 42, 38, 24, fill=p.radial(56, 42, 38, [(0, "#fff6c8"), (1, "#2c3350", 0)])))
-    p.add(ellipse(56, 42, 38, 24, stroke="ink", width=2))
+          ellipse(56, 40, 54, 38, stroke="ink", width=3), ellipse(56, 40, 44, 30, stroke=st[2], width=2, alpha=0.6),
+          ellipse(56, 42, 38, 24, fill="#0b0c12"),
+          ellipse(56, 46, 30, 16, fill=p.radial(56, 46, 30, [(0, "#2c3350"), (1, "#0b0c12")])),
+          ellipse(56, 42, 38, 24, stroke="ink", width=2))
     return p
 
 
@@ -151,13 +142,13 @@ def main():
     ap.add_argument("--cli", help="the wrenholt-cli that prints the rule tables")
     table = rules.load(ap.parse_args().cli)
     os.makedirs(OUT, exist_ok=True)
+    for old in os.listdir(OUT):
+        os.remove(os.path.join(OUT, old))
     files = {}
     for name, h in table.holders.items():
-        files[f"Holder_{name}_shut"] = holder(name, len(h["places"]), False)
-        files[f"Holder_{name}_open"] = holder(name, len(h["places"]), True)
+        files[f"Holder_{name}"] = holder(name, len(h["places"]))
     files["Kit_shut"], files["Kit_open"] = kit(False), kit(True)
-    for state, word in ((1, "empty"), (2, "filled"), (3, "open")):
-        files[f"Socket_{word}"] = socket(state)
+    files["Socket"] = socket()
     for name, pic in files.items():
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(pic.svg())

@@ -133,23 +133,28 @@ def add_grid(symbols, rules):
 LAND = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "land"))
 
 
-def ring_radius(places):
-    """Where a holder's places sit round its middle (its picture leaves a groove there)."""
-    return 64 + places * 4
+def place_ring_radius(n):
+    """Where a holder's n places sit round its middle (its picture leaves a groove there)."""
+    return 64 + n * 4
+
+
+HOLDER_RIM = 30  # from the ring of places to the holder's edge
 
 
 def picture(name, frames, box):
-    """The artists' picture content/land/art/props/<name>.svg as an art layer, when there is one."""
+    """The artists' picture content/land/art/props/<name>.svg as an art layer (on every frame
+    without `frames`), when there is one."""
     path = f"art/props/{name}.svg"
     if not os.path.isfile(os.path.join(LAND, path)):
         return None
-    return {"frames": frames, "svg": path, "box": box}
+    return {"frames": frames, "svg": path, "box": box} if frames else {"svg": path, "box": box}
 
 
-def pictures_or(placeholder, hit, *layers):
-    """The pictures over an invisible shape of the placeholder's outline, which pointers hit as they
-    hit the placeholder (a picture takes no pointer); the placeholder when a picture is missing."""
-    return [layer([hit])] + list(layers) if all(layers) else placeholder
+def picture_or(placeholder, hit, name, box, frames=None):
+    """The picture of a container's body, over an invisible shape of the placeholder's outline that
+    pointers hit as they hit the placeholder (a picture takes no pointer); else the placeholder."""
+    pic = picture(name, frames, box)
+    return [layer([hit], frames=frames), pic] if pic else [placeholder]
 
 
 HIT = "#00000001"
@@ -163,19 +168,17 @@ def add_holders(symbols, rules):
                                                 layer(piece_shapes(k, 0.6), frames=[2, 2])])
     for name, h in rules.holders.items():
         n, k, open_frame = len(h["places"]), h["set"], h["openFrame"]
-        radius = ring_radius(n)
+        radius = place_ring_radius(n)
         places = []
         for i, place_name in enumerate(h["places"]):
             a = -math.pi / 2 + 2 * math.pi * i / n
             places.append(place(f"Place{k}", place_name, radius * math.cos(a), radius * math.sin(a)))
         c = SET_COLORS[k - 1]
-        art = [layer([circle(0, 0, radius + 30, fill=rgrad(0, 0, radius + 30, "#2c3350", "#14161f"), stroke=c, width=4)]),
-               layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)], frames=[1, max(1, open_frame - 1)]),
-               layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
-        box = [-(radius + 30), -(radius + 30), 2 * (radius + 30), 2 * (radius + 30)]
-        art = pictures_or(art, circle(0, 0, radius + 30, fill=HIT),
-                          picture(f"Holder_{name}_shut", [1, max(1, open_frame - 1)], box),
-                          picture(f"Holder_{name}_open", [open_frame, open_frame], box))
+        edge = radius + HOLDER_RIM
+        body = picture_or(layer([circle(0, 0, edge, fill=rgrad(0, 0, edge, "#2c3350", "#14161f"), stroke=c, width=4)]),
+                          circle(0, 0, edge, fill=HIT), f"Holder_{name}", [-edge, -edge, 2 * edge, 2 * edge])
+        art = body + [layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)], frames=[1, max(1, open_frame - 1)]),
+                      layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
         symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
                     children=places + [content_placement(world.HOLDER_CONTENT[name], frames=[open_frame, open_frame])])
 
@@ -184,15 +187,11 @@ def add_sockets(symbols, rules):
     for name, socket in rules.sockets.items():
         filled = socket["openFrame"]
         inside = world.SOCKET_CONTENT[name]
-        art = [layer([ellipse(-56, -40, 112, 80, fill="ink", stroke="bone", width=4),
-                      ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350"))]),
-               layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
-               layer([ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))], frames=[filled, filled])]
-        box = [-56, -40, 112, 80]
-        looks = [picture("Socket_empty", [1, 1], box), picture("Socket_open", [filled, filled], box)]
-        if filled > 2:
-            looks.insert(1, picture("Socket_filled", [2, filled - 1], box))
-        art = pictures_or(art, ellipse(-56, -40, 112, 80, fill=HIT), *looks)
+        body = picture_or(layer([ellipse(-56, -40, 112, 80, fill="ink", stroke="bone", width=4),
+                                 ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350"))]),
+                          ellipse(-56, -40, 112, 80, fill=HIT), "Socket", [-56, -40, 112, 80])
+        art = body + [layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
+                      layer([ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))], frames=[filled, filled])]
         children = [content_placement(inside, frames=[filled, filled])] if inside else []
         symbols.add(f"Socket_{name}", frames=filled, cls="HoleClip", art=art, children=children)
 
@@ -205,8 +204,9 @@ def add_kits(symbols):
                       rect(-42, -32, 84, 64, fill=rgrad(0, 0, 42, "#ffe9a8", "#2c3350"), r=6),
                       rect(-8, 0, 16, 40, fill="rust", r=4)], frames=[2, 2])]
         box = [-50, -40, 100, 80]
-        art = pictures_or(art, rect(-50, -40, 100, 80, fill=HIT, r=8), picture("Kit_shut", [1, 1], box),
-                          picture("Kit_open", [2, 2], box))
+        shut, opened = picture("Kit_shut", [1, 1], box), picture("Kit_open", [2, 2], box)
+        if shut and opened:
+            art = [layer([rect(-50, -40, 100, 80, fill=HIT, r=8)]), shut, opened]
         symbols.add(f"Kit_{name}", frames=2, cls="KitClip", art=art, children=[content_placement(inside, frames=[2, 2])])
 
 
