@@ -33,8 +33,9 @@ bool within(const Flags& needs, const Flags& set) {
 
 struct Where {
     std::string view, back;
+    // Spelt out: the web build's standard library has no <=> for strings.
     bool operator<(const Where& o) const { return std::tie(view, back) < std::tie(o.view, o.back); }
-    bool operator==(const Where& o) const { return view == o.view && back == o.back; }
+    bool operator==(const Where&) const = default;
 };
 
 struct Walks {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/clip.hpp"
+#include "shell/game_state.hpp"
 
 namespace wrenholt::shell {
 class GameRoot;
@@ -20,9 +21,7 @@ struct PageStep {
     int page;
 };
 
-// The strip's x on the root for pages 1 to 6, as the rules fix them (pages 5 and 6 lie on the
-// other side of the strip's origin).
-inline constexpr std::array<double, 7> kPageX{0, 403.1, -334.4, -1066.3, -1799.8, 1136.6, 1878.6};
+using shell::kPageX;
 
 // What a slot shows as its frame (its content code): 1 when empty, set K as K + 1, single item n
 // as n + 1, and set K's refresh frame as K + kRefreshFrameOffset.

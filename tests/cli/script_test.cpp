@@ -86,17 +86,18 @@ TEST_P(ScriptRefuses, WithOneErrorLineAndNothingDone) {
     EXPECT_EQ(d.run("scene\nget tim\n"), "scene 1 -\ntim = 0\n") << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ScriptRefuses,
-    ::testing::Values("expect scene = 1e999", "wait 1e300", "wait nan", "wait inf", "wait -inf",
-                      "wait 1.5", "wait -1", "wait 0x10", "wait 9223372036854775000",
-                      "wait 1e12", "wait 86400001", "wait 100 200", "key 1e20", "key nan",
-                      "key 2.5", "key -1", "key 2147483648", "store a b c", "scene now",
-                      "state all", "tree x", "restart now", "kill -9", "idle 5", "tap nan 5",
-                      "tap 1 inf", "tap 1e7 1", "press 5 1e999", "drag 1 2 nan 4"),
-    [](const ::testing::TestParamInfo<const char*>& param) {
-        return "line" + std::to_string(param.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptRefuses,
+                         ::testing::Values("expect scene = 1e999", "wait 1e300", "wait nan",
+                                           "wait inf", "wait -inf", "wait 1.5", "wait -1",
+                                           "wait 0x10", "wait 9223372036854775000", "wait 1e12",
+                                           "wait 86400001", "wait 100 200", "key 1e20", "key nan",
+                                           "key 2.5", "key -1", "key 2147483648", "store a b c",
+                                           "scene now", "state all", "tree x", "restart now",
+                                           "kill -9", "idle 5", "tap nan 5", "tap 1 inf",
+                                           "tap 1e7 1", "press 5 1e999", "drag 1 2 nan 4"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return "line" + std::to_string(param.index);
+                         });
 
 TEST(Script, AWaitUpToADayIsPlayedAndAWholeNumberMayHaveAnExponent) {
     Driver d;
@@ -106,8 +107,8 @@ TEST(Script, AWaitUpToADayIsPlayedAndAWholeNumberMayHaveAnExponent) {
 
 TEST(Script, ASaveFileThatCannotBeMadeStopsTheSession) {
     Options o;
-    o.storePath = (std::filesystem::temp_directory_path() / "wrenholt-no-such-folder" / "save.db")
-                      .string();
+    o.storePath =
+        (std::filesystem::temp_directory_path() / "wrenholt-no-such-folder" / "save.db").string();
     std::ostringstream out;
     try {
         Session s(test::gameLand(), o, out);
@@ -132,8 +133,8 @@ TEST(Script, ExportAndImportMoveAWholeStore) {
         "store chk7 = true\nstore panelPos = 403.1\n");
     std::ofstream(dir / "bad.json") << "[1, 2]";
     EXPECT_EQ(other.run("import " + (dir / "bad.json").string() + "\nstore chk7\n"),
-              "error: " + (dir / "bad.json").string() +
-                  " is not a JSON object of flags, numbers and texts\n"
+              "error: import " + (dir / "bad.json").string() +
+                  " refused: not a JSON object of keys and values\n"
                   "store chk7 = true\n");
     fs::remove_all(dir);
 }
@@ -145,14 +146,14 @@ TEST(Script, KillLosesWhatWasNotFlushedAndRestartKeepsIt) {
     Options o;
     o.storePath = file.string();
     Driver d(o);
-    d.session.store().set("kept", 1);
+    d.session.store().set("IOArr1", 1);
     d.run("restart\n");
-    d.session.store().set("lost", 2);
+    d.session.store().set("IOArr2", 1);
     const std::string launch = "advert init wrenholt-start\nadvert show wrenholt-start\n";
-    EXPECT_EQ(d.run("kill\nstore kept\nstore lost\n"),
-              launch + "store kept = 1\nstore lost absent\n");
-    d.session.store().set("ticked", 3);
-    EXPECT_EQ(d.run("wait 1000\nkill\nstore ticked\n"), launch + "store ticked = 3\n")
+    EXPECT_EQ(d.run("kill\nstore IOArr1\nstore IOArr2\n"),
+              launch + "store IOArr1 = 1\nstore IOArr2 absent\n");
+    d.session.store().set("IOArr3", 1);
+    EXPECT_EQ(d.run("wait 1000\nkill\nstore IOArr3\n"), launch + "store IOArr3 = 1\n")
         << "a virtual second flushes";
     fs::remove(file);
 }
