@@ -19,7 +19,8 @@ MAY_INCLUDE = {
     "src/puzzles": ["content", "platform", "shell"],
     "src/game": ["content", "platform", "shell", "inventory", "navigation", "scenes", "puzzles"],
 }
-APP = ["content", "platform", "render", "store", "shell", "game"]
+# The front ends may also use app/data, the finder of the installed data beside the program.
+APP = ["content", "platform", "render", "store", "shell", "game", "data"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
 
 

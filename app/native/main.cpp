@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/loader.hpp"
+#include "data/data_dir.hpp"
 #include "desktop_services.hpp"
 #include "game/game.hpp"
 #include "input_recorder.hpp"
@@ -19,6 +20,7 @@
 #include "options.hpp"
 #include "play_loop.hpp"
 #include "render/svg_art.hpp"
+#include "shell/save_rules.hpp"
 #include "store/sqlite_store.hpp"
 #include "window.hpp"
 
@@ -42,7 +44,7 @@ std::string prepareSaveFolder(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ParsedOptions parsed = parseOptions({argv + 1, argv + argc}, WRENHOLT_LAND_DIR);
+    ParsedOptions parsed = parseOptions({argv + 1, argv + argc}, data::defaultLand());
     if (!parsed.options) {
         std::fprintf(parsed.status == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
         return parsed.status;
@@ -82,13 +84,17 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     try {
-        Window window(land, options.windowWidth, options.windowHeight, options.fullscreen);
+        const auto data = data::dataFolder(data::programFolder());
+        Window window(land, options.windowWidth, options.windowHeight, options.fullscreen,
+                      (data / "../icons/hicolor/256x256/apps/wrenholt.png").lexically_normal().string());
         StderrLog log;
         MixerSound sound(land, log);
-        SdlBrowser browser;
-        NoAdverts adverts;
+        SdlBrowser browser(data / "site", log);
+        platform::NoAdverts adverts;
         platform::AppNotices notices;
-        store::SqliteStore store(saveDir + "/save.db", [&](const std::string& l) { log.line(l); });
+        store::SqliteStore store(
+            saveDir + "/save.db", [&](const std::string& l) { log.line(l); },
+            shell::savedGameProblem);
         std::optional<InputRecorder> recorder;
         if (!options.recordPath.empty()) {
             recorder.emplace(options.recordPath, store);

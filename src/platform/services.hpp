@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyed_listeners.hpp"
 #include "platform/value.hpp"
 
 namespace wrenholt::platform {
@@ -20,6 +21,13 @@ class KeyValueStore {
     virtual std::optional<Value> get(const std::string& key) const = 0;
     // Touches memory only; reaching disk is the store's business (see flush).
     virtual void set(const std::string& key, const Value& value) = 0;
+    // A key resolved once to a handle of this store, so that the save that runs every second
+    // reaches its values without a search. A handle stays valid for the life of the store.
+    using Slot = std::size_t;
+    virtual Slot slotOf(const std::string& key) = 0;
+    virtual std::optional<Value> get(Slot slot) const = 0;
+    // Nothing as the value removes the key.
+    virtual void set(Slot slot, const Value& value) = 0;
     virtual void remove(const std::string& key) = 0;
     virtual std::map<std::string, Value> all() const = 0;
     // Replaces everything, as an import of a saved game does.
@@ -50,6 +58,14 @@ class AdvertService {
     virtual void show(const std::string& unit) = 0;
 };
 
+// A platform without interstitials: the desktop and the phone page.
+class NoAdverts : public AdvertService {
+  public:
+    bool available() const override { return false; }
+    void init(const std::string&) override {}
+    void show(const std::string&) override {}
+};
+
 class BrowserService {
   public:
     virtual ~BrowserService() = default;
@@ -78,12 +94,7 @@ class AppNotices {
     void raise(Kind kind) const;
 
   private:
-    struct Entry {
-        Kind kind;
-        std::string id;
-        Listener fn;
-    };
-    std::vector<Entry> entries_;
+    KeyedListeners<Kind, Listener> listeners_;
     int idleThreshold_ = 0;
 };
 

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "shell/game_root.hpp"
+#include "shell/root_frames.hpp"
 
 namespace wrenholt::shell {
 
 using platform::Clip;
 using platform::EventType;
-
-namespace {
-
-constexpr int kBootFrame = 1, kStartPage = 2, kAboutPage = 3;
-
-}  // namespace
 
 void GameRoot::registerStartFrames() {
     const std::string& root = stage_.land().rootSymbol;
@@ -23,7 +18,12 @@ void GameRoot::registerStartFrames() {
 }
 
 void GameRoot::enterStartPage(Clip& root) {
-    if (services_.store->get("savedValue")) {
+    exitPressed_ = false;
+    bool canContinue = savedScene().has_value();
+    if (auto saved = services_.store->get("savedValue"); saved && !canContinue && services_.log)
+        services_.log->line("the saved game names no scene of this land (\"" +
+                            platform::toText(*saved) + "\"); it cannot be continued");
+    if (canContinue) {
         if (Clip* dead = find("dead")) {
             dead->gotoAndStop(2);
             dead->on(EventType::Press, "okLL", [this](const platform::Event&) {
@@ -69,7 +69,7 @@ void GameRoot::oneTimeSetUp() {
     startBackgroundLoop();
     state_.invObj = stage_.create("objclass", "invObj");
     computeSlotPositions();
-    if (services_.store->get("savedValue"))
+    if (savedScene())
         restoreSavedGame();
     else
         firstSave();

@@ -16,8 +16,12 @@
     playSound(name, volume, loops) { return sound ? sound.play(name, volume, loops) : 0; },
     stopSound(handle) { if (sound) sound.stop(handle); },
     stopAllSounds() { if (sound) sound.stopAll(); },
-    // A link must not take the player away from the game: every page opens beside it.
-    openPage(url, target) { window.open(url, target || "_blank", "noopener"); },
+    // A link must not take the player away from the game: every page opens beside it. A bare
+    // path is a page this build ships beside the game (the walkthrough).
+    openPage(url, target) {
+      const href = url.startsWith("/") ? new URL(url.slice(1), document.baseURI).href : url;
+      window.open(href, target || "_blank", "noopener");
+    },
   };
 
   // Every file of the build is kept for playing offline (see sw.js).
