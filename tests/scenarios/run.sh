@@ -146,6 +146,30 @@ printf '{"symbols": {"Root": {}}}' >"$work/broken/root.json"
 out=$(timeout 20 "$cli" --content "$work/broken" </dev/null 2>&1)
 [ $? -eq 2 ] && grep -qF "stage.json: /stage/fps: must be at most 240" <<<"$out" || fail "fps 2000000000 says: $out"
 
+# Damaged SVG art: one line naming the land's document, the art file and the problem, and exit 2,
+# for a run and for --check-content alike; nothing is said of the sound picture.
+mkdir -p "$work/art/art"
+for svg in "$here"/../content/damaged_art/*.svg; do
+    name=$(basename "$svg")
+    cp "$svg" "$work/art/art/$name"
+    printf '{"symbols": {"Root": {"art": [{"svg": "art/%s", "box": [0, 0, 100, 50]}]}}}' "$name" >"$work/art/root.json"
+    for mode in --check-content run; do
+        args=(--content "$work/art")
+        [ $mode = run ] || args+=("$mode")
+        out=$(timeout 20 "$cli" "${args[@]}" </dev/null 2>&1)
+        status=$?
+        if [ "$name" = sound.svg ]; then
+            # A land this small fails the game's own checks, but not for its art.
+            ! grep -q svg <<<"$out" || fail "the sound picture ($mode) exits $status and says: $out"
+        else
+            [ $status -eq 2 ] && [ "$(wc -l <<<"$out")" -eq 1 ] &&
+                grep -qF "root.json: /symbols/Root/art/0/svg: art/$name: " <<<"$out" ||
+                fail "the art $name ($mode) exits $status and says: $out"
+        fi
+    done
+    rm "$work/art/art/$name"
+done
+
 # A bad command line: exit 2 with a reason.
 "$cli" --adverts maybe </dev/null >/dev/null 2>"$work/err.txt"
 [ $? -eq 2 ] && [ -s "$work/err.txt" ] || fail "a bad --adverts value does not exit 2 with a reason"
