@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/game_state.hpp"
+
 namespace wrenholt::shell {
 class GameRoot;
 }
@@ -20,8 +22,8 @@ struct TileSwapBoard {
     enum class Neighbours { All, Wheel, RowWithJumps, Grid3x3 } neighbours;
     std::vector<int> initial, solved;  // faces of tiles 1..T; face 1 is an empty cell
     unsigned glowColor;
-    int solvedFlag;  // chk
-    int clueFlag;    // hint, 0 for none
+    int clueFlag;                                                        // hint, 0 for none
+    int solvedFlag() const { return shell::boardSolvedFlag(instance); }  // chk
 };
 
 const std::vector<TileSwapBoard>& tileSwapBoards();
@@ -33,15 +35,16 @@ struct DotPathBoard {
     std::array<std::array<int, 2>, 29>
         segmentDots;             // segment hN joins these two dots; row 0 unused
     std::array<int, 10> figure;  // visArr1: the segments to draw
-    int solvedFlag;              // chk
     int clueFlag;                // hint
+    int solvedFlag() const { return shell::boardSolvedFlag(instance); }  // chk
 };
 const DotPathBoard& dotPathBoard();
 
 struct ButtonSequenceBoard {
     const char* instance;
     std::array<int, 4> order;  // the buttons wN in the order they must be tapped
-    int solvedFlag, clueFlag;
+    int clueFlag;
+    int solvedFlag() const { return shell::boardSolvedFlag(instance); }  // chk
 };
 const ButtonSequenceBoard& buttonSequenceBoard();
 

@@ -14,7 +14,7 @@ constexpr int kButtons = 4;
 }  // namespace
 
 const ButtonSequenceBoard& buttonSequenceBoard() {
-    static const ButtonSequenceBoard board{"puz5", {1, 2, 3, 4}, 40, 6};
+    static const ButtonSequenceBoard board{"puz5", {1, 2, 3, 4}, 6};
     return board;
 }
 
@@ -36,7 +36,7 @@ void Boards::buttonClick(int k) {
     auto& s = root_.state();
     const auto& rules = buttonSequenceBoard();
     Clip* board = root_.find(rules.instance);
-    if (s.chk[rules.solvedFlag] || !board) return;
+    if (s.chk[rules.solvedFlag()] || !board) return;
     clicks_.push_back(k);
     for (int b = 1; b <= kButtons; ++b)
         if (Clip* button = board->child("w" + std::to_string(b)))
@@ -53,7 +53,7 @@ void Boards::buttonClick(int k) {
         if (Clip* button = board->child("w" + std::to_string(rules.order[i])))
             button->gotoAndStop(2);
     if (length == kButtons && s.hint[rules.clueFlag]) {  // wooful
-        s.chk[rules.solvedFlag] = true;
+        s.chk[rules.solvedFlag()] = true;
         root_.stage().delayFor(*board, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });  // phygwo
     }
 }

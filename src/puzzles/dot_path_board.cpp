@@ -39,7 +39,6 @@ const DotPathBoard& dotPathBoard() {
           {6, 10},  {7, 10},  {8, 9},   {9, 10},  {8, 11}, {8, 12}, {9, 12}, {9, 13},
           {10, 13}, {10, 14}, {11, 12}, {12, 13}, {13, 14}}},
         {1, 3, 6, 11, 13, 17, 20, 24, 26, 27},
-        44,
         8};
     return board;
 }
@@ -94,7 +93,7 @@ void Boards::dotPress(int d) {
     const int figure = static_cast<int>(rules.figure.size());
     if (st.hint[rules.clueFlag] && drawnFigure == figure &&
         undrawnOthers == kSegments - figure) {  // Fin23
-        st.chk[rules.solvedFlag] = true;
+        st.chk[rules.solvedFlag()] = true;
         root_.stage().delayFor(*board, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });
     }
 }

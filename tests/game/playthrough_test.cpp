@@ -81,7 +81,7 @@ class Player {
     void settle() { g.stage().advance(1500); }
 
     void solveLock(int n) {
-        const auto& lock = *std::find_if(scenes::dialLocks().begin(), scenes::dialLocks().end(),
+        const auto& lock = *std::find_if(shell::kDialLocks.begin(), shell::kDialLocks.end(),
                                          [n](const auto& l) { return l.n == n; });
         goTo("s" + std::to_string(lock.workedFrame - 4));
         const std::string name = "drw" + std::to_string(n);
@@ -121,7 +121,7 @@ class Player {
             g.stage().advance(50);
         }
         settle();
-        require(g.state().chk[b.solvedFlag], name + " was not solved");
+        require(g.state().chk[b.solvedFlag()], name + " was not solved");
     }
 
     void press(const std::string& path) {
@@ -155,10 +155,10 @@ class Player {
             *std::find_if(inventory::kHolders.begin(), inventory::kHolders.end(),
                           [&](const auto& x) { return std::string(x.holder) == holderName; });
         goTo(h.scene);
-        for (int i = 1; i <= h.places; ++i) {
-            if (g.state().holder(h.list).intAt(i) == 2) continue;
+        for (int i = 1; i <= h.places(); ++i) {
+            if (g.state().holders[h.list].intAt(i) == 2) continue;
             drag(h.set + 1, g.find(std::string(holderName) + "." + h.place + std::to_string(i)));
-            require(g.state().holder(h.list).intAt(i) == 2,
+            require(g.state().holders[h.list].intAt(i) == 2,
                     std::string(holderName) + " place " + std::to_string(i));
         }
         settle();
