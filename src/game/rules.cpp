@@ -59,9 +59,15 @@ void addLocks(Rules& r) {
 }
 
 void addBoards(Rules& r) {
-    for (const auto& b : puzzles::tileSwapBoards()) {
-        TileBoardRule t{b.instance, b.n,      neighbourKind(b.neighbours), {},
-                        b.initial,  b.solved, flag("chk", b.solvedFlag()), clueFlag(b.clueFlag)};
+    for (const auto& b : puzzles::kTileSwapBoards) {
+        TileBoardRule t{b.instance,
+                        b.n,
+                        neighbourKind(b.neighbours),
+                        {},
+                        {b.initial.begin(), b.initial.end()},
+                        {b.solved.begin(), b.solved.end()},
+                        flag("chk", b.solvedFlag()),
+                        clueFlag(b.clueFlag)};
         const int tiles = static_cast<int>(b.initial.size());
         for (int a = 1; a <= tiles; ++a) {
             t.neighbours.emplace_back();
@@ -70,7 +76,7 @@ void addBoards(Rules& r) {
         }
         r.tileBoards.push_back(std::move(t));
     }
-    const auto& d = puzzles::dotPathBoard();
+    const auto& d = puzzles::kDotPathBoard;
     r.dotBoard = {d.instance,
                   d.dots,
                   {},
@@ -79,7 +85,7 @@ void addBoards(Rules& r) {
                   clueFlag(d.clueFlag)};
     for (size_t s = 1; s < d.segmentDots.size(); ++s)
         r.dotBoard.segments.emplace_back(d.segmentDots[s][0], d.segmentDots[s][1]);
-    const auto& b = puzzles::buttonSequenceBoard();
+    const auto& b = puzzles::kButtonSequenceBoard;
     r.buttonBoard = {b.instance,
                      {b.order.begin(), b.order.end()},
                      flag("chk", b.solvedFlag()),
@@ -106,7 +112,7 @@ void addScenes(Rules& r) {
     for (const auto& u : inventory::kSockets)
         if (u.hidesEntryIn != 0)
             r.hiddenHotspots.push_back({u.hidesEntryIn, u.scene, flag("ckk", u.ckk)});
-    for (const auto& l : scenes::looseThings())
+    for (const auto& l : scenes::kLooseThings)
         r.loose.push_back({l.frame, {l.names.begin(), l.names.end()}});
 }
 

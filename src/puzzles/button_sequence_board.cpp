@@ -13,11 +13,6 @@ constexpr int kButtons = 4;
 
 }  // namespace
 
-const ButtonSequenceBoard& buttonSequenceBoard() {
-    static const ButtonSequenceBoard board{"puz5", {1, 2, 3, 4}, 6};
-    return board;
-}
-
 void Boards::registerButtonSequence() {
     root_.stage().onEnterFrame("ButtonSequenceBoard", 1, [this](Clip& board) {
         board.stop();
@@ -34,7 +29,7 @@ void Boards::registerButtonSequence() {
 
 void Boards::buttonClick(int k) {
     auto& s = root_.state();
-    const auto& rules = buttonSequenceBoard();
+    const auto& rules = kButtonSequenceBoard;
     Clip* board = root_.find(rules.instance);
     if (s.chk[rules.solvedFlag()] || !board) return;
     clicks_.push_back(k);

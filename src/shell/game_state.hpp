@@ -64,6 +64,7 @@ inline constexpr std::array<int, 8> kTileBoards{1, 2, 3, 4, 6, 7, 8, 9};
 // Board puzN (1 to kBoards) is solved when chk(kFirstBoardFlag + N) is set.
 inline constexpr int kBoards = 10, kFirstBoardFlag = 35;
 constexpr int boardSolvedFlag(std::string_view instance) {
+    if (!instance.starts_with("puz")) throw "a board's name is puz and its number";
     int n = 0;
     for (char c : instance.substr(std::string_view("puz").size()))
         n = n * 10 + (c - '0');
