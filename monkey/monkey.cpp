@@ -1,7 +1,9 @@
 #include "monkey.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -107,7 +109,16 @@ class Player {
         static const std::regex kinds(
             "s[0-9]+|Gobj[0-9]+|tobj[0-9]+|obj[0-9]+|bck_btn|start_btn|play_btn|dead|q[0-9]+|"
             "b[0-9]+|c[0-9]+|op[0-9]+|rmove|lmove|[a-n][0-9]|hole[1-4]|btn1?");
-        return std::regex_match(name, kinds);
+        static std::map<std::string, bool> seen;
+        auto it = seen.find(name);
+        if (it == seen.end()) it = seen.emplace(name, std::regex_match(name, kinds)).first;
+        return it->second;
+    }
+
+    // A holder's place or a socket: where a dragged piece or item may go.
+    static bool isPlace(const std::string& name) {
+        return (name.size() == 2 && name[0] >= 'a' && name[0] <= 'n' && std::isdigit(name[1])) ||
+               (name.size() == 5 && name.rfind("hole", 0) == 0 && name[4] >= '1' && name[4] <= '4');
     }
 
     Point somewhere() { return {double(pick(1280)), double(pick(720))}; }
@@ -135,8 +146,7 @@ class Player {
         if (slots.empty()) return do_("tap " + point(anyTarget()));
         std::vector<Point> places;
         for (const auto& t : targets()) {
-            bool place = std::regex_match(t.name, std::regex("[a-n][0-9]|hole[1-4]"));
-            if (place) places.push_back(t.at);
+            if (isPlace(t.name)) places.push_back(t.at);
         }
         Point to = !places.empty() && chance(0.7) ? places[pick(int(places.size()))] : anyTarget();
         do_("drag " + point(slots[pick(int(slots.size()))]) + " " + point(to));

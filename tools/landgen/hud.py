@@ -6,13 +6,13 @@ from .shapes import H, PLAY_H, W, circle, layer, line, place, poly, rect, text, 
 BAR_Y = 612
 SLOT_PITCH = 81.5
 SLOT_Y = 52  # slot centres inside the panel
-SLOTS_PER_PAGE = 9
 LEFT_ARROW_X, RIGHT_ARROW_X = 402, 1136
 HUD_FRAMES = [5, 86]
 
 
-def slot_local_x(page_x, n):
-    page, j = (n - 1) // SLOTS_PER_PAGE, (n - 1) % SLOTS_PER_PAGE
+def slot_local_x(page_x, slots, n):
+    per_page = slots // len(page_x)
+    page, j = (n - 1) // per_page, (n - 1) % per_page
     return (page_x[0] - page_x[page]) + SLOT_PITCH / 2 + j * SLOT_PITCH
 
 
@@ -21,15 +21,17 @@ def add_bar(symbols, rules):
     count_text = symbols.add(
         "CountText", kind="text", art=[layer([circle(13, 10, 11, fill="gold", stroke="ink", width=1.5)])],
         textstyle={"size": 15, "width": 26, "height": 20, "color": "ink", "bold": True, "align": "center"})
-    # a slot's frame is its content code: set K at K + 1 and K + 56, item n at n + 1
-    icon_art = [layer(piece_shapes(k, 0.9), frames=[k + 1, k + 1]) for k in rules.sets]
-    icon_art += [layer(piece_shapes(k, 0.9), frames=[k + 56, k + 56]) for k in rules.sets]
-    icon_art += [layer(item_shapes(n, 0.9), frames=[n + 1, n + 1]) for n in rules.items]
-    symbols.add("SlotIcon", frames=69, art=icon_art + [layer([rect(-26, -26, 52, 52, fill="#00000001")])],
-                children=[place(count_text, f"pon_txt{k}", 5, 8, frames=[k + 1, k + 1]) for k in rules.sets])
-    symbols.add("objclass", frames=69, art=icon_art)
+    # a slot's frame is its content code: set K at K + offset and its refresh frame, item n at n + offset
+    offset, refresh = rules.codes["offset"], rules.codes["refreshOffset"]
+    icon_art = [layer(piece_shapes(k, 0.9), frames=[k + offset, k + offset]) for k in rules.sets]
+    icon_art += [layer(piece_shapes(k, 0.9), frames=[k + refresh, k + refresh]) for k in rules.sets]
+    icon_art += [layer(item_shapes(n, 0.9), frames=[n + offset, n + offset]) for n in rules.items]
+    frames = max(rules.sets) + refresh
+    symbols.add("SlotIcon", frames=frames, art=icon_art + [layer([rect(-26, -26, 52, 52, fill="#00000001")])],
+                children=[place(count_text, f"pon_txt{k}", 5, 8, frames=[k + offset, k + offset]) for k in rules.sets])
+    symbols.add("objclass", frames=frames, art=icon_art)
 
-    panel_art = [rect(slot_local_x(page_x, n) - 30, SLOT_Y - 32, 60, 64, fill="night", stroke="slate", width=2, r=10)
+    panel_art = [rect(slot_local_x(page_x, slots, n) - 30, SLOT_Y - 32, 60, 64, fill="night", stroke="slate", width=2, r=10)
                  for n in range(1, slots + 1)]
     pill_local = {"pill2": RIGHT_ARROW_X - page_x[0], "pill3": RIGHT_ARROW_X - page_x[1],
                   "pill4": RIGHT_ARROW_X - page_x[2], "pill5": RIGHT_ARROW_X - page_x[3],
@@ -37,7 +39,7 @@ def add_bar(symbols, rules):
                   "pill12": LEFT_ARROW_X - page_x[5]}
     symbols.add("PageMark", art=[layer([rect(-3, -20, 6, 40, fill="#00000000")])])
     symbols.add("InventoryPanel", art=[layer(panel_art)],
-                children=[place("SlotIcon", f"obj{n}", slot_local_x(page_x, n), SLOT_Y) for n in range(1, slots + 1)] +
+                children=[place("SlotIcon", f"obj{n}", slot_local_x(page_x, slots, n), SLOT_Y) for n in range(1, slots + 1)] +
                 [place("PageMark", name, x, SLOT_Y) for name, x in pill_local.items()])
 
     symbols.add("ArrowEnd", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6), line([0, -16, 0, 16], "slate", 4)])])
