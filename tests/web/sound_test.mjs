@@ -72,9 +72,11 @@ await run("the first button sound plays, the loop starts after Continue, late fi
   const slow = await browser.newContext(phone);
   await slow.addInitScript(spy);
   await slow.route(/\.(wav|flac)$/, async route => {
-    const response = await route.fetch();
-    await new Promise(r => setTimeout(r, 1500));
-    await route.fulfill({ response });
+    try {
+      const response = await route.fetch();
+      await new Promise(r => setTimeout(r, 1500));
+      await route.fulfill({ response });
+    } catch { /* the test ended while a file was held back (the offline cache fetches them all) */ }
   });
   const late = await openPage(slow, failures);
   await late.goto(site.url);
