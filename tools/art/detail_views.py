@@ -246,6 +246,28 @@ def telescope_slit(p):
     return [rect(1040, 56, 120, 480, fill="shadow", alpha=0.5)]
 
 
+NOOK_WAY = (150, 520)  # where the hidden nooks' close-ups keep their way back into the nook
+
+
+def nook_way(p, mat="stone"):
+    """An opening at the lower left, the way back down into the hidden nook."""
+    s, b, l = tones(mat)
+    x, y = NOOK_WAY
+    return [path(f"M{x - 95} 600 V{y - 60} A95 95 0 0 1 {x + 95} {y - 60} V600 Z", fill=l, stroke=s, width=2),
+            path(f"M{x - 75} 600 V{y - 60} A75 75 0 0 1 {x + 75} {y - 60} V600 Z",
+                 fill=p.linear(0, y - 130, 0, 600, [(0, "shadow"), (1, "#2c3350")])),
+            p.glow(x, 590, 90, "gold", 0.25)] + [
+        rect(x - 70 + k * 6, 560 - k * 22, 140 - k * 12, 8, fill=b, alpha=0.7 - k * 0.15) for k in range(3)]
+
+
+def cove_way(p):
+    return nook_way(p, "stone")
+
+
+def cellar_way(p):
+    return lamps_cellar(p) + nook_way(p, "brick")
+
+
 CLOSEUPS = {  # frame: (look, kind, mount size, extra)
     31: ("hall", "board", (520, 500), None),
     33: ("gate", "lock", (760, 380), None),
@@ -256,11 +278,11 @@ CLOSEUPS = {  # frame: (look, kind, mount size, extra)
     47: ("ash", "lock", (560, 330), paintings),
     49: ("library", "board", (520, 500), shelves),
     51: ("stair", "board", (520, 500), banister),
-    53: ("cove", "lock", (620, 330), None),
+    53: ("cove", "lock", (620, 330), cove_way),
     55: ("well", "lock", (620, 330), well_rim),
     57: ("bell", "lock", (560, 330), tower_window),
     59: ("spider", "lock", (800, 380), webs),
-    61: ("cellar", "board", (600, 420), lamps_cellar),
+    61: ("cellar", "board", (600, 420), cellar_way),
     63: ("observatory", "board", (520, 500), telescope_slit),
     65: ("workshop", "lock", (560, 330), tool_wall),
     68: ("map", "board", (520, 500), None),
@@ -614,12 +636,12 @@ def keyhole(p):
 
 def vault_seal(p):
     i = tones("iron")
-    cx, cy = 370, 290
-    out = [circle(cx + 8, cy + 10, 230, fill="shadow", alpha=0.4), circle(cx, cy, 230, fill=i[1], stroke="ink", width=3),
-           circle(cx, cy, 200, stroke=i[0], width=6)]
+    cx, cy = 430, 270
+    out = [circle(cx + 8, cy + 10, 215, fill="shadow", alpha=0.4), circle(cx, cy, 215, fill=i[1], stroke="ink", width=3),
+           circle(cx, cy, 188, stroke=i[0], width=6)]
     for k in range(16):
         a = math.radians(k * 22.5)
-        out.append(circle(cx + 215 * math.cos(a), cy + 215 * math.sin(a), 7, fill=i[2], stroke="ink", width=1))
+        out.append(circle(cx + 202 * math.cos(a), cy + 202 * math.sin(a), 7, fill=i[2], stroke="ink", width=1))
     rnd = random.Random(3)
     blob = []
     for k in range(18):
@@ -632,10 +654,14 @@ def vault_seal(p):
     return out
 
 
+def vault_with_way(p):
+    return vault_seal(p) + nook_way(p, "iron")
+
+
 STORY_VIEWS = {  # frame: (look, object)
     34: ("gate", None), 38: ("boathouse", ledger), 40: ("tea", painted_tile), 41: ("study", key_wall),
     48: ("well", rusted_gauge), 52: ("loft", stopped_clock), 54: ("orchard", birds_nest), 60: ("star", star_chart),
-    64: ("map", compass_rose), 67: ("chinoiserie", lacquer_box), 71: ("lastdoor", keyhole), 75: ("vault", vault_seal),
+    64: ("map", compass_rose), 67: ("chinoiserie", lacquer_box), 71: ("lastdoor", keyhole), 75: ("vault", vault_with_way),
 }
 
 
@@ -671,6 +697,9 @@ def quiet_corner(seed):
     return p
 
 
+SPECIAL = {34: plaque_view, 38: ledger_view}  # the words are on the object itself
+
+
 def label_of(frame):
     return f"s{frame - 4}"
 
@@ -682,12 +711,7 @@ def views():
     for frame, (look, obj, kind) in CLUE_VIEWS.items():
         out[frame] = clue_view(frame, look, None, obj, frame, kind)
     for frame, (look, obj) in STORY_VIEWS.items():
-        if frame == 34:
-            out[frame] = plaque_view()
-        elif frame == 38:
-            out[frame] = ledger_view()
-        else:
-            out[frame] = story_view(frame, look, obj, frame)
+        out[frame] = SPECIAL.get(frame, lambda: story_view(frame, look, obj, frame))()
     for frame in [32] + list(range(76, 85)):
         out[frame] = quiet_corner(frame)
     return out

@@ -79,7 +79,7 @@ TEXTS = {
                              "with lead the day the wall closed;",
                              "no key opens it now. The little",
                              "key lights the Spider Walk's lamp."]),
-    75: ("story", 880, 200, ["My last word: the fever is long",
+    75: ("story", 945, 200, ["My last word: the fever is long",
                              "gone; the wall keeps out only",
                              "the world. You who have solved it",
                              "all, go out, and leave the gates open."]),
