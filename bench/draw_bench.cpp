@@ -54,8 +54,9 @@ void BM_FullRedrawOfTheBusiestView(benchmark::State& state) {
     render::DrawList list;
     list.update(p.game.stage());
     Canvas canvas(p.land);
+    render::ArtCache art;
     for (auto _ : state)
-        render::paint(canvas.cr, p.land, list, 1, 1);
+        render::paint(canvas.cr, p.land, list, 1, 1, art);
     state.SetLabel(view);
     state.counters["items"] = static_cast<double>(list.items().size());
 }
@@ -66,12 +67,13 @@ void BM_FrameWhereOneElementMoves(benchmark::State& state) {
     platform::Clip* moving = p.game.root().find("Gobj21");
     render::DrawList list;
     Canvas canvas(p.land);
+    render::ArtCache art;
     double x = moving->x();
     for (auto _ : state) {
         x = x > 800 ? 100 : x + 7;
         moving->setX(x);
         list.update(p.game.stage());
-        render::paint(canvas.cr, p.land, list, 1, 1);
+        render::paint(canvas.cr, p.land, list, 1, 1, art);
     }
 }
 BENCHMARK(BM_FrameWhereOneElementMoves)->Unit(benchmark::kMillisecond);

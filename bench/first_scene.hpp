@@ -1,14 +1,14 @@
 // The real game in its first scene with its clock running, as a player leaves it standing.
 #pragma once
 
-#include "content/loader.hpp"
 #include "game/game.hpp"
 #include "platform/headless_services.hpp"
+#include "render/svg_art.hpp"
 
 namespace wrenholt::bench {
 
 struct InTheFirstScene {
-    content::Land land = content::loadLand(WRENHOLT_LAND_DIR);
+    content::Land land = render::loadCheckedLand(WRENHOLT_LAND_DIR);
     platform::MemoryStore store;
     platform::AppNotices notices;
     game::Game game{land, {&store, nullptr, nullptr, nullptr, nullptr, &notices}};

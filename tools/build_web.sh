@@ -25,14 +25,7 @@ for s in "${sources[@]}"; do objects+=("$out/obj/$(echo "$s" | tr / _).o"); done
 em++ "${flags[@]}" "${objects[@]}" -o "$out/dist/wrenholt-core.js" --no-entry -sENVIRONMENT=web -sMODULARIZE=1 \
     -sEXPORT_NAME=WrenholtCore -sEXPORTED_FUNCTIONS="$exports" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString \
     -sALLOW_MEMORY_GROWTH=1
-cp app/web/page/index.html app/web/page/wrenholt.js "$out/dist/"
-rm -rf "$out/dist/land"
-cp -r content/land "$out/dist/land"
-python3 - "$out/dist/land" <<'PY'
-import json, os, sys
-land = sys.argv[1]
-docs = sorted(f for f in os.listdir(land) if f.endswith(".json") and f != "manifest.json")
-docs.sort(key=lambda f: f != "stage.json")
-json.dump({"documents": docs}, open(os.path.join(land, "manifest.json"), "w"))
-PY
+python3 tools/web_dist.py --page app/web/page --land content/land --icon app/icon/wrenholt.svg --out "$out/dist"
+# Last: the service worker lists every other file of the build.
+python3 tools/web_offline.py --template app/web/page/sw.js "$out/dist"
 echo "built $out/dist"

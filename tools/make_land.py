@@ -751,6 +751,13 @@ for frame in range(30, 85):
 for frame, nook in ((53, 7), (61, 12), (75, 18)):
     root_children.append(place("GoBackDown", f"s{nook}", 640, 560, frames=[frame, frame]))
     caption(frame, SCENES[nook][0], 640, 516)
+# A close-up that leads on to a detail view: after back, back the back button stays put, so the
+# close-up also leads straight to its scene.
+for detail, f in DETAILS.items():
+    if f in WORKED:
+        scene = SHOWN_IN[WORKED[f]]
+        root_children.append(place("GoBackDown", f"s{scene - 4}", 640, 560, frames=[f, f]))
+        caption(f, SCENES[scene - 4][0], 640, 516)
 
 
 # ---------------------------------------------------------------- clues

@@ -2,9 +2,9 @@
 # Installs what the game needs to build, play and test on Debian 12, the web build included. Idempotent; runs apt-get
 # only for packages that are missing, as root or through sudo.
 set -eu
-packages=(cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev libsqlite3-dev
+packages=(cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libsqlite3-dev
           nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev fonts-dejavu-core python3
-          xvfb xauth xdotool imagemagick emscripten chromium)
+          xvfb xauth xdotool imagemagick emscripten chromium librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,4 +9,4 @@ cmake --build --preset asan -j "$(nproc)"
 ctest --preset asan -j "$(nproc)"
 bash tools/build_web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-node tests/web/phone_test.mjs build/web/dist build/web
+for t in tests/web/*_test.mjs; do node "$t" build/web/dist build/web; done

@@ -2,11 +2,14 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "cli/script.hpp"
 #include "cli/session.hpp"
 #include "content/loader.hpp"
 #include "game/land_check.hpp"
+#include "game/rules.hpp"
+#include "render/svg_art.hpp"
 
 int main(int argc, char** argv) {
     CLI::App app{"Wrenholt, headless: runs a script of taps, waits and queries against the game"};
@@ -14,7 +17,7 @@ int main(int argc, char** argv) {
     std::string contentDir = WRENHOLT_LAND_DIR;
     std::string adverts = "on";
     std::string scriptPath = "-";
-    bool check = false;
+    bool check = false, rules = false;
     app.add_option("--store", options.storePath,
                    "save file (created when missing); default: in memory");
     app.add_option("--content", contentDir, "folder of another land")
@@ -22,6 +25,7 @@ int main(int argc, char** argv) {
     app.add_option("--adverts", adverts, "whether the advert service is available")
         ->check(CLI::IsMember({"on", "off"}));
     app.add_flag("--check-content", check, "check the land and exit");
+    app.add_flag("--rules-json", rules, "print the game's rule tables as JSON and exit");
     app.add_option("SCRIPT", scriptPath, "file of commands; - or nothing for standard input");
     try {
         app.parse(argc, argv);
@@ -32,10 +36,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.adverts = adverts == "on";
+    if (rules) {
+        std::cout << wrenholt::game::rulesJson(wrenholt::game::gameRules()).dump(1) << '\n';
+        return 0;
+    }
 
     wrenholt::content::Land land;
     try {
-        land = wrenholt::content::loadLand(contentDir);
+        land = wrenholt::render::loadCheckedLand(contentDir);
     } catch (const wrenholt::content::LoadError& e) {
         std::cerr << e.what() << '\n';
         return 2;
@@ -56,8 +64,14 @@ int main(int argc, char** argv) {
         }
     }
     std::istream& in = scriptPath == "-" ? std::cin : file;
-    wrenholt::cli::Session session(land, options, std::cout);
-    wrenholt::cli::Script script(session);
+    std::unique_ptr<wrenholt::cli::Session> session;
+    try {
+        session = std::make_unique<wrenholt::cli::Session>(land, options, std::cout);
+    } catch (const wrenholt::cli::StoreError& e) {
+        std::cerr << "wrenholt-cli: " << e.what() << '\n';
+        return 2;
+    }
+    wrenholt::cli::Script script(*session);
     script.run(in);
     return script.status();
 }

@@ -2,8 +2,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -26,10 +29,34 @@ std::vector<std::string> split(const std::string& line) {
     return words;
 }
 
+// Whether the word is written as a number, usable or not ("1e999" and "nan" are).
+bool looksNumeric(const std::string& s) {
+    double d = 0;
+    return std::from_chars(s.data(), s.data() + s.size(), d).ptr == s.data() + s.size() &&
+           !s.empty();
+}
+
 std::optional<double> toNumber(const std::string& s) {
     double d = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+std::optional<std::int64_t> toWhole(const std::string& s, std::int64_t min, std::int64_t max) {
+    auto d = toNumber(s);
+    if (!d || *d != std::floor(*d) || *d < static_cast<double>(min) ||
+        *d > static_cast<double>(max))
+        return std::nullopt;
+    return static_cast<std::int64_t>(*d);
+}
+
+// A stage point is well inside this; farther ones are typing mistakes.
+constexpr double kFarthestPoint = 1e6;
+
+std::optional<double> toCoordinate(const std::string& s) {
+    auto d = toNumber(s);
+    if (!d || std::fabs(*d) > kFarthestPoint) return std::nullopt;
     return d;
 }
 
@@ -63,6 +90,9 @@ bool Script::isQuery(const std::string& w) const {
 Script::Answer Script::query(const Words& w) {
     auto& stage = session_.stage();
     const std::string& q = w[0];
+    if ((q == "scene" || q == "state" || q == "tree") && w.size() != 1)
+        return {{}, {}, "usage: " + q};
+    if (q == "store" && w.size() > 2) return {{}, {}, "usage: store [KEY]"};
     if (q == "scene") {
         const auto& root = stage.root();
         std::string label = root.currentLabel();
@@ -109,7 +139,7 @@ Script::Answer Script::query(const Words& w) {
     if (q == "screenshot") {
         if (w.size() != 2) return {{}, {}, "usage: screenshot FILE"};
         render::DrawList list;
-        if (!render::writePng(stage, list, w[1])) return {{}, {}, "cannot write " + w[1]};
+        if (!render::writePng(stage, list, art_, w[1])) return {{}, {}, "cannot write " + w[1]};
         return {"screenshot " + w[1], w[1], {}};
     }
     return {{}, {}, "unknown command " + q};
@@ -117,12 +147,14 @@ Script::Answer Script::query(const Words& w) {
 
 std::optional<platform::Point> Script::pointOf(const Words& w, size_t at, size_t& next) {
     if (at >= w.size()) return std::nullopt;
-    if (at + 1 < w.size()) {
-        auto x = toNumber(w[at]), y = toNumber(w[at + 1]);
-        if (x && y) {
-            next = at + 2;
-            return platform::Point{*x, *y};
+    if (at + 1 < w.size() && looksNumeric(w[at]) && looksNumeric(w[at + 1])) {
+        auto x = toCoordinate(w[at]), y = toCoordinate(w[at + 1]);
+        if (!x || !y) {
+            error("a point is two numbers from -1000000 to 1000000: " + w[at] + " " + w[at + 1]);
+            return std::nullopt;
         }
+        next = at + 2;
+        return platform::Point{*x, *y};
     }
     platform::Clip* c = findElement(session_.stage(), w[at]);
     if (!c || !c->visibleOnStage()) {
@@ -181,7 +213,7 @@ void Script::expect(const std::string& line) {
     json want;
     try {
         want = json::parse(line.substr(eq + 3));
-    } catch (const json::parse_error&) {
+    } catch (const json::exception&) {
         error("the expected value is not JSON: " + line.substr(eq + 3));
         return;
     }
@@ -213,9 +245,12 @@ void Script::runLine(const std::string& raw) {
     const std::string& cmd = w[0];
     auto& stage = session_.stage();
     if (cmd == "wait") {
-        auto ms = w.size() == 2 ? toNumber(w[1]) : std::nullopt;
-        if (!ms || *ms < 0) return error("usage: wait MS");
-        session_.wait(static_cast<platform::Millis>(*ms));
+        if (w.size() != 2 || !looksNumeric(w[1])) return error("usage: wait MS");
+        auto ms = toWhole(w[1], 0, kLongestWait);
+        if (!ms)
+            return error("wait takes a whole number of milliseconds from 0 to " +
+                         std::to_string(kLongestWait) + ": " + w[1]);
+        session_.wait(*ms);
     } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" ||
                cmd == "drag") {
         pointer(cmd, w);
@@ -223,10 +258,13 @@ void Script::runLine(const std::string& raw) {
         if (w.size() != 2) return error("usage: key K");
         if (w[1].size() == 1 && std::isalpha(static_cast<unsigned char>(w[1][0])))
             stage.keyUp(std::toupper(static_cast<unsigned char>(w[1][0])));
-        else if (auto n = toNumber(w[1]))
+        else if (auto n = toWhole(w[1], 0, std::numeric_limits<int>::max()))
             stage.keyUp(static_cast<int>(*n));
         else
-            return error("a key is a letter or a number: " + w[1]);
+            return error("a key is a letter or a whole number from 0 to 2147483647: " + w[1]);
+    } else if (w.size() != 1 && (cmd == "idle" || cmd == "deactivate" || cmd == "activate" ||
+                                 cmd == "restart" || cmd == "kill")) {
+        error("usage: " + cmd);
     } else if (cmd == "idle" || cmd == "deactivate" || cmd == "activate") {
         using K = platform::AppNotices::Kind;
         session_.notices().raise(cmd == "idle"         ? K::Idle

@@ -1,6 +1,7 @@
 // The driver's script language: one command a line, queries answered on the output.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,11 +9,17 @@
 #include <vector>
 
 #include "cli/session.hpp"
+#include "render/svg_art.hpp"
 
 namespace wrenholt::cli {
 
 class Script {
   public:
+    // The longest one `wait` may be: a day of virtual time, which the driver plays in about ten
+    // seconds (a release build) to five minutes (with the sanitizers). Longer would look like a
+    // hang.
+    static constexpr std::int64_t kLongestWait = 24 * 60 * 60 * 1000;
+
     explicit Script(Session& session) : session_(session) {}
 
     void runLine(const std::string& line);
@@ -36,6 +43,7 @@ class Script {
     void error(const std::string& what);
 
     Session& session_;
+    render::ArtCache art_;  // screenshots of one run share their pictures
     bool failed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/session.hpp"
 
+#include <filesystem>
 #include <ostream>
 
 #include "store/sqlite_store.hpp"
@@ -15,7 +16,18 @@ Session::Session(const content::Land& land, Options options, std::ostream& out)
       adverts_(sink_, options_.adverts),
       browser_(sink_),
       log_(sink_) {
+    opening_ = true;
     openStore();
+    opening_ = false;
+    auto* file = dynamic_cast<store::SqliteStore*>(store_.get());
+    if (file && !file->saving() && !std::filesystem::exists(options_.storePath)) {
+        std::string why = openingLines_.empty()
+                              ? "save file " + options_.storePath + " cannot be made"
+                              : openingLines_.front();
+        throw StoreError(why);
+    }
+    for (const auto& l : openingLines_)
+        log_.line(l);
     launch();
 }
 
@@ -28,8 +40,13 @@ void Session::openStore() {
     if (options_.storePath.empty())
         store_ = std::make_unique<platform::MemoryStore>();
     else
-        store_ = std::make_unique<store::SqliteStore>(
-            options_.storePath, [this](const std::string& l) { log_.line(l); });
+        store_ =
+            std::make_unique<store::SqliteStore>(options_.storePath, [this](const std::string& l) {
+                if (opening_)
+                    openingLines_.push_back(l);
+                else
+                    log_.line(l);
+            });
 }
 
 void Session::launch() {

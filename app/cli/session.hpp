@@ -4,7 +4,9 @@
 
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/model.hpp"
 #include "game/game.hpp"
@@ -17,8 +19,15 @@ struct Options {
     bool adverts = true;
 };
 
+// A save file that can be neither read nor made: the driver cannot do what it was asked.
+class StoreError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 class Session {
   public:
+    // Throws StoreError when the save file can be neither read nor made.
     Session(const content::Land& land, Options options, std::ostream& out);
     ~Session();
 
@@ -51,6 +60,9 @@ class Session {
     platform::AppNotices notices_;
     std::unique_ptr<platform::KeyValueStore> store_;
     std::unique_ptr<game::Game> game_;
+    // Lines the store says while the session opens it: they are the reason, if it fails.
+    bool opening_ = false;
+    std::vector<std::string> openingLines_;
 };
 
 }  // namespace wrenholt::cli

@@ -18,6 +18,7 @@
 #include "mixer_sound.hpp"
 #include "options.hpp"
 #include "play_loop.hpp"
+#include "render/svg_art.hpp"
 #include "store/sqlite_store.hpp"
 #include "window.hpp"
 
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
 
     content::Land land;
     try {
-        land = content::loadLand(options.contentDir);
+        land = render::loadCheckedLand(options.contentDir);
     } catch (const content::LoadError& e) {
         std::fprintf(stderr, "wrenholt: cannot read the land: %s\n", e.what());
         return 2;

@@ -60,7 +60,7 @@ bool Window::show(const platform::Stage& stage) {
     if (!list_.update(stage) && !stale_) return false;
     cairo_t* cr = cairo_create(surface_);
     render::paint(cr, land_, list_, static_cast<double>(pixelsW_) / land_.width,
-                  static_cast<double>(pixelsH_) / land_.height);
+                  static_cast<double>(pixelsH_) / land_.height, art_);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
     SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),

@@ -9,6 +9,7 @@
 
 #include "content/model.hpp"
 #include "render/draw_list.hpp"
+#include "render/svg_art.hpp"
 
 namespace wrenholt::native {
 
@@ -42,6 +43,7 @@ class Window {
     int pixelsW_ = 0, pixelsH_ = 0;
     bool stale_ = true;
     render::DrawList list_;
+    render::ArtCache art_;
 };
 
 // A window of the stage's aspect that takes up to 90% of the screen's usable area.

@@ -2,6 +2,8 @@
 // draws the list it hands back with Canvas 2D. Every export is one call from page/wrenholt.js.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -122,6 +124,15 @@ EMSCRIPTEN_KEEPALIVE const char* wh_scene() {
 EMSCRIPTEN_KEEPALIVE const char* wh_element(const char* name) {
     platform::Clip* c = game::findElement(page().game->stage(), name);
     return answer(c ? game::elementJson(*c).dump() : "");
+}
+
+// The land's colour beyond the stage, as CSS: the page's background and the browser's chrome.
+EMSCRIPTEN_KEEPALIVE const char* wh_background() {
+    const auto& c = page().land.background;
+    auto byte = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+    char css[8];
+    std::snprintf(css, sizeof css, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+    return answer(css);
 }
 
 EMSCRIPTEN_KEEPALIVE int wh_stage_width() {

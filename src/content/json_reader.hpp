@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +18,19 @@
 namespace wrenholt::content {
 
 using nlohmann::json;
+
+// A whole number that fits an int, or nothing: larger ones would wrap when narrowed.
+inline std::optional<int> asInt(const json& v) {
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                   ? std::optional<int>(static_cast<int>(v.get<std::uint64_t>()))
+                   : std::nullopt;
+    if (!v.is_number_integer()) return std::nullopt;
+    auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(i);
+}
 
 // A typed reader over one JSON object: remembers where it is and which keys it used, so
 // unknown keys are reported instead of silently ignored.
@@ -50,13 +66,18 @@ class JsonReader {
         if (!v.is_number()) failAt(key, "expected a number");
         return v.get<double>();
     }
-    int integer(const std::string& key, int fallback, int min) {
+    int integer(const std::string& key, int fallback, int min,
+                int max = std::numeric_limits<int>::max()) {
         if (!has(key)) return fallback;
         const json& v = raw(key);
         if (!v.is_number_integer()) failAt(key, "expected a whole number");
-        int i = v.get<int>();
-        if (i < min) failAt(key, "must be at least " + std::to_string(min));
-        return i;
+        auto i = asInt(v);
+        bool low =
+            i ? *i < min
+              : v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() < 0;
+        if (low) failAt(key, "must be at least " + std::to_string(min));
+        if (!i || *i > max) failAt(key, "must be at most " + std::to_string(max));
+        return *i;
     }
     bool flag(const std::string& key, bool fallback) {
         if (!has(key)) return fallback;

@@ -1,14 +1,18 @@
 #include "content/loader.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "content/json_reader.hpp"
+#include "content/svg_references.hpp"
 
 namespace wrenholt::content {
 
@@ -16,18 +20,45 @@ namespace {
 
 // A span read without bounds; finishLand cuts it to the symbol's last frame.
 constexpr int kToTheEnd = std::numeric_limits<int>::max();
+// Larger art is a mistake (an embedded photograph, a forgotten editor history), and each file
+// is kept in memory while the game runs.
+constexpr std::uintmax_t kMaxSvgBytes = 2 * 1024 * 1024;
+// Stage units; far past any stage, so a slip of the keyboard, not a design.
+constexpr double kMaxArtBox = 16384;
+
+// The frame clock cannot tick more than once a millisecond of virtual time; anything near that
+// is a typo, and a rate past it would make every wait spin.
+constexpr int kMaxFps = 240;
+
+// The whole tree of a land fits this many times in memory; a tree that multiplies past it
+// (a child placed twice in a child placed twice, thirty levels down) would never finish building.
+constexpr std::uint64_t kMaxInstances = 200000;
+
+// The JSON library's parser, but remembering where and why it stopped instead of throwing a bare
+// exception: a number too large for a double stops it as surely as a missing comma.
+struct LocatingParser : nlohmann::detail::json_sax_dom_parser<json> {
+    explicit LocatingParser(json& into) : json_sax_dom_parser(into, false) {}
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& e) {
+        byte = position;
+        message = e.what();
+        return false;
+    }
+    std::size_t byte = 0;
+    std::string message;
+};
 
 FrameSpan readSpan(JsonReader& r, const std::string& key) {
     if (!r.has(key)) return {1, kToTheEnd};
     const json& v = r.raw(key);
     if (v.is_number_integer()) {
-        int f = v.get<int>();
-        if (f < 1) r.failAt(key, "frames are numbered from 1");
-        return {f, f};
+        auto f = asInt(v);
+        if (!f || *f < 1) r.failAt(key, "frames are numbered from 1");
+        return {*f, *f};
     }
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer())
+    if (!v.is_array() || v.size() != 2 || !asInt(v[0]) || !asInt(v[1]))
         r.failAt(key, "expected a frame or [first, last]");
-    FrameSpan s{v[0].get<int>(), v[1].get<int>()};
+    FrameSpan s{*asInt(v[0]), *asInt(v[1])};
     if (s.first < 1 || s.last < s.first) r.failAt(key, "expected 1 <= first <= last");
     return s;
 }
@@ -58,6 +89,15 @@ Paint readPaint(JsonReader& parent, const std::string& key) {
     }
     r.finish();
     return p;
+}
+
+// Text shapes and text fields take the same three words, so a misspelling fails in both.
+Shape::Align readAlign(JsonReader& r) {
+    std::string align = r.text("align", "left");
+    if (align == "center") return Shape::Align::Center;
+    if (align == "right") return Shape::Align::Right;
+    if (align != "left") r.failAt("align", "expected left, center or right");
+    return Shape::Align::Left;
 }
 
 Shape readShape(JsonReader& r) {
@@ -92,15 +132,7 @@ Shape readShape(JsonReader& r) {
         s.x = at[0], s.y = at[1];
         s.size = r.number("size", 20);
         s.bold = r.flag("bold", false);
-        std::string align = r.text("align", "left");
-        if (align == "left")
-            s.align = Shape::Align::Left;
-        else if (align == "center")
-            s.align = Shape::Align::Center;
-        else if (align == "right")
-            s.align = Shape::Align::Right;
-        else
-            r.failAt("align", "expected left, center or right");
+        s.align = readAlign(r);
     }
     if (r.has("fill")) s.fill = readPaint(r, "fill");
     if (r.has("stroke")) {
@@ -115,6 +147,33 @@ Shape readShape(JsonReader& r) {
     s.alpha = r.number("alpha", 1);
     r.finish();
     return s;
+}
+
+// A file named by the land: relative, and no step out of the land's folder.
+bool insideTheFolder(const std::string& f) {
+    if (f.empty() || f[0] == '/' || f.find('\\') != std::string::npos) return false;
+    for (size_t start = 0;;) {
+        size_t slash = f.find('/', start);
+        if (f.compare(start, slash == std::string::npos ? slash : slash - start, "..") == 0)
+            return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
+SvgArt readSvgArt(JsonReader& r) {
+    SvgArt a;
+    a.file = r.text("svg", "");
+    if (!insideTheFolder(a.file)) r.failAt("svg", "an art file must lie inside the land's folder");
+    if (a.file.size() < 4 || a.file.compare(a.file.size() - 4, 4, ".svg") != 0)
+        r.failAt("svg", "expected an .svg file");
+    if (!r.has("box")) r.fail("an SVG layer needs its \"box\": [x, y, w, h]");
+    auto box = r.numbers("box", 4, false);
+    if (box.size() != 4) r.failAt("box", "expected [x, y, w, h]");
+    if (box[2] <= 0 || box[3] <= 0 || box[2] > kMaxArtBox || box[3] > kMaxArtBox)
+        r.failAt("box", "the width and height must lie in 0.." + std::to_string(kMaxArtBox));
+    a.box = {box[0], box[1], box[2], box[3]};
+    return a;
 }
 
 Placement readPlacement(JsonReader& r) {
@@ -167,9 +226,9 @@ void readSymbol(Land& land, JsonReader& r, const std::string& name) {
         for (size_t i = 0; i < labels.size(); ++i) {
             const json& l = labels[i];
             std::string at = "labels/" + std::to_string(i);
-            if (!l.is_array() || l.size() != 2 || !l[0].is_number_integer() || !l[1].is_string())
+            if (!l.is_array() || l.size() != 2 || !asInt(l[0]) || !l[1].is_string())
                 r.failAt(at, "expected [frame, label]");
-            int frame = l[0].get<int>();
+            int frame = *asInt(l[0]);
             std::string label = l[1].get<std::string>();
             if (frame < 1 || frame > s.frameCount)
                 r.failAt(at, "frame " + std::to_string(frame) + " is outside 1.." +
@@ -187,11 +246,17 @@ void readSymbol(Land& land, JsonReader& r, const std::string& name) {
             JsonReader lr(art[i], r.file(), r.at("art/" + std::to_string(i)), land);
             ArtLayer layer;
             layer.span = readSpan(lr, "frames");
-            const json& shapes = lr.raw("shapes");
-            if (!shapes.is_array()) lr.failAt("shapes", "expected an array of shapes");
-            for (size_t k = 0; k < shapes.size(); ++k) {
-                JsonReader sr(shapes[k], r.file(), lr.at("shapes/" + std::to_string(k)), land);
-                layer.shapes.push_back(readShape(sr));
+            if (lr.has("svg") == lr.has("shapes"))
+                lr.fail("an art layer needs exactly one of \"shapes\" or \"svg\"");
+            if (lr.has("svg")) {
+                layer.svg = readSvgArt(lr);
+            } else {
+                const json& shapes = lr.raw("shapes");
+                if (!shapes.is_array()) lr.failAt("shapes", "expected an array of shapes");
+                for (size_t k = 0; k < shapes.size(); ++k) {
+                    JsonReader sr(shapes[k], r.file(), lr.at("shapes/" + std::to_string(k)), land);
+                    layer.shapes.push_back(readShape(sr));
+                }
             }
             lr.finish();
             s.art.push_back(std::move(layer));
@@ -213,10 +278,7 @@ void readSymbol(Land& land, JsonReader& r, const std::string& name) {
         s.textStyle.height = t.number("height", 30);
         s.textStyle.bold = t.flag("bold", false);
         s.textStyle.color = t.has("color") ? t.color("color", t.raw("color")) : Rgba{1, 1, 1, 1};
-        std::string align = t.text("align", "left");
-        s.textStyle.align = align == "center"  ? Shape::Align::Center
-                            : align == "right" ? Shape::Align::Right
-                                               : Shape::Align::Left;
+        s.textStyle.align = readAlign(t);
         s.defaultText = t.text("default", "");
         t.finish();
     }
@@ -235,19 +297,7 @@ std::string lineAndColumn(const std::string& text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
-}  // namespace
-
-void readDocument(Land& land, const std::string& file, const std::string& text) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        auto cut = what.find("syntax error");
-        throw LoadError(
-            file, lineAndColumn(text, e.byte),
-            "not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
-    }
+void readObjects(Land& land, const std::string& file, const json& doc) {
     JsonReader r(doc, file, "", land);
     if (r.has("palette")) {
         const json& p = r.raw("palette");
@@ -259,7 +309,7 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
         JsonReader st = r.object("stage");
         land.width = st.integer("width", 1280, 1);
         land.height = st.integer("height", 720, 1);
-        land.fps = st.integer("fps", 24, 1);
+        land.fps = st.integer("fps", 24, 1, kMaxFps);
         land.rootSymbol = st.text("root", "Root");
         if (st.has("background")) land.background = st.color("background", st.raw("background"));
         st.finish();
@@ -270,7 +320,7 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
         for (auto it = s.begin(); it != s.end(); ++it) {
             if (!it.value().is_string()) r.failAt("sounds/" + it.key(), "expected a file name");
             std::string f = it.value().get<std::string>();
-            if (f.find("..") != std::string::npos || (!f.empty() && f[0] == '/'))
+            if (!insideTheFolder(f))
                 r.failAt("sounds/" + it.key(), "a sound file must lie inside the land's folder");
             land.sounds[it.key()] = f;
         }
@@ -288,6 +338,65 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
         }
     }
     r.finish();
+}
+
+// A symbol placed inside itself, directly or through others, would be built forever. Returns the
+// chain from the symbol back to itself, or nothing.
+std::vector<std::string> cycleFrom(const Land& land, const std::string& name,
+                                   std::map<std::string, int>& state,
+                                   std::vector<std::string>& path) {
+    enum { Unseen, Open, Done };
+    state[name] = Open;
+    path.push_back(name);
+    for (const auto& p : land.symbols.at(name).children) {
+        if (state[p.symbol] == Open) {
+            auto from = std::find(path.begin(), path.end(), p.symbol);
+            std::vector<std::string> chain(from, path.end());
+            chain.push_back(p.symbol);
+            return chain;
+        }
+        if (state[p.symbol] == Unseen) {
+            auto chain = cycleFrom(land, p.symbol, state, path);
+            if (!chain.empty()) return chain;
+        }
+    }
+    path.pop_back();
+    state[name] = Done;
+    return {};
+}
+
+// How many instances a symbol's tree holds when every child is on stage, counted up to just past
+// the bound. Call only on a land without cycles.
+std::uint64_t instancesOf(const Land& land, const std::string& name,
+                          std::map<std::string, std::uint64_t>& counted) {
+    auto it = counted.find(name);
+    if (it != counted.end()) return it->second;
+    std::uint64_t n = 1;
+    for (const auto& p : land.symbols.at(name).children)
+        n = std::min(kMaxInstances + 1, n + instancesOf(land, p.symbol, counted));
+    counted[name] = n;
+    return n;
+}
+
+}  // namespace
+
+void readDocument(Land& land, const std::string& file, const std::string& text) {
+    json doc;
+    LocatingParser parser(doc);
+    if (!json::sax_parse(text, &parser) || !parser.message.empty()) {
+        const std::string& what = parser.message;
+        auto cut = what.find("syntax error");
+        if (cut == std::string::npos)
+            cut = what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2;
+        throw LoadError(file, lineAndColumn(text, parser.byte),
+                        "not valid JSON (" + what.substr(cut) + ")");
+    }
+    try {
+        readObjects(land, file, doc);
+    } catch (const json::exception& e) {
+        // Every read above checks its kind first; this only keeps a missed case to one line.
+        throw LoadError(file, "", e.what());
+    }
 }
 
 void finishLand(Land& land, const std::string& file) {
@@ -315,9 +424,82 @@ void finishLand(Land& land, const std::string& file) {
                                     std::to_string(s.frameCount) + " frames");
         }
     }
+    std::map<std::string, int> state;
+    for (const auto& [name, s] : land.symbols) {
+        std::vector<std::string> path;
+        auto chain = cycleFrom(land, name, state, path);
+        if (chain.empty()) continue;
+        const Symbol& owner = land.symbols.at(chain[chain.size() - 2]);
+        size_t at = 0;
+        while (owner.children[at].symbol != chain.back())
+            ++at;
+        std::string route;
+        for (const auto& c : chain)
+            route += (route.empty() ? "" : " > ") + c;
+        throw LoadError(owner.file,
+                        "/symbols/" + owner.name + "/children/" + std::to_string(at) + "/symbol",
+                        "symbol \"" + chain.back() + "\" contains itself (" + route + ")");
+    }
+    std::map<std::string, std::uint64_t> counted;
+    if (instancesOf(land, land.rootSymbol, counted) > kMaxInstances) {
+        const Symbol& root = *land.find(land.rootSymbol);
+        throw LoadError(
+            root.file, "/symbols/" + root.name,
+            "its tree would place more than " + std::to_string(kMaxInstances) + " instances");
+    }
 }
 
-Land loadLand(const std::string& directory) {
+namespace {
+
+// The bytes of an art file, or why it cannot be drawn.
+struct ArtFile {
+    std::string data, problem;
+};
+
+ArtFile readArtFile(const std::filesystem::path& folder, const std::string& file,
+                    const SvgCheck& check) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path path = folder / file;
+    if (!fs::is_regular_file(path, ec)) return {"", "no such file in the land's folder"};
+    // A link may lead out of the folder even where the name does not.
+    fs::path real = fs::canonical(path, ec), base = fs::canonical(folder, ec);
+    auto [end, rest] = std::mismatch(base.begin(), base.end(), real.begin(), real.end());
+    if (ec || end != base.end()) return {"", "lies outside the land's folder"};
+    auto bytes = fs::file_size(real, ec);
+    if (ec) return {"", "cannot be read"};
+    if (bytes > kMaxSvgBytes)
+        return {"", std::to_string(bytes) + " bytes, more than the " +
+                        std::to_string(kMaxSvgBytes) + " an art file may have"};
+    std::ifstream in(real, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return {"", "cannot be read"};
+    if (std::string ref = outsideReference(data); !ref.empty())
+        return {"", "refers to something outside itself: " + ref};
+    if (check)
+        if (std::string problem = check(data); !problem.empty()) return {"", problem};
+    return {std::move(data), ""};
+}
+
+void readArtFiles(Land& land, const SvgCheck& check) {
+    std::map<std::string, ArtFile> files;
+    for (auto& [name, s] : land.symbols)
+        for (size_t i = 0; i < s.art.size(); ++i) {
+            auto& svg = s.art[i].svg;
+            if (!svg) continue;
+            auto it = files.find(svg->file);
+            if (it == files.end())
+                it = files.emplace(svg->file, readArtFile(land.directory, svg->file, check)).first;
+            if (!it->second.problem.empty())
+                throw LoadError(s.file, "/symbols/" + name + "/art/" + std::to_string(i) + "/svg",
+                                svg->file + ": " + it->second.problem);
+            svg->data = it->second.data;
+        }
+}
+
+}  // namespace
+
+Land loadLand(const std::string& directory, const SvgCheck& check) {
     namespace fs = std::filesystem;
     Land land;
     land.directory = directory;
@@ -345,6 +527,7 @@ Land loadLand(const std::string& directory) {
         if (!fs::is_regular_file(fs::path(directory) / file, ec))
             throw LoadError(stageFile, "/sounds/" + asset,
                             "no sound file " + file + " in the land's folder");
+    readArtFiles(land, check);
     return land;
 }
 

@@ -2,6 +2,7 @@
 // the file, the place in it and what is wrong.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -15,8 +16,13 @@ class LoadError : public std::runtime_error {
         : std::runtime_error(file + ": " + (place.empty() ? "" : place + ": ") + what) {}
 };
 
-// Loads every *.json file of the folder; throws LoadError.
-Land loadLand(const std::string& directory);
+// What is wrong with an SVG document's bytes, or "" when it can be drawn. The core cannot parse
+// SVG; the native front ends pass the check of the renderer they draw with.
+using SvgCheck = std::function<std::string(const std::string& data)>;
+
+// Loads every *.json file of the folder and the SVG files its art names; throws LoadError.
+// Without `check`, an SVG file is only checked for its place, size and references.
+Land loadLand(const std::string& directory, const SvgCheck& check = {});
 
 // Adds one document to a land under construction; `file` is only used in messages. Used by the
 // folder loader and by tests on inline documents.

@@ -54,10 +54,20 @@ struct FrameSpan {
     bool covers(int frame) const { return frame >= first && frame <= last; }
 };
 
-// A piece of art drawn while the symbol shows a frame of its span.
+// A picture from an SVG file of the land, fitted into `box` (x y w h of the symbol's space).
+struct SvgArt {
+    std::string file;  // relative to the land's folder
+    std::array<double, 4> box{};
+    // The file as it was checked; empty for a land read without its folder (the web page
+    // fetches the file itself).
+    std::string data;
+};
+
+// A piece of art drawn while the symbol shows a frame of its span: shapes, or one SVG picture.
 struct ArtLayer {
     FrameSpan span;
     std::vector<Shape> shapes;
+    std::optional<SvgArt> svg;
 };
 
 // A child placed on a symbol's timeline.

@@ -2,14 +2,21 @@
 
 #include <stdexcept>
 
+#include "game/first_scene.hpp"
+#include "inventory/page_arrows.hpp"
 #include "scenes/scene_frames.hpp"
 
 namespace wrenholt::game {
 
 Game::Game(const content::Land& land, platform::Services services)
     : stage_(std::make_unique<platform::Stage>(land)),
-      root_(std::make_unique<shell::GameRoot>(*stage_, services)) {
+      root_(std::make_unique<shell::GameRoot>(*stage_, services)),
+      inventory_(std::make_unique<inventory::Inventory>(*root_)),
+      dispatcher_(std::make_unique<navigation::Dispatcher>(*root_, *inventory_)) {
     if (!services.store) throw std::invalid_argument("a game needs a save store");
+    root_->setHooks({[this] { inventory::applyArrowLook(*root_); },
+                     [this] { inventory_->repairInterruptedFlights(); }});
+    registerFirstScene(*root_, *dispatcher_, *inventory_);
     scenes::registerSceneFrames(*root_);
     boards_ = std::make_unique<puzzles::Boards>(*root_);
     stage_->launch();

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "content/model.hpp"
+#include "inventory/inventory.hpp"
+#include "navigation/dispatcher.hpp"
 #include "platform/services.hpp"
 #include "platform/stage.hpp"
 #include "puzzles/boards.hpp"
@@ -19,10 +21,14 @@ class Game {
 
     platform::Stage& stage() { return *stage_; }
     shell::GameRoot& root() { return *root_; }
+    inventory::Inventory& inventory() { return *inventory_; }
+    navigation::Dispatcher& dispatcher() { return *dispatcher_; }
 
   private:
     std::unique_ptr<platform::Stage> stage_;
     std::unique_ptr<shell::GameRoot> root_;
+    std::unique_ptr<inventory::Inventory> inventory_;
+    std::unique_ptr<navigation::Dispatcher> dispatcher_;
     std::unique_ptr<puzzles::Boards> boards_;
 };
 

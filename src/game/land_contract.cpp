@@ -126,7 +126,7 @@ std::vector<std::string> piecesAndItems() {
     for (int k = 1; k <= shell::kSetsInPlay; ++k)
         for (int p = 1; p <= shell::kPiecesInSet[k]; ++p)
             names.push_back("Gobj" + std::to_string(k + 1) + std::to_string(p));
-    for (int n = 14; n <= 17; ++n)
+    for (int n = shell::kFirstItemInPlay; n <= shell::kLastItemInPlay; ++n)
         names.push_back("tobj" + std::to_string(n));
     return names;
 }

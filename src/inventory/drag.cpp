@@ -74,7 +74,7 @@ void Inventory::onclickMOVE() {
 }
 
 void Inventory::onclickUP() {
-    if (useDraggedItem(root_)) return;
+    if (useDraggedItem(root_, *this)) return;
     flyBack();
 }
 

@@ -202,7 +202,7 @@ void Inventory::pickUpItem(Clip& item, int n) {
         checkCount();
         const int landing = root_.state().tcount;
         tweenFun(landing, [this, landing, code] {
-            if (Clip* s = slot(landing)) s->gotoAndStop(code);
+            if (Clip* icon = slot(landing)) icon->gotoAndStop(code);
             setSlot(landing, code);
             checkCount();
             land();
@@ -227,7 +227,7 @@ void Inventory::pickUpPiece(Clip& piece, int set, int number) {
         }
         const int landing = st.atNum[set];
         tweenFun(landing, [this, set, landing] {
-            if (Clip* s = slot(landing)) s->gotoAndStop(set + kRefreshFrameOffset);
+            if (Clip* icon = slot(landing)) icon->gotoAndStop(set + kRefreshFrameOffset);
             setSlot(landing, set + 1);
             checkCount();
             root_.changeFrame();

@@ -46,6 +46,7 @@ class Inventory {
     // checkCount: the lowest empty slot into tcount (0 when none), then spannerFun.
     void checkCount();
     void spannerFun();
+    // Clears the page-full mark of every page that has an empty slot again.
     void emc();
 
     // Rules 4 and 5 of the dispatcher hand over here, sound played and Fintake set.
@@ -62,6 +63,7 @@ class Inventory {
     void registerFrames();
     void stepBy(const char* arrowName, std::span<const PageStep> steps);
     void attachInv(platform::Clip& c);
+    // Shows the first page with an empty slot, then starts the flight there.
     void takkk(std::function<void()> flight);
     void tweenFun(int landingSlot, std::function<void()> landed);
     void next1();
@@ -75,6 +77,7 @@ class Inventory {
     void onclickMOVE();
     void onclickUP();
     void flyBack();
+    // The end of every flight back: the item is in its slot again, counted and saved.
     void next2();
     void removeCopy();
 

@@ -17,7 +17,7 @@ bool holderComplete(const HolderUse& h, const shell::List& places) {
     return true;
 }
 
-bool tryHolder(shell::GameRoot& root, const HolderUse& h, Clip& copy) {
+bool tryHolder(shell::GameRoot& root, Inventory& inventory, const HolderUse& h, Clip& copy) {
     auto& s = root.state();
     Clip* holder = root.find(h.holder);
     if (!holder) return false;
@@ -27,14 +27,14 @@ bool tryHolder(shell::GameRoot& root, const HolderUse& h, Clip& copy) {
         if (!copy.visible() || places.intAt(i) != 1 || !place || place->currentFrame() != 1 ||
             !copy.hitTestObject(*place))
             continue;
-        root.inventory().endDrag();
+        inventory.endDrag();
         place->gotoAndStop(2);
         if (s.tNo[h.set] == 0) {
             s.get[h.set] = false;
             s.inchk[h.set].set(1, 0);
         }
         places.set(i, 2);
-        root.inventory().emc();
+        inventory.emc();
         if (holderComplete(h, places)) {
             s.hkk[h.hkk] = true;
             root.stage().delayFor(*holder, kHolderOpensMs,
@@ -45,30 +45,32 @@ bool tryHolder(shell::GameRoot& root, const HolderUse& h, Clip& copy) {
     return false;
 }
 
-bool trySocket(shell::GameRoot& root, const SocketUse& u, Clip& copy) {
+bool trySocket(shell::GameRoot& root, Inventory& inventory, const SocketUse& u, Clip& copy) {
     auto& s = root.state();
     Clip* socket = root.find(u.socket);
     if (!socket || !copy.visible() || s.ckk[u.ckk] || socket->currentFrame() != 1 ||
         !copy.hitTestObject(*socket))
         return false;
     s.ckk[u.ckk] = true;
-    root.inventory().endDrag();
+    inventory.endDrag();
     socket->gotoAndStop(2);
     root.stage().delayFor(*socket, kSocketFillsMs, [](Clip& c) { c.gotoAndStop(3); });
-    root.inventory().emc();
+    inventory.emc();
     return true;
 }
 
 }  // namespace
 
-bool useDraggedItem(shell::GameRoot& root) {
+bool useDraggedItem(shell::GameRoot& root, Inventory& inventory) {
     auto& s = root.state();
     if (!s.invObj) return false;
     const std::string scene = root.currentLabel();
     for (const auto& h : kHolders)
-        if (scene == h.scene && s.objNO == h.set + 1 && tryHolder(root, h, *s.invObj)) return true;
+        if (scene == h.scene && s.objNO == h.set + 1 && tryHolder(root, inventory, h, *s.invObj))
+            return true;
     for (const auto& u : kSockets)
-        if (scene == u.scene && s.objNO == u.item + 1 && trySocket(root, u, *s.invObj)) return true;
+        if (scene == u.scene && s.objNO == u.item + 1 && trySocket(root, inventory, u, *s.invObj))
+            return true;
     return false;
 }
 

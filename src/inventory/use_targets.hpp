@@ -10,6 +10,8 @@ class GameRoot;
 
 namespace wrenholt::inventory {
 
+class Inventory;
+
 struct HolderUse {
     const char* scene;  // root label
     int set;
@@ -53,6 +55,6 @@ inline constexpr std::array<SocketUse, 4> kSockets{{
 }};
 
 // Tries every use on the dragged copy at its release; true when one took the item.
-bool useDraggedItem(shell::GameRoot& root);
+bool useDraggedItem(shell::GameRoot& root, Inventory& inventory);
 
 }  // namespace wrenholt::inventory

@@ -25,7 +25,7 @@ void Dispatcher::install() {
 void Dispatcher::zoomFun(const platform::Event& e) {
     const std::string& name = e.targetName;
     auto& s = root_.state();
-    if (name == "bck_btn") {
+    if (name == kBackButton) {
         goBack();
         return;
     }
@@ -75,7 +75,7 @@ void Dispatcher::pickUpItem(platform::Clip& item, int number) {
     root_.snd();
     s.Fintake = true;
     s.sNO = number;
-    root_.inventory().pickUpItem(item, number);
+    inventory_.pickUpItem(item, number);
 }
 
 void Dispatcher::pickUpPiece(platform::Clip& piece, int set, int number) {
@@ -83,7 +83,7 @@ void Dispatcher::pickUpPiece(platform::Clip& piece, int set, int number) {
     root_.snd();
     s.Fintake = true;
     s.sNO = set + 1;
-    root_.inventory().pickUpPiece(piece, set, number);
+    inventory_.pickUpPiece(piece, set, number);
 }
 
 }  // namespace wrenholt::navigation

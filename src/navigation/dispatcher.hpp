@@ -7,15 +7,23 @@
 namespace wrenholt::shell {
 class GameRoot;
 }
+namespace wrenholt::inventory {
+class Inventory;
+}
 
 namespace wrenholt::navigation {
 
+// The back button of the close-ups.
+inline constexpr const char* kBackButton = "bck_btn";
+
 class Dispatcher {
   public:
-    explicit Dispatcher(shell::GameRoot& root) : root_(root) {}
+    Dispatcher(shell::GameRoot& root, inventory::Inventory& inventory)
+        : root_(root), inventory_(inventory) {}
 
     // Registers zoomFun and zoomFind on the stage; a second call changes nothing.
     void install();
+    // The stage-wide tap: goes back, moves to a scene or picks up, by the tapped name alone.
     void zoomFun(const platform::Event& e);
     void zoomFind(const platform::Event& e);
     void goBack();
@@ -25,6 +33,7 @@ class Dispatcher {
     void pickUpPiece(platform::Clip& piece, int set, int number);
 
     shell::GameRoot& root_;
+    inventory::Inventory& inventory_;
 };
 
 }  // namespace wrenholt::navigation

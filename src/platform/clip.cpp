@@ -108,12 +108,12 @@ void Clip::setText(std::string t) {
 
 void Clip::gotoAndStop(int frame) {
     playing_ = false;
-    changeFrame(frame);
+    showFrame(frame);
 }
 
 void Clip::gotoAndPlay(int frame) {
     playing_ = symbol_->frameCount > 1;
-    changeFrame(frame);
+    showFrame(frame);
 }
 
 void Clip::gotoAndStop(const std::string& label) {
@@ -126,10 +126,10 @@ void Clip::gotoAndPlay(const std::string& label) {
 
 void Clip::nextFrameByClock() {
     if (!playing_ || symbol_->frameCount <= 1) return;
-    changeFrame(frame_ >= symbol_->frameCount ? 1 : frame_ + 1);
+    showFrame(frame_ >= symbol_->frameCount ? 1 : frame_ + 1);
 }
 
-void Clip::changeFrame(int target) {
+void Clip::showFrame(int target) {
     target = std::clamp(target, 1, symbol_->frameCount);
     if (target == frame_) return;
     const int old = frame_;

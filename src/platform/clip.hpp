@@ -111,7 +111,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   private:
     friend class Stage;
-    void changeFrame(int target);
+    // Shows that frame: rebuilds the children the timeline changes and queues the entry actions.
+    void showFrame(int target);
     void buildChildren(int oldFrame, std::vector<Ptr>& created);
     void touch();
 

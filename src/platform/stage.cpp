@@ -39,7 +39,7 @@ void Stage::launch() {
     static const content::Symbol empty{};
     root_ = std::make_shared<Clip>(*this, sym ? *sym : empty, "root1", -1);
     root_->playing_ = root_->symbol().plays && root_->symbol().frameCount > 1;
-    root_->changeFrame(1);
+    root_->showFrame(1);
     scheduler_.frameClock(land_.fps, [this] { frameTick(); });
     drain();
 }
@@ -60,7 +60,7 @@ Clip::Ptr Stage::create(const std::string& symbol, std::string name) {
     if (!sym) return nullptr;
     auto c = std::make_shared<Clip>(*this, *sym, name.empty() ? nextInstanceName() : name, -1);
     c->playing_ = sym->plays && sym->frameCount > 1;
-    c->changeFrame(1);
+    c->showFrame(1);
     return c;
 }
 

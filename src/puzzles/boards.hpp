@@ -3,6 +3,7 @@
 // last (layouts, solved flags) lives in the record.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,24 @@ struct TileSwapBoard {
 
 const std::vector<TileSwapBoard>& tileSwapBoards();
 bool areNeighbours(const TileSwapBoard& board, int a, int b);
+
+struct DotPathBoard {
+    const char* instance;
+    int dots;
+    std::array<std::array<int, 2>, 29>
+        segmentDots;             // segment hN joins these two dots; row 0 unused
+    std::array<int, 10> figure;  // visArr1: the segments to draw
+    int solvedFlag;              // chk
+    int clueFlag;                // hint
+};
+const DotPathBoard& dotPathBoard();
+
+struct ButtonSequenceBoard {
+    const char* instance;
+    std::array<int, 4> order;  // the buttons wN in the order they must be tapped
+    int solvedFlag, clueFlag;
+};
+const ButtonSequenceBoard& buttonSequenceBoard();
 
 class Boards {
   public:

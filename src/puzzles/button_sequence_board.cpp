@@ -9,9 +9,14 @@ using platform::Clip;
 namespace {
 
 constexpr platform::Millis kSolvedViewMs = 400;
-constexpr int kButtons = 4, kClue = 6, kSolvedFlag = 40;
+constexpr int kButtons = 4;
 
 }  // namespace
+
+const ButtonSequenceBoard& buttonSequenceBoard() {
+    static const ButtonSequenceBoard board{"puz5", {1, 2, 3, 4}, 40, 6};
+    return board;
+}
 
 void Boards::registerButtonSequence() {
     root_.stage().onEnterFrame("ButtonSequenceBoard", 1, [this](Clip& board) {
@@ -29,8 +34,9 @@ void Boards::registerButtonSequence() {
 
 void Boards::buttonClick(int k) {
     auto& s = root_.state();
-    Clip* board = root_.find("puz5");
-    if (s.chk[kSolvedFlag] || !board) return;
+    const auto& rules = buttonSequenceBoard();
+    Clip* board = root_.find(rules.instance);
+    if (s.chk[rules.solvedFlag] || !board) return;
     clicks_.push_back(k);
     for (int b = 1; b <= kButtons; ++b)
         if (Clip* button = board->child("w" + std::to_string(b)))
@@ -38,15 +44,16 @@ void Boards::buttonClick(int k) {
     const int length = static_cast<int>(clicks_.size());
     if (length > kButtons) return;
     for (int i = 0; i < length; ++i) {
-        if (clicks_[i] != i + 1) {
+        if (clicks_[i] != rules.order[i]) {
             clicks_.clear();
             return;
         }
     }
-    for (int b = 1; b <= length; ++b)
-        if (Clip* button = board->child("w" + std::to_string(b))) button->gotoAndStop(2);
-    if (length == kButtons && s.hint[kClue]) {  // wooful
-        s.chk[kSolvedFlag] = true;
+    for (int i = 0; i < length; ++i)
+        if (Clip* button = board->child("w" + std::to_string(rules.order[i])))
+            button->gotoAndStop(2);
+    if (length == kButtons && s.hint[rules.clueFlag]) {  // wooful
+        s.chk[rules.solvedFlag] = true;
         root_.stage().delayFor(*board, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });  // phygwo
     }
 }

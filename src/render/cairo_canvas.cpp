@@ -148,7 +148,8 @@ void drawHalo(cairo_t* cr, const std::vector<DrawItem>& items, size_t begin, siz
 
 }  // namespace
 
-void paint(cairo_t* cr, const content::Land& land, const DrawList& list, double sx, double sy) {
+void paint(cairo_t* cr, const content::Land& land, const DrawList& list, double sx, double sy,
+           ArtCache& art) {
     cairo_save(cr);
     cairo_scale(cr, sx, sy);
     cairo_set_source_rgba(cr, land.background.r, land.background.g, land.background.b, 1);
@@ -181,6 +182,12 @@ void paint(cairo_t* cr, const content::Land& land, const DrawList& list, double 
                 drawShape(cr, *it.shape, it.alpha);
                 cairo_restore(cr);
                 break;
+            case DrawItem::Kind::Svg:
+                cairo_save(cr);
+                applyTransform(cr, it.transform);
+                art.draw(cr, *it.svg, it.alpha);
+                cairo_restore(cr);
+                break;
             case DrawItem::Kind::Text: {
                 cairo_save(cr);
                 applyTransform(cr, it.transform);
@@ -199,13 +206,14 @@ void paint(cairo_t* cr, const content::Land& land, const DrawList& list, double 
     cairo_restore(cr);
 }
 
-bool writePng(const platform::Stage& stage, DrawList& list, const std::string& path) {
+bool writePng(const platform::Stage& stage, DrawList& list, ArtCache& art,
+              const std::string& path) {
     list.update(stage);
     const auto& land = stage.land();
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, land.width, land.height);
     cairo_t* cr = cairo_create(surface);
-    paint(cr, land, list, 1, 1);
+    paint(cr, land, list, 1, 1, art);
     cairo_destroy(cr);
     bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);

@@ -27,6 +27,14 @@ void DrawList::add(const platform::Clip& c, const platform::Transform& parent, d
     const int frame = c.currentFrame();
     for (const auto& layer : c.symbol().art) {
         if (!layer.span.covers(frame)) continue;
+        if (layer.svg) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::Svg;
+            item.svg = &*layer.svg;
+            item.transform = t;
+            item.alpha = alpha;
+            items_.push_back(item);
+        }
         for (const auto& s : layer.shapes) {
             DrawItem item;
             item.shape = &s;

@@ -19,8 +19,9 @@ class Stage;
 namespace wrenholt::render {
 
 struct DrawItem {
-    enum class Kind { Shape, Text, GroupBegin, GroupEnd } kind = Kind::Shape;
+    enum class Kind { Shape, Svg, Text, GroupBegin, GroupEnd } kind = Kind::Shape;
     const content::Shape* shape = nullptr;          // Shape
+    const content::SvgArt* svg = nullptr;           // Svg
     const content::TextStyle* textStyle = nullptr;  // Text
     std::string text;                               // Text
     platform::Transform transform;                  // local to stage

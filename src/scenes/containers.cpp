@@ -72,12 +72,12 @@ void bindKit(shell::GameRoot& root, int k) {
     kit->handCursor = true;
     kit->on(platform::EventType::Tap, "hffokit" + std::to_string(k),
             [&root, k](const platform::Event&) {
-                auto& flag = root.state().chk[25 + k];
+                auto& flag = root.state().chk[kFirstKitFlag + k];
                 if (flag) return;
                 flag = true;
                 if (Clip* c = root.find("kit" + std::to_string(k))) c->gotoAndStop(2);
             });
-    if (root.state().chk[25 + k]) kit->gotoAndStop(2);
+    if (root.state().chk[kFirstKitFlag + k]) kit->gotoAndStop(2);
 }
 
 }  // namespace wrenholt::scenes

@@ -11,7 +11,10 @@ namespace wrenholt::scenes {
 
 void registerContainerFrames(shell::GameRoot& root);
 
-// Binds the tap of kit K (1 to 6) in the frame shown, and shows it open when it was turned.
+// Kit K (1 to kKits) is kitK, turned when chk(kFirstKitFlag + K) is set.
+inline constexpr int kKits = 6, kFirstKitFlag = 25;
+
+// Binds the tap of kit K in the frame shown, and shows it open when it was turned.
 void bindKit(shell::GameRoot& root, int k);
 
 }  // namespace wrenholt::scenes

@@ -71,7 +71,7 @@ void fundrw(shell::GameRoot& root, const DialLock& lock, const platform::Event& 
 bool gridSolved(Clip& grid) {
     for (int k = 1; k <= 16; ++k) {
         Clip* tile = grid.child(tileName(k));
-        if (!tile || tile->currentFrame() != (k - 1) / 4 + 1) return false;
+        if (!tile || tile->currentFrame() != kGridSolution[k - 1]) return false;
     }
     return true;
 }
@@ -79,7 +79,7 @@ bool gridSolved(Clip& grid) {
 void sonali1(shell::GameRoot& root, const platform::Event& e) {
     auto& s = root.state();
     Clip* grid = root.find("bwa1");
-    if (s.chk[3] || !e.currentTarget || !grid) return;
+    if (s.chk[kGridSolvedFlag] || !e.currentTarget || !grid) return;
     Clip& tile = *e.currentTarget;
     tile.setGlow(s.glow1);
     if (s.count1 == 0) {
@@ -99,7 +99,7 @@ void sonali1(shell::GameRoot& root, const platform::Event& e) {
         });
     }
     if (gridSolved(*grid)) {  // dreds1
-        s.chk[3] = true;
+        s.chk[kGridSolvedFlag] = true;
         root.stage().delayFor(*grid, kOpensMs, [](Clip& g) { g.gotoAndStop(2); });  // xsawf1
     }
 }
@@ -173,7 +173,7 @@ void bindGrid(shell::GameRoot& root) {
         tile->on(EventType::Tap, "sonali1",
                  [&root](const platform::Event& e) { sonali1(root, e); });
     }
-    if (s.chk[3]) grid->gotoAndStop(2);
+    if (s.chk[kGridSolvedFlag]) grid->gotoAndStop(2);
 }
 
 }  // namespace wrenholt::scenes

@@ -31,7 +31,10 @@ void bindLock(shell::GameRoot& root, const DialLock& lock);
 // The same for the grid.
 void bindGrid(shell::GameRoot& root);
 
-// The root frame where the grid is worked.
+// The root frame where the grid is worked, its solved flag (chk) and the colour each of its
+// tiles shows when it is sorted.
 inline constexpr int kGridFrame = 51;
+inline constexpr int kGridSolvedFlag = 3;
+inline constexpr std::array<int, 16> kGridSolution{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
 
 }  // namespace wrenholt::scenes

@@ -9,25 +9,11 @@
 
 namespace wrenholt::scenes {
 
-namespace {
-
-// The scene where socket hole2 is seen from afar; once it is filled, its close-up is not offered.
-constexpr int kWellYardFrame = 15;
-
-// The scenes that show a clue, and the clue flag each sets.
-struct Clue {
-    int frame, hint;
-};
-constexpr Clue kClues[] = {{9, 2},  {10, 1}, {13, 5}, {14, 3}, {15, 4},
-                           {20, 6}, {24, 7}, {26, 8}, {29, 9}};
-
-constexpr int kBoards = 10, kFirstBoardFlag = 35;  // puzN is solved when chk(35 + N) is set
-
-}  // namespace
+namespace {}  // namespace
 
 void restoreView(shell::GameRoot& root, int frame) {
     auto& s = root.state();
-    for (const auto& c : kClues)
+    for (const auto& c : kClueScenes)
         if (c.frame == frame) s.hint[c.hint] = true;
     for (const auto& lock : dialLocks()) {
         platform::Clip* clip = root.find("drw" + std::to_string(lock.n));
@@ -40,7 +26,7 @@ void restoreView(shell::GameRoot& root, int frame) {
     if (platform::Clip* grid = root.find("bwa1")) {
         if (frame == kGridFrame)
             bindGrid(root);
-        else if (s.chk[3])
+        else if (s.chk[kGridSolvedFlag])
             grid->gotoAndStop(2);
     }
     for (int n = 1; n <= kBoards; ++n)
@@ -58,12 +44,12 @@ void restoreView(shell::GameRoot& root, int frame) {
     }
     for (const auto& u : inventory::kSockets) {
         platform::Clip* socket = root.find(u.socket);
-        if (!socket || !s.ckk[u.ckk]) continue;
-        socket->gotoAndStop(3);
-        if (u.ckk == 2 && frame == kWellYardFrame)
-            if (platform::Clip* closeUp = root.find("s70")) closeUp->setVisible(false);
+        if (socket && s.ckk[u.ckk]) socket->gotoAndStop(3);
     }
-    for (int k = 1; k <= 6; ++k)
+    for (const auto& h : kHiddenHotspots)
+        if (frame == h.frame && s.ckk[h.ckk])
+            if (platform::Clip* hotspot = root.find(h.name)) hotspot->setVisible(false);
+    for (int k = 1; k <= kKits; ++k)
         bindKit(root, k);
 }
 

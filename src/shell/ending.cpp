@@ -64,7 +64,7 @@ void GameRoot::registerEndingFrames() {
 }
 
 void GameRoot::bindExit(Clip& reveal) {
-    Clip* exit = reveal.child("khit6");
+    Clip* exit = reveal.child(kExitControl);
     if (!exit) return;
     exit->handCursor = true;
     exit->on(EventType::Press, "funkhit6", [this](const platform::Event&) {

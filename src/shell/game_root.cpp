@@ -1,20 +1,12 @@
 #include "shell/game_root.hpp"
 
-#include "inventory/inventory.hpp"
-#include "navigation/dispatcher.hpp"
-
 namespace wrenholt::shell {
 
 GameRoot::GameRoot(platform::Stage& stage, platform::Services services)
-    : stage_(stage),
-      services_(services),
-      dispatcher_(std::make_unique<navigation::Dispatcher>(*this)),
-      inventory_(std::make_unique<inventory::Inventory>(*this)) {
+    : stage_(stage), services_(services) {
     registerStartFrames();
     registerEndingFrames();
 }
-
-GameRoot::~GameRoot() = default;
 
 bool GameRoot::isLabel(const std::string& name) const {
     return stage_.root().symbol().frameOf(name).has_value();

@@ -2,7 +2,7 @@
 // every subsystem shares. Clip behaviours reach the record through it.
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <string>
 
 #include "platform/services.hpp"
@@ -10,22 +10,26 @@
 #include "shell/game_state.hpp"
 #include "shell/save_keys.hpp"
 
-namespace wrenholt::navigation {
-class Dispatcher;
-}
-namespace wrenholt::inventory {
-class Inventory;
-}
-
 namespace wrenholt::shell {
+
+// The label where play starts and resumes, and the exit control the last holder's reveal binds.
+inline constexpr const char* kFirstSceneLabel = "s1";
+inline constexpr const char* kExitControl = "khit6";
 
 // The score of a game that took that many seconds of play.
 std::int32_t scoreFor(std::int32_t seconds);
 
 class GameRoot {
   public:
+    // What the rule folders above the shell add to its routines; the game fills them in.
+    struct Hooks {
+        // The end of every save, the first save and a restore: the page arrows' look.
+        std::function<void()> afterSave;
+        // At a resume, before that: gives back the slots a save during a flight or drag left empty.
+        std::function<void()> repairResume;
+    };
+
     GameRoot(platform::Stage& stage, platform::Services services);
-    ~GameRoot();
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
 
@@ -34,8 +38,6 @@ class GameRoot {
     platform::Stage& stage() { return stage_; }
     platform::Services& services() { return services_; }
     platform::Clip& clip() { return stage_.root(); }
-    navigation::Dispatcher& dispatcher() { return *dispatcher_; }
-    inventory::Inventory& inventory() { return *inventory_; }
     const SaveKeys& saveKeys() const { return keys_; }
 
     // A placed element of the root by instance name or dotted path; null when not on this frame.
@@ -57,13 +59,18 @@ class GameRoot {
     // The save routine, run at every scene entry and every second: writes the saved subset of the
     // record to the store and hands the back memory over to the back button.
     void changeFrame();
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    // The first scene's steps that belong to the shell, in the order its entry action runs them.
+    void registerNotices();
+    // Once per game: the HUD, the clock, the loop, the slot places and the new or restored game.
+    void oneTimeSetUp();
+    void registerPlayControls();
 
   private:
     void registerStartFrames();
     void enterBootFrame();
     void registerEndingFrames();
-    void registerPlayControls();
-    void registerNotices();
     void startBackgroundLoop();
     void stopBackgroundLoop();
     void stopLastEffect();
@@ -72,14 +79,15 @@ class GameRoot {
     void pauseFunction();
     void muteFunction();
     void listenKey(int code);
+    // The idle and deactivate notices: pause with the overlay shown, or shown but transparent.
     void useridelAction(bool deactivated);
+    // The exit of the game: the clock stops, and the click sound and the keys are no longer heard.
     void clearList();
     void walkfun();
     void enterStartPage(platform::Clip& root);
     void enterAboutPage(platform::Clip& root);
-    void enterFirstScene(platform::Clip& root);
-    void oneTimeSetUp();
     void computeSlotPositions();
+    // The clock's one-second tick: the play time, its text, the autosave and the timed adverts.
     void stimer();
     void firstSave();
     void restoreSavedGame();
@@ -90,8 +98,7 @@ class GameRoot {
     GameState state_;
     SaveKeys keys_;
     platform::TimerHandle clock_;
-    std::unique_ptr<navigation::Dispatcher> dispatcher_;
-    std::unique_ptr<inventory::Inventory> inventory_;
+    Hooks hooks_;
 };
 
 }  // namespace wrenholt::shell

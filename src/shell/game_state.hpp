@@ -53,6 +53,8 @@ inline constexpr int kItems = 72;
 // Pieces in play per set 1..13.
 inline constexpr std::array<int, kSetsInPlay + 1> kPiecesInSet{0, 7, 3, 6, 3, 3, 4,
                                                                3, 4, 3, 3, 6, 4, 4};
+// Single items in play: "tobj14" to "tobj17".
+inline constexpr int kFirstItemInPlay = 14, kLastItemInPlay = 17;
 // Dial locks and the grid that have a dial list `arrN`, and their start values.
 inline constexpr std::array<int, 12> kDialLists{1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 16, 17};
 inline constexpr std::array<int, 11> kNorFields{1, 2, 4, 5, 6, 7, 8, 13, 14, 16, 17};

@@ -1,7 +1,5 @@
 // The save routine and its two ends: the first save of a new game and the restore of a saved
 // one; the keys are built once, in save_keys.cpp.
-#include "inventory/inventory.hpp"
-#include "inventory/page_arrows.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::shell {
@@ -124,7 +122,7 @@ void GameRoot::changeFrame() {
     setSlots(writer, keys_, s);
     store.set("panelPos", panelPosition());
     rows(writer, keys_, s);
-    inventory::applyArrowLook(*this);
+    if (hooks_.afterSave) hooks_.afterSave();
 }
 
 void GameRoot::firstSave() {
@@ -147,7 +145,7 @@ void GameRoot::firstSave() {
     setSlots(writer, keys_, s);
     store.set("panelPos", panelPosition());
     rows(writer, keys_, s);
-    inventory::applyArrowLook(*this);
+    if (hooks_.afterSave) hooks_.afterSave();
 }
 
 void GameRoot::restoreSavedGame() {
@@ -167,11 +165,11 @@ void GameRoot::restoreSavedGame() {
     s.pFrame = readText(store, "pFrame");
     setSlots(reader, keys_, s);
     rows(reader, keys_, s);
-    inventory_->repairInterruptedFlights();
+    if (hooks_.repairResume) hooks_.repairResume();
     // A save without the strip's scroll leaves the strip on its first page: 0 is no page.
     if (platform::Clip* panel = find("panel_mc"); panel && store.get("panelPos"))
         panel->setX(platform::toReal(*store.get("panelPos")));
-    inventory::applyArrowLook(*this);
+    if (hooks_.afterSave) hooks_.afterSave();
 }
 
 }  // namespace wrenholt::shell

@@ -1,8 +1,7 @@
-// Root frames 1 to 5: from launch through the start and about pages to the first scene, whose
-// entry action builds the game screen once per game.
-#include "inventory/inventory.hpp"
-#include "navigation/dispatcher.hpp"
-#include "scenes/containers.hpp"
+// Root frames 1 to 3, from launch through the start and about pages, and the one-time set-up
+// of the game screen that the first scene's entry action runs once per game.
+#include <algorithm>
+
 #include "shell/game_root.hpp"
 
 namespace wrenholt::shell {
@@ -12,7 +11,7 @@ using platform::EventType;
 
 namespace {
 
-constexpr int kBootFrame = 1, kStartPage = 2, kAboutPage = 3, kFirstScene = 5;
+constexpr int kBootFrame = 1, kStartPage = 2, kAboutPage = 3;
 
 }  // namespace
 
@@ -21,7 +20,6 @@ void GameRoot::registerStartFrames() {
     stage_.onEnterFrame(root, kBootFrame, [this](Clip&) { enterBootFrame(); });
     stage_.onEnterFrame(root, kStartPage, [this](Clip& c) { enterStartPage(c); });
     stage_.onEnterFrame(root, kAboutPage, [this](Clip& c) { enterAboutPage(c); });
-    stage_.onEnterFrame(root, kFirstScene, [this](Clip& c) { enterFirstScene(c); });
 }
 
 void GameRoot::enterStartPage(Clip& root) {
@@ -29,7 +27,7 @@ void GameRoot::enterStartPage(Clip& root) {
         if (Clip* dead = find("dead")) {
             dead->gotoAndStop(2);
             dead->on(EventType::Press, "okLL", [this](const platform::Event&) {
-                if (Clip* d = find("dead"); d && d->currentFrame() == 2) gotoLabel("s1");
+                if (Clip* d = find("dead"); d && d->currentFrame() == 2) gotoLabel(kFirstSceneLabel);
             });
         }
     }
@@ -49,29 +47,9 @@ void GameRoot::enterAboutPage(Clip&) {
     if (Clip* play = find("play_btn")) {
         play->on(EventType::Press, "onclickplay_btn", [this](const platform::Event&) {
             playSound("btn");
-            gotoLabel("s1");
+            gotoLabel(kFirstSceneLabel);
         });
     }
-}
-
-void GameRoot::enterFirstScene(Clip& root) {
-    state_.backFrame.clear();
-    dispatcher_->install();
-    root.stop();
-    registerNotices();
-    if (!state_.gameStart) oneTimeSetUp();
-    inventory_->attachArrows();
-    registerPlayControls();
-    state_.AddAARR = List::of({"", 300, 600, 900, 1200, 1500, 1800});
-    changeFrame();
-
-    // The first scene's own clips, only while it is the scene shown (a resume may have moved on).
-    if (root.currentFrame() != kFirstScene) return;
-    if (Clip* piece = find("Gobj21"); piece && state_.bArr[1].intAt(1) == 1)
-        piece->setVisible(false);
-    scenes::bindKit(*this, 1);
-    if (Clip* lock = find("drw1"); lock && state_.chk[1]) lock->gotoAndStop(2);
-    if (Clip* lock = find("drw2"); lock && state_.chk[2]) lock->gotoAndStop(2);
 }
 
 void GameRoot::oneTimeSetUp() {
@@ -98,7 +76,6 @@ void GameRoot::oneTimeSetUp() {
     for (int i = 1; i <= kSlots; ++i)
         if (Clip* slot = find("panel_mc.obj" + std::to_string(i)))
             slot->gotoAndStop(std::max(1, state_.isetArr.intAt(i)));
-    inventory_->attachSlots();
 }
 
 // The six pages share the on-screen places of page 1: the panel scrolls each page into them.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,6 +72,50 @@ TEST(Script, CommandsThatCannotBeDoneSayWhyAndTheScriptGoesOn) {
         "error: unknown command fly\nerror: no visible element nowhere\nerror: usage: wait MS\n"
         "error: no field nothing\nerror: the expected value is not JSON: {bad\nstill here\n");
     EXPECT_EQ(d.script.status(), 0);
+}
+
+// Numbers the driver cannot use, and words it does not expect: one error line each, and nothing
+// happens (time stays at 0, so the game is still on its boot frame).
+class ScriptRefuses : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ScriptRefuses, WithOneErrorLineAndNothingDone) {
+    Driver d;
+    std::string out = d.run(std::string(GetParam()) + "\n");
+    EXPECT_EQ(out.rfind("error: ", 0), 0u) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(d.run("scene\nget tim\n"), "scene 1 -\ntim = 0\n") << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptRefuses,
+    ::testing::Values("expect scene = 1e999", "wait 1e300", "wait nan", "wait inf", "wait -inf",
+                      "wait 1.5", "wait -1", "wait 0x10", "wait 9223372036854775000",
+                      "wait 1e12", "wait 86400001", "wait 100 200", "key 1e20", "key nan",
+                      "key 2.5", "key -1", "key 2147483648", "store a b c", "scene now",
+                      "state all", "tree x", "restart now", "kill -9", "idle 5", "tap nan 5",
+                      "tap 1 inf", "tap 1e7 1", "press 5 1e999", "drag 1 2 nan 4"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return "line" + std::to_string(info.index);
+    });
+
+TEST(Script, AWaitUpToADayIsPlayedAndAWholeNumberMayHaveAnExponent) {
+    Driver d;
+    EXPECT_EQ(d.run("wait 1e2\nscene\n"), "scene 2 startPage\n");
+    EXPECT_EQ(d.run("wait 0\nscene\n"), "scene 2 startPage\n");
+}
+
+TEST(Script, ASaveFileThatCannotBeMadeStopsTheSession) {
+    Options o;
+    o.storePath = (std::filesystem::temp_directory_path() / "wrenholt-no-such-folder" / "save.db")
+                      .string();
+    std::ostringstream out;
+    try {
+        Session s(test::gameLand(), o, out);
+        FAIL() << "a session ran on a save file that cannot be made";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find(o.storePath), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(out.str(), "") << "nothing was played";
 }
 
 TEST(Script, ExportAndImportMoveAWholeStore) {

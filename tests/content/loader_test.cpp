@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/inline_land.hpp"
 
@@ -46,7 +47,7 @@ TEST(Loader, ReadsSymbolsFramesLabelsPlacementsArtAndText) {
 }
 
 struct BadCase {
-    const char* doc;
+    std::string doc;
     const char* message;  // what the error line must contain
 };
 
@@ -93,10 +94,82 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"sounds": {"btn": "../../etc/passwd"}, "symbols": {"Root": {}}})",
                 "/sounds/btn: a sound file must lie inside the land's folder"},
         BadCase{R"({"stage": {"root": "Main"}, "symbols": {"Root": {}}})",
-                "/stage/root: no symbol \"Main\""}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-        return "case" + std::to_string(info.index);
+                "/stage/root: no symbol \"Main\""},
+        BadCase{
+            R"({"symbols": {"Root": {}, "Label": {"kind": "text", "text": {"align": "centre"}}}})",
+            "/symbols/Label/text/align: expected left, center or right"},
+        BadCase{R"({"symbols": {"Root": {"art": [{"shapes": [{"text": "a", "at": [0, 0],
+                "align": "centre"}]}]}}})",
+                "/symbols/Root/art/0/shapes/0/align: expected left, center or right"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "a.svg", "box": [0, 0, 9, 9], "shapes": []}]}}})",
+            "/symbols/Root/art/0: an art layer needs exactly one of \"shapes\" or \"svg\""},
+        BadCase{R"({"symbols": {"Root": {"art": [{"frames": 1}]}}})",
+                "/symbols/Root/art/0: an art layer needs exactly one of \"shapes\" or \"svg\""},
+        BadCase{R"({"symbols": {"Root": {"art": [{"svg": "art/sky.svg"}]}}})",
+                "/symbols/Root/art/0: an SVG layer needs its \"box\": [x, y, w, h]"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "art/sky.svg", "box": [0, 0, 0, 600]}]}}})",
+            "/symbols/Root/art/0/box: the width and height must lie in 0..16384"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "art/../../sky.svg", "box": [0, 0, 9, 9]}]}}})",
+            "/symbols/Root/art/0/svg: an art file must lie inside the land's folder"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "/home/artist/sky.svg", "box": [0, 0, 9, 9]}]}}})",
+            "/symbols/Root/art/0/svg: an art file must lie inside the land's folder"},
+        BadCase{R"({"symbols": {"Root": {"art": [{"svg": "art/sky.png", "box": [0, 0, 9, 9]}]}}})",
+                "/symbols/Root/art/0/svg: expected an .svg file"},
+        BadCase{
+            R"({"symbols": {"Root": {"art": [{"svg": "art/sky.svg", "box": [0, 0, 9, 9], "fit": 1}]}}})",
+            "/symbols/Root/art/0/fit: unknown field"},
+        // Numbers the JSON library or an int cannot hold.
+        BadCase{"{\"stage\": {\"width\": 1e999}}",
+                "line 1, column 25: not valid JSON (number overflow parsing '1e999')"},
+        BadCase{R"({"stage": {"fps": 2000000000}, "symbols": {"Root": {}}})",
+                "/stage/fps: must be at most 240"},
+        BadCase{R"({"stage": {"width": 4294967297}, "symbols": {"Root": {}}})",
+                "/stage/width: must be at most 2147483647"},
+        BadCase{R"({"symbols": {"Root": {"frames": -99999999999}}})",
+                "/symbols/Root/frames: must be at least 1"},
+        BadCase{R"({"symbols": {"Root": {"frames": 2, "labels": [[4294967297, "a"]]}}})",
+                "/symbols/Root/labels/0: expected [frame, label]"},
+        BadCase{R"({"symbols": {"Root": {"art": [{"frames": [1, 4294967297], "shapes": []}]}}})",
+                "/symbols/Root/art/0/frames: expected a frame or [first, last]"},
+        BadCase{"{\"symbols\": {\"R\xffoot\": {}}}", "line 1, column 16: not valid JSON"},
+        // Symbols inside themselves.
+        BadCase{R"({"symbols": {"Root": {"children": [{"symbol": "Root"}]}}})",
+                "/symbols/Root/children/0/symbol: symbol \"Root\" contains itself (Root > Root)"},
+        BadCase{R"({"symbols": {"Root": {"children": [{"symbol": "A"}]},
+                                "A": {"children": [{"symbol": "Dot"}, {"symbol": "B"}]},
+                                "B": {"children": [{"symbol": "A"}]}, "Dot": {}}})",
+                "/symbols/B/children/0/symbol: symbol \"A\" contains itself (A > B > A)"},
+        // Thirty levels of two children each: 2^30 instances.
+        BadCase{[] {
+                    std::string doc = R"({"symbols": {"Root": {"children": [{"symbol": "L0"}]})";
+                    for (int i = 0; i < 30; ++i) {
+                        std::string next = "\"L" + std::to_string(i + 1) + "\"";
+                        doc += ", \"L" + std::to_string(i) + "\": {\"children\": [{\"symbol\": " +
+                               next + "}, {\"symbol\": " + next + "}]}";
+                    }
+                    return doc + R"(, "L30": {}}})";
+                }(),
+                "/symbols/Root: its tree would place more than 200000 instances"}),
+    [](const ::testing::TestParamInfo<BadCase>& param) {
+        return "case" + std::to_string(param.index);
     });
+
+TEST(Loader, TheGameLandStaysWellInsideTheBounds) {
+    const Land& land = test::gameLand();
+    EXPECT_LE(land.fps, 60);
+    // Every instance the land can place, counted the way the loader bounds them.
+    std::function<size_t(const Symbol&)> count = [&](const Symbol& s) {
+        size_t n = 1;
+        for (const auto& p : s.children)
+            n += count(*land.find(p.symbol));
+        return n;
+    };
+    EXPECT_LT(count(*land.find(land.rootSymbol)), 200000u / 4);
+}
 
 TEST(Loader, AFolderWithABrokenDocumentNamesThatFile) {
     namespace fs = std::filesystem;

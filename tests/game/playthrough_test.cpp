@@ -139,7 +139,7 @@ class Player {
             if (s.isetArr.intAt(n) == code) slot = n;
         require(slot != 0 && onto,
                 "nothing with code " + std::to_string(code) + " in the bar, or no target");
-        g.game.root().inventory().showPage(inventory::pageOf(slot));
+        g.game.inventory().showPage(inventory::pageOf(slot));
         g.stage().advance(20);
         Clip* from = g.find("panel_mc.obj" + std::to_string(slot));
         Point a = centre(from), b = centre(onto);

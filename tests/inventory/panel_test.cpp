@@ -55,7 +55,7 @@ TEST_F(Panel, EachPageMarkLiesUnderAnArrowExactlyWhenItsStepIsPossible) {
         {"pill2", 1}, {"pill3", 2}, {"pill4", 3}, {"pill5", 4}, {"pill1", 5}};
     const std::vector<Mark> left{
         {"pill2", 2}, {"pill3", 3}, {"pill4", 4}, {"pill11", 5}, {"pill12", 6}};
-    auto& inv = g.game.root().inventory();
+    auto& inv = g.game.inventory();
     for (int page = 1; page <= 6; ++page) {
         inv.showPage(page);
         g.stage().advance(20);
@@ -69,7 +69,7 @@ TEST_F(Panel, EachPageMarkLiesUnderAnArrowExactlyWhenItsStepIsPossible) {
 
 TEST_F(Panel, TheFreeSlotSearchAndTheMarksOfFullPages) {
     auto& s = g.state();
-    auto& inv = g.game.root().inventory();
+    auto& inv = g.game.inventory();
     for (int n = 1; n <= 18; ++n)
         s.isetArr.set(n, 15);
     inv.checkCount();

@@ -82,7 +82,7 @@ TEST_F(PickUp, ThePanelShowsTheLandingPageBeforeTheFlight) {
     // Slots 1 to 9 full: a new kind lands in slot 10 on page 2.
     for (int n = 1; n <= 9; ++n)
         g.state().isetArr.set(n, 19);
-    g.game.root().inventory().checkCount();
+    g.game.inventory().checkCount();
     walk({"s2", "s4"});
     ASSERT_TRUE(g.tap("tobj17"));
     g.stage().advance(500);
@@ -102,7 +102,7 @@ TEST_F(PickUp, ThePanelShowsTheLandingPageBeforeTheFlight) {
 TEST_F(PickUp, ALaterPieceShowsItsSetsPageFirst) {
     ASSERT_TRUE(g.tap("Gobj21"));
     g.stage().advance(500);
-    g.game.root().inventory().showPage(3);
+    g.game.inventory().showPage(3);
     g.stage().advance(20);
     ASSERT_EQ(panelX(), -1066.3);
     walk({"s2", "s5"});

@@ -1,6 +1,8 @@
 // Walking about the land by hotspots, and back one step with the back button.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "navigation/dispatcher.hpp"
 #include "support/playing_game.hpp"
 
@@ -32,18 +34,29 @@ TEST(Walking, TheBackButtonReturnsOneStep) {
 TEST(Walking, TapsOnThingsThatAreNoHotspotsNeitherMoveNorRemember) {
     PlayingGame g;
     g.startNewGame();
-    for (const char* name : {"kit1", "stopAction_mc", "time_txt", "panel_mc", "drw1", "obj3"}) {
-        if (platform::Clip* c = g.find(name)) c->setVisible(true);
-        g.tap(name);
+    for (const char* name : {"kit1", "stopAction_mc", "panel_mc", "drw1", "obj3"}) {
+        platform::Clip* c = g.find(name);
+        ASSERT_NE(c, nullptr) << name;
+        c->setVisible(true);
+        // A point where the element itself is what the pointer hits, not a child or a neighbour.
+        std::optional<platform::Point> own;
+        platform::Rect b = c->stageBounds();
+        for (double y = b.y + 1; !own && y < b.y + b.h; y += 2)
+            for (double x = b.x + 1; !own && x < b.x + b.w; x += 2)
+                if (g.stage().hitTest({x, y}) == c) own = platform::Point{x, y};
+        ASSERT_TRUE(own) << "no point of " << name << " hits it";
+        g.stage().pointerDown(*own);
+        g.stage().pointerUp(*own);
         EXPECT_EQ(g.scene(), "s1") << name;
         EXPECT_TRUE(g.state().backArray.empty()) << name;
         if (std::string(name) == "stopAction_mc") g.find(name)->setVisible(false);
     }
-    // An unnamed element, and a name that starts with "s" but is no label.
+    // Names the pointer never hits (the clock ignores it), an unnamed element, and names that
+    // start with "s" but are no label.
     platform::Event e;
-    for (std::string name : {"instance12", "score_txt", "s99"}) {
+    for (std::string name : {"time_txt", "instance12", "score_txt", "s99"}) {
         e.targetName = name;
-        g.game.root().dispatcher().zoomFun(e);
+        g.game.dispatcher().zoomFun(e);
         EXPECT_EQ(g.scene(), "s1") << name;
         EXPECT_TRUE(g.state().backArray.empty()) << name;
     }

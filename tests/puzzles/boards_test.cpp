@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <tuple>
 
 #include "support/playing_game.hpp"
 
@@ -124,6 +125,23 @@ TEST_F(Boards, PressesThatMatchNoRuleChangeNothing) {
     EXPECT_EQ(face("puz1", 1), 2);
     EXPECT_EQ(face("puz1", 2), 1);
     EXPECT_EQ(g.state().TileArr[1].intAt(1), 2);
+}
+
+TEST_F(Boards, APickedTileGlowsInItsBoardsColour) {
+    auto expectGlow = [&](const std::string& tile, unsigned color) {
+        ASSERT_TRUE(g.find(tile)->glow().has_value()) << tile;
+        const platform::Glow& glow = *g.find(tile)->glow();
+        EXPECT_EQ(glow.color, color) << tile;
+        EXPECT_EQ(std::tuple(glow.alpha, glow.blurX, glow.blurY, glow.strength, glow.quality),
+                  std::tuple(6.0, 6.0, 5.0, 2.0, 2))
+            << tile;
+    };
+    walk({"s2", "s27"});
+    press("puz1.b2");
+    expectGlow("puz1.b2", 0xFF0000);
+    walk({"bck_btn", "s4", "s8", "s11", "s15", "s19", "s22", "s25", "s24"});
+    press("puz8.b1");  // a piece next to the gap by a one-tile hop
+    expectGlow("puz8.b1", 0xFFFFFF);
 }
 
 TEST_F(Boards, AClueGatedBoardWaitsForItsClue) {

@@ -28,6 +28,7 @@ const content::Land& paintLand() {
 struct Painted : ::testing::Test {
     platform::Stage stage{paintLand()};
     DrawList list;
+    ArtCache art;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
     Painted() { stage.launch(); }
     ~Painted() override { cairo_surface_destroy(surface); }
@@ -35,7 +36,7 @@ struct Painted : ::testing::Test {
     void draw() {
         list.update(stage);
         cairo_t* cr = cairo_create(surface);
-        paint(cr, stage.land(), list, 1, 1);
+        paint(cr, stage.land(), list, 1, 1, art);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
     }

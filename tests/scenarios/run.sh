@@ -79,9 +79,37 @@ status=$?
 [ "$(wc -l <<<"$out")" -eq 1 ] || fail "broken content prints more than one line: $out"
 grep -q "root.json: /symbols/Root/labels/0: frame 9 is outside 1..2" <<<"$out" || fail "broken content says: $out"
 
+# Lands that once crashed or hung the driver: each is one line naming the file, the place and the
+# problem, and exit 2, for a run and for --check-content alike.
+while IFS='|' read -r root says; do
+    printf '%s' "$root" >"$work/broken/root.json"
+    for mode in --check-content run; do
+        args=(--content "$work/broken")
+        [ $mode = run ] || args+=("$mode")
+        out=$(timeout 20 "$cli" "${args[@]}" </dev/null 2>&1)
+        status=$?
+        [ $status -eq 2 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -qF "root.json: $says" <<<"$out" ||
+            fail "the land $root ($mode) exits $status and says: $out"
+    done
+done <<'LANDS'
+{"symbols": {"Root": {"frames": 1e999}}}|line 1, column 37: not valid JSON (number overflow parsing '1e999')
+{"symbols": {"Root": {"children": [{"symbol": "A"}]}, "A": {"children": [{"symbol": "A"}]}}}|/symbols/A/children/0/symbol: symbol "A" contains itself (A > A)
+{"symbols": {"Root": {"frames": 4294967296}}}|/symbols/Root/frames: must be at most 2147483647
+LANDS
+printf '{"stage": {"root": "Root", "fps": 2000000000}}' >"$work/broken/stage.json"
+printf '{"symbols": {"Root": {}}}' >"$work/broken/root.json"
+out=$(timeout 20 "$cli" --content "$work/broken" </dev/null 2>&1)
+[ $? -eq 2 ] && grep -qF "stage.json: /stage/fps: must be at most 240" <<<"$out" || fail "fps 2000000000 says: $out"
+
 # A bad command line: exit 2 with a reason.
 "$cli" --adverts maybe </dev/null >/dev/null 2>"$work/err.txt"
 [ $? -eq 2 ] && [ -s "$work/err.txt" ] || fail "a bad --adverts value does not exit 2 with a reason"
+
+# A save file in a folder that does not exist: exit 2 with one line, before anything is played.
+out=$("$cli" --store "$work/no-such-folder/save.db" </dev/null 2>&1)
+status=$?
+[ $status -eq 2 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -qF "$work/no-such-folder/save.db" <<<"$out" ||
+    fail "--store in a folder that does not exist exits $status and says: $out"
 
 # A failed expect sets exit status 1 and the script goes on to its end.
 out=$(printf 'expect get tim = 5\necho after\n' | "$cli" 2>&1)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/loader.hpp"
+#include "render/svg_art.hpp"
 
 namespace wrenholt::test {
 
@@ -16,7 +17,7 @@ inline content::Land inlineLand(const std::string& json) {
 
 // The land of the game itself, loaded once.
 inline const content::Land& gameLand() {
-    static const content::Land land = content::loadLand(WRENHOLT_LAND_DIR);
+    static const content::Land land = render::loadCheckedLand(WRENHOLT_LAND_DIR);
     return land;
 }
 

@@ -10,49 +10,20 @@
   const ctx = canvas.getContext("2d");
 
   // ------------------------------------------------------------ sound
-  let audio = null;
-  const buffers = new Map();
-  const playing = new Map();
-  let nextSound = 1;
-  let soundFiles = {};
-
-  function resumeAudio() {
-    if (!audio) {
-      audio = new (window.AudioContext || window.webkitAudioContext)();
-      for (const [name, file] of Object.entries(soundFiles)) {
-        fetch("land/" + file).then(r => r.arrayBuffer()).then(b => audio.decodeAudioData(b))
-          .then(buf => buffers.set(name, buf)).catch(() => {});
-      }
-    }
-    if (audio.state === "suspended") audio.resume();
-  }
+  let sound = null; // made as soon as the land names its sounds (see sound.js)
 
   const page = {
-    playSound(name, volume, loops) {
-      const handle = nextSound++;
-      if (!audio || !buffers.has(name)) return handle;
-      const src = audio.createBufferSource();
-      src.buffer = buffers.get(name);
-      src.loop = loops !== 0;
-      const gain = audio.createGain();
-      gain.gain.value = volume; // a linear gain: 1 is the file's own level
-      src.connect(gain).connect(audio.destination);
-      src.onended = () => playing.delete(handle);
-      src.start();
-      playing.set(handle, src);
-      return handle;
-    },
-    stopSound(handle) {
-      const src = playing.get(handle);
-      if (src) { src.stop(); playing.delete(handle); }
-    },
-    stopAllSounds() {
-      for (const src of playing.values()) src.stop();
-      playing.clear();
-    },
+    playSound(name, volume, loops) { return sound ? sound.play(name, volume, loops) : 0; },
+    stopSound(handle) { if (sound) sound.stop(handle); },
+    stopAllSounds() { if (sound) sound.stopAll(); },
     // A link must not take the player away from the game: every page opens beside it.
     openPage(url, target) { window.open(url, target || "_blank", "noopener"); },
   };
+
+  // Every file of the build is kept for playing offline (see sw.js).
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register("sw.js").catch(e => console.log("wrenholt: no offline play: " + e));
+  }
 
   // ------------------------------------------------------------ the core
   const core = await WrenholtCore({ page });
@@ -61,7 +32,7 @@
   const manifest = await (await fetch("land/manifest.json")).json();
   for (const file of manifest.documents) {
     const text = await (await fetch("land/" + file)).text();
-    if (file === "stage.json") soundFiles = JSON.parse(text).sounds || {};
+    if (file === "stage.json") sound = createSound(JSON.parse(text).sounds || {}, "land/");
     const error = call("wh_add_document", "string", ["string", "string"], [file, text]);
     if (error) { status.textContent = error; return; }
   }
@@ -77,6 +48,16 @@
   status.remove();
   const stageW = call("wh_stage_width", "number", [], []);
   const stageH = call("wh_stage_height", "number", [], []);
+  const background = call("wh_background", "string", [], []);
+  document.documentElement.style.setProperty("--land", background);
+
+  // Browsers may clear the storage of a site left unvisited for days; once there is a game worth
+  // keeping, ask to keep it. A refusal changes nothing: the save goes on in local storage.
+  let persistAsked = false;
+  function askToPersist() {
+    persistAsked = true;
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  }
 
   function flushSave() {
     const changes = call("wh_store_changes", "string", [], []);
@@ -85,6 +66,7 @@
       if (value === null) localStorage.removeItem(SAVE_PREFIX + key);
       else localStorage.setItem(SAVE_PREFIX + key, JSON.stringify(value));
     }
+    if (!persistAsked) askToPersist();
   }
 
   // ------------------------------------------------------------ painting
@@ -152,7 +134,7 @@
   function paint() {
     fitCanvas();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = "#14161f";
+    ctx.fillStyle = background;
     ctx.fillRect(0, 0, canvas.width, canvas.height);
     const sx = canvas.width / stageW, sy = canvas.height / stageH;
     const glows = [];
@@ -193,7 +175,7 @@
   let lastInput = performance.now();
   const pointer = kind => e => {
     e.preventDefault();
-    if (kind === 0) { resumeAudio(); canvas.setPointerCapture(e.pointerId); }
+    if (kind === 0) { if (sound) sound.resume(); canvas.setPointerCapture(e.pointerId); }
     const [x, y] = stagePoint(e);
     call("wh_pointer", null, ["number", "number", "number"], [kind, x, y]);
     if (kind === 1) canvas.style.cursor = call("wh_hand_cursor", "number", ["number", "number"], [x, y]) ? "pointer" : "default";
@@ -204,6 +186,7 @@
   canvas.addEventListener("pointerup", pointer(2), { passive: false });
   canvas.addEventListener("contextmenu", e => e.preventDefault());
   window.addEventListener("keyup", e => {
+    if (sound) sound.resume();
     const code = e.key.length === 1 ? e.key.toUpperCase().charCodeAt(0) : e.keyCode;
     call("wh_key", null, ["number"], [code]);
     lastInput = performance.now();

@@ -1,0 +1,119 @@
+#include "render/svg_art.hpp"
+
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+
+#include "content/loader.hpp"
+
+namespace wrenholt::render {
+
+namespace {
+
+// No base file: a relative reference, had the loader let one through, resolves to nothing.
+RsvgHandle* parse(const std::string& data, std::string* problem) {
+    GError* error = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()),
+                                              data.size(), &error);
+    if (!h && problem) {
+        *problem = error ? error->message : "unknown error";
+        while (!problem->empty() && (problem->back() == '\n' || problem->back() == ' '))
+            problem->pop_back();
+    }
+    if (error) g_error_free(error);
+    return h;
+}
+
+}  // namespace
+
+std::string svgProblem(const std::string& data) {
+    std::string problem;
+    RsvgHandle* h = parse(data, &problem);
+    if (!h) return "not an SVG document librsvg can read (" + problem + ")";
+    g_object_unref(h);
+    return "";
+}
+
+content::Land loadCheckedLand(const std::string& directory) {
+    return content::loadLand(directory, svgProblem);
+}
+
+ArtCache::ArtCache(std::size_t byteBudget) : budget_(byteBudget) {}
+
+ArtCache::~ArtCache() {
+    for (auto& [key, image] : images_)
+        cairo_surface_destroy(image.surface);
+    for (auto& [file, h] : handles_)
+        if (h) g_object_unref(h);
+}
+
+RsvgHandle* ArtCache::handle(const content::SvgArt& art) {
+    auto it = handles_.find(art.file);
+    if (it != handles_.end()) return it->second;
+    ++parses_;
+    // A file that does not parse is kept as null, so it is not parsed again every frame.
+    return handles_[art.file] = parse(art.data, nullptr);
+}
+
+cairo_surface_t* ArtCache::render(const content::SvgArt& art, double deviceW, double deviceH) {
+    const int w = std::max(1, static_cast<int>(std::ceil(std::abs(deviceW) - 1e-6)));
+    const int h = std::max(1, static_cast<int>(std::ceil(std::abs(deviceH) - 1e-6)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (RsvgHandle* svg = handle(art)) {
+        cairo_t* cr = cairo_create(surface);
+        // Flipped placements draw the picture mirrored, as their shapes are.
+        cairo_translate(cr, deviceW < 0 ? -deviceW : 0, deviceH < 0 ? -deviceH : 0);
+        cairo_scale(cr, deviceW / art.box[2], deviceH / art.box[3]);
+        RsvgRectangle viewport{0, 0, art.box[2], art.box[3]};
+        rsvg_handle_render_document(svg, cr, &viewport, nullptr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_flush(surface);
+    ++renders_;
+    return surface;
+}
+
+void ArtCache::draw(cairo_t* cr, const content::SvgArt& art, double alpha) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double deviceW = m.xx * art.box[2], deviceH = m.yy * art.box[3];
+    if (deviceW == 0 || deviceH == 0) return;
+    const double x0 = m.xx * art.box[0] + m.x0, y0 = m.yy * art.box[1] + m.y0;
+    const double left = std::min(x0, x0 + deviceW), top = std::min(y0, y0 + deviceH);
+    Key key{art.file, art.box[2], art.box[3], std::lround(deviceW * 64), std::lround(deviceH * 64)};
+    auto it = images_.find(key);
+    if (it == images_.end()) {
+        Image image;
+        image.surface = render(art, deviceW, deviceH);
+        image.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(image.surface)) *
+                      static_cast<std::size_t>(cairo_image_surface_get_height(image.surface));
+        bytes_ += image.bytes;
+        it = images_.emplace(key, image).first;
+        evictBeyondBudget(key);
+    }
+    it->second.lastUse = ++clock_;
+    cairo_surface_t* surface = it->second.surface;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, left, top, cairo_image_surface_get_width(surface),
+                    cairo_image_surface_get_height(surface));
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, surface, left, top);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void ArtCache::evictBeyondBudget(const Key& keep) {
+    while (bytes_ > budget_ && images_.size() > 1) {
+        auto oldest = images_.end();
+        for (auto it = images_.begin(); it != images_.end(); ++it)
+            if (it->first != keep &&
+                (oldest == images_.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        cairo_surface_destroy(oldest->second.surface);
+        bytes_ -= oldest->second.bytes;
+        images_.erase(oldest);
+    }
+}
+
+}  // namespace wrenholt::render

@@ -1,0 +1,90 @@
+// What the browser tests share: a loopback server for a build folder (which a test may swap for
+// another build or take offline), headless Chromium with a phone-sized touch context, and taps on
+// the game's elements by the names the rules use.
+import { chromium } from "playwright-core";
+import { createServer } from "node:http";
+import { readFile, stat } from "node:fs/promises";
+import { execFileSync } from "node:child_process";
+import path from "node:path";
+import assert from "node:assert/strict";
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
+                ".wav": "audio/wav", ".png": "image/png", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
+                ".css": "text/css" };
+
+// Serves `dist` as a static host would: a folder asked for without its slash is redirected to it.
+export async function serve(dist) {
+  const site = { root: path.resolve(dist), offline: false, requests: [] };
+  const server = createServer(async (req, res) => {
+    if (site.offline) { req.socket.destroy(); return; }
+    const pathname = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    site.requests.push(pathname);
+    let file = path.join(site.root, pathname);
+    if (!file.startsWith(site.root)) { res.writeHead(403).end(); return; }
+    try {
+      if ((await stat(file)).isDirectory()) {
+        if (!pathname.endsWith("/")) { res.writeHead(301, { location: pathname + "/" }).end(); return; }
+        file = path.join(file, "index.html");
+      }
+      const body = await readFile(file);
+      res.writeHead(200, { "content-type": types[path.extname(file)] || "application/octet-stream",
+                           "cache-control": "no-cache" }).end(body);
+    } catch { res.writeHead(404).end(); }
+  });
+  await new Promise(r => server.listen(0, "127.0.0.1", r));
+  site.url = `http://127.0.0.1:${server.address().port}/`;
+  site.close = () => new Promise(r => { server.closeAllConnections(); server.close(r); });
+  return site;
+}
+
+export async function launch() {
+  const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+  return chromium.launch({ executablePath, headless: true, args: ["--disable-gpu", "--disable-dev-shm-usage"] });
+}
+
+export const phone = { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true };
+
+// Opens a page that records its errors; `failures` collects them for the test's last check.
+export async function openPage(context, failures) {
+  const page = await context.newPage();
+  page.on("pageerror", e => failures.push("page error: " + e.message));
+  return page;
+}
+
+export async function gameReady(page, scene = "startPage") {
+  await page.waitForFunction(() => window.wrenholt && window.wrenholt.ready, null, { timeout: 15000 });
+  await page.waitForFunction(s => window.wrenholt.scene() === s, scene, { timeout: 5000 });
+}
+
+export const scene = page => page.evaluate(() => window.wrenholt.scene());
+
+// Taps the centre of an element, from stage coordinates to the page's.
+export async function tap(page, name) {
+  const at = await page.evaluate(n => {
+    const e = window.wrenholt.element(n);
+    if (!e || !e.visible) return null;
+    const [w, h] = window.wrenholt.stageSize();
+    const r = document.getElementById("stage").getBoundingClientRect();
+    return [r.left + (e.bounds[0] + e.bounds[2] / 2) * r.width / w, r.top + (e.bounds[1] + e.bounds[3] / 2) * r.height / h];
+  }, name);
+  assert.ok(at, `no visible ${name}`);
+  await page.touchscreen.tap(at[0], at[1]);
+  await page.waitForTimeout(150);
+}
+
+// Runs one browser test: the build folder is the first argument, screenshots go to the second.
+export async function run(description, body) {
+  const dist = path.resolve(process.argv[2] || "../../build/web/dist");
+  const shots = process.argv[3] || dist;
+  const site = await serve(dist);
+  const browser = await launch();
+  const failures = [];
+  try {
+    await body({ site, browser, failures, shots, dist });
+    assert.deepEqual(failures, []);
+    console.log(description);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}

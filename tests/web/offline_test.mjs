@@ -1,0 +1,77 @@
+// The page installed for offline play: after one visit it reloads with no network at all and
+// continues the saved game; a new build's files then replace the old ones, cache and all.
+import { cpSync, mkdtempSync, appendFileSync, readFileSync, rmSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { fileURLToPath } from "node:url";
+import os from "node:os";
+import path from "node:path";
+import assert from "node:assert/strict";
+import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const cacheName = dist => readFileSync(path.join(dist, "sw.js"), "utf8").match(/const CACHE = "([^"]+)"/)[1];
+const caches = page => page.evaluate(async () => (await window.caches.keys()).filter(n => n.startsWith("wrenholt-")));
+
+await run("the game reloads offline and continues, and a new build replaces the cached one",
+          async ({ site, browser, failures, dist }) => {
+  const context = await browser.newContext(phone);
+  let persistCalls = 0;
+  await context.exposeFunction("persistAsked", () => { persistCalls++; });
+  // This browser refuses to keep the storage: the save must not care.
+  await context.addInitScript(() => {
+    navigator.storage.persist = () => { window.persistAsked(); return Promise.resolve(false); };
+  });
+  const page = await openPage(context, failures);
+  await page.goto(site.url);
+  await gameReady(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  assert.deepEqual(await caches(page), [cacheName(dist)]);
+  assert.equal(persistCalls, 0, "nothing to keep before the first save");
+
+  await tap(page, "start_btn");
+  await tap(page, "play_btn");
+  await tap(page, "s2");
+  assert.equal(await scene(page), "s2");
+  await page.waitForTimeout(1300);
+  assert.equal(persistCalls, 1, "the first save asks to keep the storage, once");
+  assert.equal(await page.evaluate(() => localStorage.getItem("wrenholt:pFrame")), '"s1"', "a refusal leaves the save working");
+
+  site.offline = true;
+  const asked = site.requests.length;
+  await page.reload();
+  await gameReady(page);
+  await tap(page, "dead");
+  assert.equal(await scene(page), "s2", "offline, the saved game continues");
+  assert.equal(site.requests.length, asked, "and nothing reached the server");
+  site.offline = false;
+
+  // The next build differs in one file; its worker takes over and drops the old cache.
+  const next = mkdtempSync(path.join(os.tmpdir(), "wrenholt-next-build-"));
+  try {
+    cpSync(dist, next, { recursive: true });
+    appendFileSync(path.join(next, "wrenholt.js"), '\nwindow.wrenholtBuild = "next";\n');
+    execFileSync("python3", [path.join(repo, "tools/web_offline.py"), "--template", path.join(repo, "app/web/page/sw.js"), next]);
+    assert.notEqual(cacheName(next), cacheName(dist), "a changed file names a new cache");
+    site.root = next;
+    await page.reload();
+    await gameReady(page);
+    // The browser looks for a new worker as it navigates; it installs and drops the old cache.
+    for (let waited = 0; JSON.stringify(await caches(page)) !== JSON.stringify([cacheName(next)]); waited += 100) {
+      assert.ok(waited < 10000, `the caches stay ${await caches(page)}`);
+      await page.waitForTimeout(100);
+    }
+    await page.reload();
+    await gameReady(page);
+    assert.equal(await page.evaluate(() => window.wrenholtBuild), "next", "the page runs the new build's files");
+    site.offline = true;
+    await page.reload();
+    await gameReady(page);
+    assert.equal(await page.evaluate(() => window.wrenholtBuild), "next", "and keeps them offline");
+    await tap(page, "dead");
+    assert.equal(await scene(page), "s2", "with the same saved game");
+    site.offline = false;
+  } finally {
+    site.root = dist;
+    rmSync(next, { recursive: true, force: true });
+  }
+});

@@ -1,0 +1,86 @@
+// The page's sounds, heard through a spy on Web Audio's source nodes: the first button sound of a
+// fresh page plays, the background loop starts after a reload and a press on Continue, and sounds
+// whose files arrive late start then, the loop still, a one-shot gone stale not at all.
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import assert from "node:assert/strict";
+import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+
+// Every source node started, with what it plays.
+const spy = () => {
+  window.startedSounds = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.startedSounds.push({ loop: this.loop, seconds: this.buffer ? this.buffer.duration : 0,
+                                running: this.context.state === "running" });
+    return start.apply(this, args);
+  };
+};
+
+// The length of a WAV file's sound, from its header.
+function wavSeconds(file) {
+  const b = readFileSync(file);
+  let rate = 0, blockAlign = 0;
+  for (let at = 12; at + 8 <= b.length;) {
+    const id = b.toString("ascii", at, at + 4), size = b.readUInt32LE(at + 4);
+    if (id === "fmt ") { rate = b.readUInt32LE(at + 12); blockAlign = b.readUInt16LE(at + 20); }
+    if (id === "data") return size / blockAlign / rate;
+    at += 8 + size + (size & 1);
+  }
+  throw new Error(`${file}: no sound data`);
+}
+
+const started = page => page.evaluate(() => window.startedSounds);
+const isSound = (s, seconds) => Math.abs(s.seconds - seconds) < 0.01;
+
+await run("the first button sound plays, the loop starts after Continue, late files start the loop and drop stale clicks",
+          async ({ site, browser, failures, dist }) => {
+  const land = JSON.parse(readFileSync(path.join(dist, "land/stage.json"))).sounds;
+  const btn = wavSeconds(path.join(dist, "land", land.btn));
+  const loop = wavSeconds(path.join(dist, "land", land.bgSnd));
+  assert.ok(Math.abs(btn - loop) > 0.05, "the test tells the two sounds apart by their length");
+
+  const context = await browser.newContext(phone);
+  await context.addInitScript(spy);
+  const page = await openPage(context, failures);
+  await page.goto(site.url);
+  await gameReady(page);
+  await tap(page, "start_btn");
+  await page.waitForFunction(() => window.startedSounds.length > 0, null, { timeout: 3000 });
+  const first = (await started(page))[0];
+  assert.ok(isSound(first, btn) && !first.loop && first.running, `the first press sounds "btn": ${JSON.stringify(first)}`);
+  await tap(page, "play_btn");
+  assert.equal(await scene(page), "s1");
+  await page.waitForTimeout(1300); // the save
+
+  await page.reload();
+  await gameReady(page);
+  assert.deepEqual(await started(page), [], "nothing sounds before a press");
+  await tap(page, "dead");
+  assert.equal(await scene(page), "s1");
+  await page.waitForFunction(() => window.startedSounds.some(s => s.loop), null, { timeout: 3000 });
+  const loops = (await started(page)).filter(s => s.loop);
+  assert.equal(loops.length, 1);
+  assert.ok(isSound(loops[0], loop) && loops[0].running, `the loop is the background loop: ${JSON.stringify(loops[0])}`);
+
+  // The sound files take a second and a half to arrive, long after the presses that asked for them.
+  const slow = await browser.newContext(phone);
+  await slow.addInitScript(spy);
+  await slow.route("**/*.wav", async route => {
+    const response = await route.fetch();
+    await new Promise(r => setTimeout(r, 1500));
+    await route.fulfill({ response });
+  });
+  const late = await openPage(slow, failures);
+  await late.goto(site.url);
+  await gameReady(late);
+  await tap(late, "start_btn");
+  await tap(late, "play_btn");
+  assert.equal(await scene(late), "s1");
+  assert.deepEqual(await started(late), [], "the files are not there yet");
+  await late.waitForFunction(() => window.startedSounds.some(s => s.loop), null, { timeout: 5000 });
+  await late.waitForTimeout(300);
+  const heard = await started(late);
+  assert.equal(heard.filter(s => s.loop).length, 1, "the loop starts once its file is there");
+  assert.deepEqual(heard.filter(s => !s.loop), [], "the button sounds asked for long before are dropped");
+});

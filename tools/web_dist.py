@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Lays out the web build's files beside the compiled core: the page, the land, the icons drawn
+from the emblem's SVG and the web manifest that lets a phone install the game."""
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+
+PAGE_FILES = ["index.html", "wrenholt.js", "sound.js"]
+# name, pixel size, maskable
+ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False), ("icon-maskable-512.png", 512, True),
+         ("apple-touch-icon.png", 180, True), ("favicon.png", 32, False)]
+
+
+def land_background(land):
+    """The colour the land gives the space around its stage, as #rrggbb."""
+    with open(os.path.join(land, "stage.json")) as f:
+        doc = json.load(f)
+    value = doc.get("stage", {}).get("background", "#000000")
+    value = doc.get("palette", {}).get(value, value)
+    if not re.fullmatch(r"#[0-9a-fA-F]{6}", value):
+        raise SystemExit(f"stage.json: the background {value!r} is no #rrggbb colour")
+    return value.lower()
+
+
+def maskable(svg):
+    """The emblem on a full-bleed square, shrunk into the circle every launcher's mask keeps."""
+    backdrop = re.search(r'<rect id="backdrop"[^>]*/>', svg).group(0)
+    full = re.sub(r'\srx="[^"]*"', "", backdrop)
+    body = svg.replace(backdrop, full)
+    return re.sub(r'<g id="emblem">', '<g id="emblem" transform="translate(256 256) scale(0.78) translate(-256 -256)">', body)
+
+
+def render(svg_text, size, target):
+    subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", target], input=svg_text.encode(),
+                   check=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--page", required=True)
+    ap.add_argument("--land", required=True)
+    ap.add_argument("--icon", required=True)
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    background = land_background(args.land)
+    os.makedirs(args.out, exist_ok=True)
+    for name in PAGE_FILES:
+        with open(os.path.join(args.page, name)) as f:
+            text = f.read()
+        with open(os.path.join(args.out, name), "w") as f:
+            f.write(text.replace("@LAND_BACKGROUND@", background))
+
+    land = os.path.join(args.out, "land")
+    shutil.rmtree(land, ignore_errors=True)
+    shutil.copytree(args.land, land)
+    docs = sorted(f for f in os.listdir(land) if f.endswith(".json") and f != "manifest.json")
+    docs.sort(key=lambda f: f != "stage.json")  # the stage first: it names the sounds and the palette
+    with open(os.path.join(land, "manifest.json"), "w") as f:
+        json.dump({"documents": docs}, f)
+
+    with open(args.icon) as f:
+        svg = f.read()
+    shutil.copyfile(args.icon, os.path.join(args.out, "icon.svg"))
+    for name, size, mask in ICONS:
+        render(maskable(svg) if mask else svg, size, os.path.join(args.out, name))
+
+    manifest = {
+        "name": "Wrenholt",
+        "short_name": "Wrenholt",
+        "description": "Escape from a walled land of locks and puzzle boards.",
+        "start_url": "./",
+        "scope": "./",
+        "display": "fullscreen",
+        "orientation": "landscape",
+        "theme_color": background,
+        "background_color": background,
+        "icons": [
+            {"src": "icon-192.png", "sizes": "192x192", "type": "image/png", "purpose": "any"},
+            {"src": "icon-512.png", "sizes": "512x512", "type": "image/png", "purpose": "any"},
+            {"src": "icon-maskable-512.png", "sizes": "512x512", "type": "image/png", "purpose": "maskable"},
+        ],
+    }
+    with open(os.path.join(args.out, "manifest.webmanifest"), "w") as f:
+        json.dump(manifest, f, indent=2)
+
+
+if __name__ == "__main__":
+    main()
