@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/geometry.hpp"
+#include "platform/keyed_listeners.hpp"
 
 namespace wrenholt::platform {
 
@@ -25,23 +26,6 @@ struct Event {
 
 using Handler = std::function<void(const Event&)>;
 
-// Listeners are keyed by (event, handler id): registering the same pair again changes nothing.
-class Listeners {
-  public:
-    void add(EventType type, const std::string& id, Handler fn);
-    void remove(EventType type, const std::string& id);
-    bool has(EventType type, const std::string& id) const;
-    bool any() const { return !entries_.empty(); }
-    // A copy, so a handler may add or remove listeners while the event is being delivered.
-    std::vector<Handler> handlersFor(EventType type) const;
-
-  private:
-    struct Entry {
-        EventType type;
-        std::string id;
-        Handler fn;
-    };
-    std::vector<Entry> entries_;
-};
+using Listeners = KeyedListeners<EventType, Handler>;
 
 }  // namespace wrenholt::platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyed_listeners.hpp"
 #include "platform/value.hpp"
 
 namespace wrenholt::platform {
@@ -78,12 +79,7 @@ class AppNotices {
     void raise(Kind kind) const;
 
   private:
-    struct Entry {
-        Kind kind;
-        std::string id;
-        Listener fn;
-    };
-    std::vector<Entry> entries_;
+    KeyedListeners<Kind, Listener> listeners_;
     int idleThreshold_ = 0;
 };
 

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "key 2.5", "key -1", "key 2147483648", "store a b c", "scene now",
                       "state all", "tree x", "restart now", "kill -9", "idle 5", "tap nan 5",
                       "tap 1 inf", "tap 1e7 1", "press 5 1e999", "drag 1 2 nan 4"),
-    [](const ::testing::TestParamInfo<const char*>& info) {
-        return "line" + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<const char*>& param) {
+        return "line" + std::to_string(param.index);
     });
 
 TEST(Script, AWaitUpToADayIsPlayedAndAWholeNumberMayHaveAnExponent) {

@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "refers to something outside itself: a declaration that names another file"},
         DamagedArt{"included_file.svg", Placed::Fixture,
                    "refers to something outside itself: href \"/etc/hostname\""}),
-    [](const ::testing::TestParamInfo<DamagedArt>& info) {
-        std::string name = info.param.fixture;
+    [](const ::testing::TestParamInfo<DamagedArt>& param) {
+        std::string name = param.param.fixture;
         name = name.substr(0, name.find('.'));
         return name;
     });

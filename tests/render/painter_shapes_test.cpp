@@ -30,12 +30,13 @@ const content::Land& shapesLand() {
 struct PaintedShapes : ::testing::Test {
     platform::Stage stage{shapesLand()};
     DrawList list;
+    ArtCache art;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 200);
     PaintedShapes() {
         stage.launch();
         list.update(stage);
         cairo_t* cr = cairo_create(surface);
-        paint(cr, stage.land(), list, 1, 1);
+        paint(cr, stage.land(), list, 1, 1, art);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
     }
