@@ -8,11 +8,12 @@
 namespace wrenholt::bench {
 
 struct InTheFirstScene {
-    content::Land land = render::loadCheckedLand(WRENHOLT_LAND_DIR);
+    content::Land land;
     platform::MemoryStore store;
     platform::AppNotices notices;
     game::Game game{land, {&store, nullptr, nullptr, nullptr, nullptr, &notices}};
-    InTheFirstScene() {
+    explicit InTheFirstScene(content::Land l = render::loadCheckedLand(WRENHOLT_LAND_DIR))
+        : land(std::move(l)) {
         auto& stage = game.stage();
         stage.advance(100);
         for (const char* button : {"start_btn", "play_btn"}) {

@@ -4,6 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 out=build/web
+rm -rf "$out/dist"  # a file dropped from the build must not linger in the offline cache
 mkdir -p "$out/obj" "$out/include" "$out/dist"
 # Only the header-only library the core needs: never all of /usr/include.
 ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
@@ -26,6 +27,11 @@ em++ "${flags[@]}" "${objects[@]}" -o "$out/dist/wrenholt-core.js" --no-entry -s
     -sEXPORT_NAME=WrenholtCore -sEXPORTED_FUNCTIONS="$exports" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString \
     -sALLOW_MEMORY_GROWTH=1
 python3 tools/web_dist.py --page app/web/page --land content/land --icon app/icon/wrenholt.svg --out "$out/dist"
+# The walkthrough, written by a native build from the land and the rule tables (see cmake/data.cmake).
+native=${WRENHOLT_NATIVE_BUILD:-build/release}
+if [ ! -f "$native/CMakeCache.txt" ]; then cmake --preset release >/dev/null; native=build/release; fi
+cmake --build "$native" --target walkthrough -j "$(nproc)" >/dev/null
+cp -r "$native/share/wrenholt/site/." "$out/dist/"
 # Last: the service worker lists every other file of the build.
 python3 tools/web_offline.py --template app/web/page/sw.js "$out/dist"
 echo "built $out/dist"

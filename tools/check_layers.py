@@ -19,7 +19,7 @@ MAY_INCLUDE = {
     "src/puzzles": ["content", "platform", "shell"],
     "src/game": ["content", "platform", "shell", "inventory", "navigation", "scenes", "puzzles"],
 }
-APP = ["content", "platform", "render", "store", "shell", "game"]
+APP = ["content", "platform", "render", "store", "shell", "game", "data"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
 
 

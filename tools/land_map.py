@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the land's map (docs/land-map.svg) and writes its frame table (docs/land.md) from the
 content, so both stay true to what the game loads: python3 tools/land_map.py"""
+import argparse
 import html
 import json
 import os
@@ -8,8 +9,11 @@ import re
 from collections import deque
 
 HERE = os.path.dirname(__file__)
-LAND = os.path.join(HERE, "..", "content", "land")
-DOCS = os.path.join(HERE, "..", "docs")
+_args = argparse.ArgumentParser(description="Draws the land's map and writes its frame table.")
+_args.add_argument("--land", default=os.path.join(HERE, "..", "content", "land"), help="the land to map")
+_args.add_argument("--docs", default=os.path.join(HERE, "..", "docs"), help="where to write the map")
+_args = _args.parse_args()
+LAND, DOCS = _args.land, _args.docs
 HOTSPOT = re.compile(r"^s\d+$")
 
 

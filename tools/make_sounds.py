@@ -2,14 +2,17 @@
 """Writes the land's sound effects (content/land/sounds/*.wav), synthesised, so no recording is
 needed: a soft button chime, a click, a pick-up sparkle and a calm background loop. The game
 plays effects at gain 3 and the loop at 1.2 (1 is a file's own level), so the files are made
-quiet enough to take that gain without clipping."""
+quiet enough to take that gain without clipping.
+
+    python3 tools/make_sounds.py [FOLDER]   (default content/land/sounds)"""
 import math
 import os
+import sys
 import struct
 import wave
 
 RATE = 22050
-OUT = os.path.join(os.path.dirname(__file__), "..", "content", "land", "sounds")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content", "land", "sounds")
 
 
 def write(name, samples):

@@ -6,7 +6,9 @@
 
 #include "cli/script.hpp"
 #include "cli/session.hpp"
+#include "data/data_dir.hpp"
 #include "content/loader.hpp"
+#include "game/clue_check.hpp"
 #include "game/land_check.hpp"
 #include "game/rules.hpp"
 #include "render/svg_art.hpp"
@@ -14,7 +16,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"Wrenholt, headless: runs a script of taps, waits and queries against the game"};
     wrenholt::cli::Options options;
-    std::string contentDir = WRENHOLT_LAND_DIR;
+    std::string contentDir = wrenholt::data::defaultLand();
     std::string adverts = "on";
     std::string scriptPath = "-";
     bool check = false, rules = false;
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
     }
     if (check) {
         auto problems = wrenholt::game::checkLand(land);
+        for (const auto& p : wrenholt::game::checkClues(land, wrenholt::game::gameRules()))
+            problems.push_back(p);
         for (const auto& p : problems)
             std::cout << p << '\n';
         return problems.empty() ? 0 : 2;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/services.hpp"
@@ -18,16 +19,27 @@ class StderrLog : public platform::DevLog {
     }
 };
 
+// A bare path (no maker's host in this build) is a page installed with the game, under site/.
 class SdlBrowser : public platform::BrowserService {
   public:
-    void open(const std::string& url, const std::string&) override { SDL_OpenURL(url.c_str()); }
-};
+    SdlBrowser(std::filesystem::path site, platform::DevLog& log) : site_(std::move(site)), log_(log) {}
+    void open(const std::string& url, const std::string&) override {
+        if (url.empty() || url[0] != '/') {
+            SDL_OpenURL(url.c_str());
+            return;
+        }
+        std::error_code ec;
+        auto page = std::filesystem::path(site_ / url.substr(1)) / "index.html";
+        if (url.find("..") != std::string::npos || !std::filesystem::is_regular_file(page, ec)) {
+            log_.line("no page for " + url + " is installed in " + site_.string());
+            return;
+        }
+        SDL_OpenURL(("file://" + page.lexically_normal().string()).c_str());
+    }
 
-class NoAdverts : public platform::AdvertService {
-  public:
-    bool available() const override { return false; }
-    void init(const std::string&) override {}
-    void show(const std::string&) override {}
+  private:
+    std::filesystem::path site_;
+    platform::DevLog& log_;
 };
 
 }  // namespace wrenholt::native

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/loader.hpp"
+#include "data/data_dir.hpp"
 #include "desktop_services.hpp"
 #include "game/game.hpp"
 #include "input_recorder.hpp"
@@ -42,7 +43,7 @@ std::string prepareSaveFolder(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ParsedOptions parsed = parseOptions({argv + 1, argv + argc}, WRENHOLT_LAND_DIR);
+    ParsedOptions parsed = parseOptions({argv + 1, argv + argc}, data::defaultLand());
     if (!parsed.options) {
         std::fprintf(parsed.status == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
         return parsed.status;
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
         Window window(land, options.windowWidth, options.windowHeight, options.fullscreen);
         StderrLog log;
         MixerSound sound(land, log);
-        SdlBrowser browser;
-        NoAdverts adverts;
+        SdlBrowser browser(data::dataFolder(data::programFolder()) / "site", log);
+        platform::NoAdverts adverts;
         platform::AppNotices notices;
         store::SqliteStore store(saveDir + "/save.db", [&](const std::string& l) { log.line(l); });
         std::optional<InputRecorder> recorder;

@@ -98,6 +98,12 @@ std::string drawListJson(const render::DrawList& list) {
                                  {"t", transformJson(it.transform)},
                                  {"a", it.alpha}});
                 break;
+            case render::DrawItem::Kind::Svg:
+                items.push_back({{"svg", it.svg->file},
+                                 {"box", it.svg->box},
+                                 {"t", transformJson(it.transform)},
+                                 {"a", it.alpha}});
+                break;
             case render::DrawItem::Kind::Text: {
                 const auto& st = *it.textStyle;
                 items.push_back({{"field",

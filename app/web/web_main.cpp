@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art_near.hpp"
 #include "content/loader.hpp"
 #include "draw_list_json.hpp"
 #include "game/game.hpp"
@@ -23,11 +24,12 @@ struct Web {
     web::WebSound sound;
     web::WebBrowser browser;
     web::ConsoleLog log;
-    web::NoAdverts adverts;
+    platform::NoAdverts adverts;
     platform::AppNotices notices;
     std::unique_ptr<game::Game> game;
     render::DrawList list;
-    std::string answer;  // the last text handed to the page; valid until the next call
+    int artShownFor = 0;  // the root frame whose nearby art the page was last told of
+    std::string answer;   // the last text handed to the page; valid until the next call
 };
 
 Web& page() {
@@ -105,6 +107,16 @@ EMSCRIPTEN_KEEPALIVE int wh_idle_seconds() {
 EMSCRIPTEN_KEEPALIVE const char* wh_draw_list() {
     auto& w = page();
     return answer(w.list.update(w.game->stage()) ? web::drawListJson(w.list) : "");
+}
+
+// The SVG files of the view shown and of the views one hotspot away, as a JSON array, when the
+// view changed since the last call; else "".
+EMSCRIPTEN_KEEPALIVE const char* wh_art_near() {
+    auto& w = page();
+    int frame = w.game->stage().root().currentFrame();
+    if (frame == w.artShownFor) return answer("");
+    w.artShownFor = frame;
+    return answer(nlohmann::json(content::artNear(w.land, frame)).dump());
 }
 
 EMSCRIPTEN_KEEPALIVE int wh_hand_cursor(double x, double y) {

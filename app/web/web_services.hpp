@@ -77,12 +77,4 @@ class ConsoleLog : public platform::DevLog {
     void line(const std::string& text) override { js_log(text.c_str()); }
 };
 
-// Phones' browsers offer no interstitials to this game.
-class NoAdverts : public platform::AdvertService {
-  public:
-    bool available() const override { return false; }
-    void init(const std::string&) override {}
-    void show(const std::string&) override {}
-};
-
 }  // namespace wrenholt::web

@@ -391,10 +391,14 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
         throw LoadError(file, lineAndColumn(text, parser.byte),
                         "not valid JSON (" + what.substr(cut) + ")");
     }
+    readDocument(land, file, doc);
+}
+
+void readDocument(Land& land, const std::string& file, const json& doc) {
     try {
         readObjects(land, file, doc);
     } catch (const json::exception& e) {
-        // Every read above checks its kind first; this only keeps a missed case to one line.
+        // Every read checks its kind first; this only keeps a missed case to one line.
         throw LoadError(file, "", e.what());
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,8 @@ Land loadLand(const std::string& directory, const SvgCheck& check = {});
 // Adds one document to a land under construction; `file` is only used in messages. Used by the
 // folder loader and by tests on inline documents.
 void readDocument(Land& land, const std::string& file, const std::string& text);
+// The same for a document already parsed (tools that edit lands in memory).
+void readDocument(Land& land, const std::string& file, const nlohmann::json& doc);
 // Checks what only the whole land can tell (symbols that exist, spans inside frame counts).
 void finishLand(Land& land, const std::string& file);
 

@@ -1,14 +1,14 @@
 #include "game/first_scene.hpp"
 
 #include "scenes/containers.hpp"
+#include "shell/root_frames.hpp"
 
 namespace wrenholt::game {
 
 using platform::Clip;
+using shell::kFirstScene;
 
 namespace {
-
-constexpr int kFirstScene = 5;
 
 void enterFirstScene(shell::GameRoot& root, navigation::Dispatcher& dispatcher,
                      inventory::Inventory& inventory, Clip& frame) {

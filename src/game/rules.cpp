@@ -112,6 +112,7 @@ void addThings(Rules& r) {
     }
     for (int n = shell::kFirstItemInPlay; n <= shell::kLastItemInPlay; ++n)
         r.items.push_back(flag("tobj", n));
+    r.slots = shell::kSlots;
     r.pageX.assign(inventory::kPageX.begin() + 1, inventory::kPageX.end());
 }
 
@@ -201,6 +202,7 @@ nlohmann::json rulesJson(const Rules& r) {
     out["items"] = r.items;
     for (const auto& l : r.loose)
         out["loose"].push_back({{"frame", l.frame}, {"names", l.names}});
+    out["slots"] = r.slots;
     out["pageX"] = r.pageX;
     out["firstScene"] = r.firstScene;
     out["backButton"] = r.backButton;

@@ -104,6 +104,7 @@ struct Rules {
     std::vector<SetRule> sets;
     std::vector<std::string> items;  // "tobj14" ...
     std::vector<LooseRule> loose;
+    int slots = 0;
     std::vector<double> pageX;  // the bar's x for pages 1 to 6
     std::string firstScene, backButton, exitControl;
 };

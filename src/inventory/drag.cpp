@@ -23,8 +23,9 @@ bool isSet(int code) {
 void Inventory::onclickobj1(const platform::Event& e) {
     auto& s = root_.state();
     Clip* pressed = e.currentTarget;
-    if (!pressed || pressed->currentFrame() == 1 || s.Fintake) return;
+    if (!pressed || pressed->currentFrame() == 1 || s.Fintake || !root_.inPlay()) return;
     root_.snd();
+    drag_ = DragPhase::Following;
     s.objNO = pressed->currentFrame();
     const int slotNumber = std::atoi(pressed->name().c_str() + 3);
     if (isSet(s.objNO)) {
@@ -54,7 +55,11 @@ void Inventory::iTweenFun() {
     auto& stage = root_.stage();
     s.invObj = stage.create("objclass", "invObj");
     Clip* cont = root_.find("cont");
-    if (!s.invObj || !cont) return;
+    if (!s.invObj || !cont) {
+        // Nothing to drag: the item goes straight back.
+        drag_ = DragPhase::FlyingBack;
+        return next2();
+    }
     cont->addChild(s.invObj);
     s.invObj->gotoAndStop(isSet(s.objNO) ? s.objNO + 55 : s.objNO);
     platform::Point at = cont->globalToLocal(stage.pointer());
@@ -68,12 +73,15 @@ void Inventory::iTweenFun() {
 
 void Inventory::onclickMOVE() {
     auto& s = root_.state();
-    if (!s.invObj) return;
+    if (!s.invObj || drag_ != DragPhase::Following) return;
     for (const char* zone : {"rhit1", "rhit2", "rhit3"})
         if (Clip* z = root_.find(zone); z && s.invObj->hitTestObject(*z)) return flyBack();
 }
 
+// The release listener stays until the drag has ended, but only the release of the pointer that
+// drags the copy counts: the copy on its way back is not dropped again.
 void Inventory::onclickUP() {
+    if (drag_ != DragPhase::Following) return;
     if (useDraggedItem(root_, *this)) return;
     flyBack();
 }
@@ -81,7 +89,8 @@ void Inventory::onclickUP() {
 void Inventory::flyBack() {
     auto& s = root_.state();
     auto& stage = root_.stage();
-    if (!s.invObj) return;
+    if (!s.invObj || drag_ != DragPhase::Following) return;
+    drag_ = DragPhase::FlyingBack;
     stage.follow(nullptr);
     s.invObj->off(EventType::Move, "onclickMOVE");
     Clip* home = slot(s.iobjNO);
@@ -94,6 +103,8 @@ void Inventory::flyBack() {
 
 void Inventory::next2() {
     auto& s = root_.state();
+    if (drag_ != DragPhase::FlyingBack) return;
+    drag_ = DragPhase::None;
     root_.stage().off(EventType::Release, "onclickUP");
     s.Fintake = false;
     if (isSet(s.objNO)) {
@@ -110,6 +121,7 @@ void Inventory::next2() {
 
 void Inventory::endDrag() {
     auto& s = root_.state();
+    drag_ = DragPhase::None;
     root_.stage().off(EventType::Release, "onclickUP");
     root_.stage().follow(nullptr);
     if (s.invObj) s.invObj->off(EventType::Move, "onclickMOVE");

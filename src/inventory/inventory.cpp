@@ -110,15 +110,20 @@ void Inventory::pmove2() {
     stepBy("lmove", kLeftSteps);
 }
 
+namespace {
+
+// 0 when every slot is taken.
+int lowestEmptySlot(const shell::GameState& s) {
+    for (int n = 1; n <= kSlots; ++n)
+        if (s.isetArr.intAt(n) == 1) return n;
+    return 0;
+}
+
+}  // namespace
+
 void Inventory::checkCount() {
     auto& s = root_.state();
-    s.tcount = 0;
-    for (int n = 1; n <= kSlots; ++n) {
-        if (s.isetArr.intAt(n) == 1) {
-            s.tcount = n;
-            break;
-        }
-    }
+    s.tcount = lowestEmptySlot(s);
     spannerFun();
 }
 
@@ -198,12 +203,16 @@ void Inventory::pickUpItem(Clip& item, int n) {
     s.objNO = n + 1;
     attachInv(item);
     item.setVisible(false);
-    takkk([this, code = s.objNO] {
+    takkk([this, code = s.objNO, n] {
         checkCount();
         const int landing = root_.state().tcount;
-        tweenFun(landing, [this, landing, code] {
+        tweenFun(landing, [this, landing, code, n] {
             if (Clip* icon = slot(landing)) icon->gotoAndStop(code);
             setSlot(landing, code);
+            // Taken and in the bar reach the store together: a quit before the next save must
+            // not leave the item in the bar and in its scene as well.
+            if (n >= 1 && n < static_cast<int>(root_.saveKeys().IOArr.size()))
+                root_.services().store->set(root_.saveKeys().IOArr[n], 1);
             checkCount();
             land();
         });
@@ -245,9 +254,10 @@ void Inventory::pickUpPiece(Clip& piece, int set, int number) {
 
 // A save can fall inside a flight or a drag, when a piece or an item is counted as taken but is
 // neither in a slot nor placed. What the record says was picked up and not yet used goes back
-// into the bar.
+// into the bar. A sound save is left as it is, page marks never set included.
 void Inventory::repairInterruptedFlights() {
     auto& s = root_.state();
+    bool repaired = false;
     for (const auto& h : kHolders) {
         const int k = h.set;
         int held = 0;
@@ -256,26 +266,39 @@ void Inventory::repairInterruptedFlights() {
         for (int i = 1; i <= h.places; ++i)
             held -= s.holder(h.list).intAt(i) == 2 ? 1 : 0;
         if (held <= 0) continue;
-        s.tNo[k] = std::max(s.tNo[k], held);
-        if (!s.get[k] || s.atNum[k] < 1 || s.atNum[k] > kSlots) {
-            checkCount();
-            if (s.tcount == 0) continue;
-            s.get[k] = true;
-            s.atNum[k] = s.tcount;
-            s.inchk[k].set(1, pageOf(s.tcount));
+        if (s.tNo[k] < held) {
+            s.tNo[k] = held;
+            repaired = true;
         }
-        if (s.isetArr.intAt(s.atNum[k]) != k + 1) setSlot(s.atNum[k], k + 1);
+        if (!s.get[k] || s.atNum[k] < 1 || s.atNum[k] > kSlots) {
+            const int free = lowestEmptySlot(s);
+            if (free == 0) continue;
+            s.get[k] = true;
+            s.atNum[k] = free;
+            s.inchk[k].set(1, pageOf(free));
+            repaired = true;
+        }
+        if (s.isetArr.intAt(s.atNum[k]) != k + 1) {
+            setSlot(s.atNum[k], k + 1);
+            repaired = true;
+        }
     }
     for (const auto& u : kSockets) {
-        if (s.invArr.intAt(u.item) != 1 || s.ckk[u.ckk]) continue;
         bool held = false;
         for (int n = 1; n <= kSlots; ++n)
             held = held || s.isetArr.intAt(n) == u.item + 1;
-        if (held) continue;
-        checkCount();
-        if (s.tcount > 0) setSlot(s.tcount, u.item + 1);
+        // An item in the bar was taken, even when the quit came before its flag was saved.
+        if (held && s.invArr.intAt(u.item) != 1) {
+            s.invArr.set(u.item, 1);
+            repaired = true;
+        }
+        if (held || s.invArr.intAt(u.item) != 1 || s.ckk[u.ckk]) continue;
+        if (const int free = lowestEmptySlot(s)) {
+            setSlot(free, u.item + 1);
+            repaired = true;
+        }
     }
-    checkCount();
+    if (repaired) checkCount();
 }
 
 }  // namespace wrenholt::inventory

@@ -53,7 +53,8 @@ class Inventory {
     void pickUpItem(platform::Clip& item, int n);
     void pickUpPiece(platform::Clip& piece, int set, int number);
 
-    // At a resume: gives back a slot to what a save during a flight or a drag left without one.
+    // At a resume: gives back a slot to what a save during a flight or a drag left without one,
+    // and counts as taken every item a slot holds.
     void repairInterruptedFlights();
 
     // A use took the dragged item: the copy goes, the drag's listeners with it.
@@ -82,6 +83,10 @@ class Inventory {
     void removeCopy();
 
     shell::GameRoot& root_;
+    // Where the drag that a slot press started stands: a press starts one, and it ends exactly
+    // once, placed or flown back; a second release or a touch during the flight back is ignored.
+    enum class DragPhase { None, Following, FlyingBack };
+    DragPhase drag_ = DragPhase::None;
 };
 
 }  // namespace wrenholt::inventory

@@ -51,6 +51,14 @@ class AdvertService {
     virtual void show(const std::string& unit) = 0;
 };
 
+// A platform without interstitials: the desktop and the phone page.
+class NoAdverts : public AdvertService {
+  public:
+    bool available() const override { return false; }
+    void init(const std::string&) override {}
+    void show(const std::string&) override {}
+};
+
 class BrowserService {
   public:
     virtual ~BrowserService() = default;

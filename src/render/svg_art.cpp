@@ -30,7 +30,16 @@ std::string svgProblem(const std::string& data) {
     std::string problem;
     RsvgHandle* h = parse(data, &problem);
     if (!h) return "not an SVG document librsvg can read (" + problem + ")";
+    gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+    RsvgLength width, height;
+    RsvgRectangle viewBox;
+    rsvg_handle_get_intrinsic_dimensions(h, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
+                                         &viewBox);
     g_object_unref(h);
+    // Without all three a browser guesses the picture's size (300 x 150) and stretches it
+    // otherwise than librsvg does.
+    if (!hasWidth || !hasHeight || !hasViewBox)
+        return "the <svg> element needs a width, a height and a viewBox";
     return "";
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/game_root.hpp"
+#include "shell/root_frames.hpp"
 #include "shell/settings.hpp"
 
 namespace wrenholt::shell {
@@ -12,7 +13,6 @@ using platform::EventType;
 
 namespace {
 
-constexpr int kEndingFrame = 85, kScoreFrame = 86;
 constexpr platform::Millis kExitMs = 500, kEndingMs = 1000;
 constexpr std::int32_t kLowestScore = 100;
 
@@ -68,11 +68,19 @@ void GameRoot::bindExit(Clip& reveal) {
     if (!exit) return;
     exit->handCursor = true;
     exit->on(EventType::Press, "funkhit6", [this](const platform::Event&) {
+        exitPressed_ = true;
         stage_.delay(kExitMs, [this] {
             clearList();
             gotoLabel("fin");
         });
     });
+}
+
+// The game is over from the press on the exit: the clock runs out its last half second, but
+// nothing pauses, mutes, saves or starts again until the start page.
+bool GameRoot::inPlay() const {
+    const int frame = stage_.root().currentFrame();
+    return !exitPressed_ && frame >= kFirstScene && frame < kEndingFrame;
 }
 
 void GameRoot::walkfun() {

@@ -59,6 +59,8 @@ class GameRoot {
     // The save routine, run at every scene entry and every second: writes the saved subset of the
     // record to the store and hands the back memory over to the back button.
     void changeFrame();
+    // True in the scenes until the exit is pressed; the ending and the score screen are no play.
+    bool inPlay() const;
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     // The first scene's steps that belong to the shell, in the order its entry action runs them.
@@ -75,6 +77,7 @@ class GameRoot {
     void stopBackgroundLoop();
     void stopLastEffect();
     void listenForClicks(bool on);
+    bool clickSoundWanted();
     void showMuteFrame(int frame);
     void pauseFunction();
     void muteFunction();
@@ -98,6 +101,7 @@ class GameRoot {
     GameState state_;
     SaveKeys keys_;
     platform::TimerHandle clock_;
+    bool exitPressed_ = false;
     Hooks hooks_;
 };
 

@@ -37,10 +37,19 @@ void GameRoot::listenForClicks(bool on) {
         stage_.off(EventType::Press, "onClickSound");
 }
 
+// Paused, muted or over, the click stays off when the hold-back ends; resume and unmute turn it
+// on again themselves.
+bool GameRoot::clickSoundWanted() {
+    Clip* overlay = find("pauseBg");
+    return inPlay() && !state_.pauseSound && !(overlay && overlay->visible());
+}
+
 void GameRoot::snd() {
     playSound("clicktake");
     listenForClicks(false);
-    stage_.delay(kClickHeldBackMs, [this] { listenForClicks(true); });
+    stage_.delay(kClickHeldBackMs, [this] {
+        if (clickSoundWanted()) listenForClicks(true);
+    });
 }
 
 void GameRoot::showMuteFrame(int frame) {
@@ -49,7 +58,7 @@ void GameRoot::showMuteFrame(int frame) {
 
 void GameRoot::pauseFunction() {
     Clip* overlay = find("pauseBg");
-    if (!overlay) return;
+    if (!overlay || !inPlay()) return;
     if (!overlay->visible()) {
         listenForClicks(false);
         overlay->setVisible(true);
@@ -73,7 +82,7 @@ void GameRoot::pauseFunction() {
 
 void GameRoot::muteFunction() {
     Clip* mute = find("mute_btn");
-    if (!mute) return;
+    if (!mute || !inPlay()) return;
     if (mute->currentFrame() == 1) {
         listenForClicks(false);
         stopBackgroundLoop();
@@ -98,7 +107,7 @@ void GameRoot::listenKey(int code) {
 
 void GameRoot::useridelAction(bool deactivated) {
     Clip* overlay = find("pauseBg");
-    if (!overlay) return;  // outside play there is nothing to pause
+    if (!overlay || !inPlay()) return;  // outside play there is nothing to pause
     if (services_.sound) services_.sound->stopAll();
     state_.bgChannel = 0;
     if (deactivated) overlay->setAlpha(0);

@@ -17,7 +17,9 @@ std::string twoDigits(std::int32_t n) {
 
 }  // namespace
 
+// One clock at a time, however the game got here.
 void GameRoot::startClock() {
+    stopClock();
     clock_ = stage_.scheduler().every(1000, [this] { stimer(); });
     state_.tid = static_cast<std::int32_t>(clock_.id);
 }

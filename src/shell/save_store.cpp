@@ -103,6 +103,7 @@ double GameRoot::panelPosition() {
 }
 
 void GameRoot::changeFrame() {
+    if (!inPlay()) return;  // a finished game is not saved again
     auto& store = *services_.store;
     auto& s = state_;
     Writer writer{store};
@@ -163,6 +164,9 @@ void GameRoot::restoreSavedGame() {
     for (int i = 1; i <= kSlots; ++i)
         reader.element(keys_.Invcount[i], s.isetArr, static_cast<size_t>(i));
     s.pFrame = readText(store, "pFrame");
+    // The clock shows nothing of it until its first tick, but a game ended before that tick
+    // still scores all the time it was played.
+    reader.integer("timecount", s.tim);
     setSlots(reader, keys_, s);
     rows(reader, keys_, s);
     if (hooks_.repairResume) hooks_.repairResume();

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "shell/game_root.hpp"
+#include "shell/root_frames.hpp"
 
 namespace wrenholt::shell {
 
 using platform::Clip;
 using platform::EventType;
-
-namespace {
-
-constexpr int kBootFrame = 1, kStartPage = 2, kAboutPage = 3;
-
-}  // namespace
 
 void GameRoot::registerStartFrames() {
     const std::string& root = stage_.land().rootSymbol;
@@ -23,6 +18,7 @@ void GameRoot::registerStartFrames() {
 }
 
 void GameRoot::enterStartPage(Clip& root) {
+    exitPressed_ = false;
     if (services_.store->get("savedValue")) {
         if (Clip* dead = find("dead")) {
             dead->gotoAndStop(2);

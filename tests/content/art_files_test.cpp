@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "3145728 bytes, more than the 2097152 an art file may have"},
         DamagedArt{"unclosed.svg", Placed::Fixture, "not an SVG document librsvg can read ("},
         DamagedArt{"not_svg.svg", Placed::Fixture, "not an SVG document librsvg can read ("},
+        DamagedArt{"no_view_box.svg", Placed::Fixture,
+                   "the <svg> element needs a width, a height and a viewBox"},
         DamagedArt{"image_from_the_web.svg", Placed::Fixture,
                    "refers to something outside itself: href \"https://example.com/photo.png\""},
         DamagedArt{"image_beside_it.svg", Placed::Fixture,

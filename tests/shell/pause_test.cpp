@@ -1,6 +1,8 @@
 // Pause, mute and the keys, the idle and deactivate notices, and the click sound.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -86,6 +88,43 @@ TEST_F(Pause, IdleAndDeactivatePauseAndADeactivatedOverlayTurnsOpaqueOnResume) {
     EXPECT_FALSE(paused());
     EXPECT_EQ(g.find("pauseBg")->alpha(), 1);
     EXPECT_EQ(g.notices.idleThresholdSeconds(), 40);
+}
+
+TEST(ClickHoldBack, APauseOrMuteInsideItStaysSilent) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayingGame&)> pause;
+    };
+    const Case cases[] = {
+        {"P", [](PlayingGame& game) { game.stage().keyUp('P'); }},
+        {"idle", [](PlayingGame& game) { game.notices.raise(platform::AppNotices::Kind::Idle); }},
+        {"deactivate",
+         [](PlayingGame& game) { game.notices.raise(platform::AppNotices::Kind::Deactivate); }},
+        {"mute", [](PlayingGame& game) { game.stage().keyUp('M'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayingGame g;
+        g.startNewGame();
+        ASSERT_TRUE(g.tap("Gobj21"));
+        g.stage().advance(100);
+        c.pause(g);
+        g.stage().advance(1000);
+        g.events.str("");
+        for (int i = 0; i < 2; ++i) {
+            g.stage().pointerDown({200, 300});
+            g.stage().pointerUp({200, 300});
+        }
+        EXPECT_EQ(g.events.str().find("clickSnd"), std::string::npos) << g.events.str();
+        if (g.find("pauseBg")->visible())
+            ASSERT_TRUE(g.tap("pauseBg.btn"));
+        else
+            g.stage().keyUp('M');
+        g.events.str("");
+        g.stage().pointerDown({200, 300});
+        g.stage().pointerUp({200, 300});
+        EXPECT_EQ(g.events.str(), "sound play clickSnd 3 0\n") << "back on with the game";
+    }
 }
 
 }  // namespace

@@ -151,6 +151,22 @@ TEST(SaveStore, ContinuingRestoresTheSceneTheRecordAndTheBackTarget) {
     EXPECT_EQ(g.scene(), "s31") << "the back button leads where it led before the restart";
 }
 
+TEST(SaveStore, PageMarksNeverSetStayAbsentThroughAContinue) {
+    PlayingGame g;
+    g.startNewGame();
+    ASSERT_TRUE(g.tap("s2"));
+    ASSERT_FALSE(g.store.get("rowArr5"));
+    PlayingGame next;
+    next.store.replaceAll(g.store.all());
+    next.stage().advance(100);
+    next.tap("dead");
+    next.stage().advance(1000);
+    for (const char* key : {"rowArr5", "rowArr6", "rowArr7", "rowArr10"})
+        EXPECT_FALSE(next.store.get(key)) << key;
+    EXPECT_TRUE(platform::isNothing(next.state().rowArr.at(5)));
+    EXPECT_EQ(next.store.get("rowArr1"), Value(0));
+}
+
 TEST(SaveStore, StartForgetsTheSavedGameButKeepsItsKeysUntilTheNextSave) {
     PlayingGame g;
     g.store.replaceAll({{"savedValue", text("s9")}, {"chk6", true}});

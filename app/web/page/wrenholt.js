@@ -16,8 +16,12 @@
     playSound(name, volume, loops) { return sound ? sound.play(name, volume, loops) : 0; },
     stopSound(handle) { if (sound) sound.stop(handle); },
     stopAllSounds() { if (sound) sound.stopAll(); },
-    // A link must not take the player away from the game: every page opens beside it.
-    openPage(url, target) { window.open(url, target || "_blank", "noopener"); },
+    // A link must not take the player away from the game: every page opens beside it. A bare
+    // path is a page this build ships beside the game (the walkthrough).
+    openPage(url, target) {
+      const href = url.startsWith("/") ? new URL(url.slice(1), document.baseURI).href : url;
+      window.open(href, target || "_blank", "noopener");
+    },
   };
 
   // Every file of the build is kept for playing offline (see sw.js).
@@ -131,6 +135,78 @@
     }
   }
 
+  // ------------------------------------------------------------ SVG art
+  // The browser draws the land's SVG files itself. Each file is fetched and decoded once, and
+  // each picture kept as a bitmap of the size it is shown at, so a frame only copies pixels.
+  // Bitmaps past the budget go, least recently drawn first.
+  const ART_BUDGET = 96 << 20; // bytes
+  const artFiles = new Map(); // file -> { image, failed }
+  const artBitmaps = new Map(); // file and sizes -> { canvas, bytes, used }
+  let artBytes = 0, artClock = 0, artPending = 0;
+
+  function artFile(file) {
+    let art = artFiles.get(file);
+    if (art) return art;
+    art = { image: null, failed: false };
+    artFiles.set(file, art);
+    const image = new Image();
+    image.src = "land/" + file;
+    artPending++;
+    image.decode()
+      .then(() => { art.image = image; dirty = true; })
+      .catch(() => { art.failed = true; console.error("Wrenholt: cannot draw land/" + file); })
+      .finally(() => { artPending--; });
+    return art;
+  }
+
+  // Whether the list shows a picture still on its way.
+  function artArriving(list) {
+    return list.some(it => it.svg && !artFile(it.svg).image && !artFile(it.svg).failed);
+  }
+
+  function artBitmap(image, box, dw, dh) {
+    const canvas = document.createElement("canvas");
+    canvas.width = Math.max(1, Math.ceil(Math.abs(dw) - 1e-6));
+    canvas.height = Math.max(1, Math.ceil(Math.abs(dh) - 1e-6));
+    const g = canvas.getContext("2d");
+    // A flipped placement shows the picture mirrored, as its shapes are.
+    g.setTransform(dw / box[2], 0, 0, dh / box[3], dw < 0 ? -dw : 0, dh < 0 ? -dh : 0);
+    g.drawImage(image, 0, 0, box[2], box[3]);
+    return { canvas, bytes: canvas.width * canvas.height * 4, used: 0 };
+  }
+
+  function drawArt(it, sx, sy) {
+    const art = artFile(it.svg);
+    if (!art.image) return;
+    const t = it.t, box = it.box;
+    const dw = sx * t[0] * box[2], dh = sy * t[1] * box[3];
+    if (!dw || !dh) return;
+    const key = it.svg + " " + box[2] + " " + box[3] + " " + Math.round(dw * 64) + " " + Math.round(dh * 64);
+    let bitmap = artBitmaps.get(key);
+    if (!bitmap) {
+      bitmap = artBitmap(art.image, box, dw, dh);
+      artBitmaps.set(key, bitmap);
+      artBytes += bitmap.bytes;
+      while (artBytes > ART_BUDGET && artBitmaps.size > 1) {
+        let oldest = null;
+        for (const [k, b] of artBitmaps) if (k !== key && (!oldest || b.used < oldest[1].used)) oldest = [k, b];
+        artBitmaps.delete(oldest[0]);
+        artBytes -= oldest[1].bytes;
+      }
+    }
+    bitmap.used = ++artClock;
+    const x0 = sx * (t[0] * box[0] + t[2]), y0 = sy * (t[1] * box[1] + t[3]);
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.shadowBlur = 0;
+    ctx.drawImage(bitmap.canvas, Math.min(x0, x0 + dw), Math.min(y0, y0 + dh));
+  }
+
+  // The art of the view shown and of the views one hotspot away, fetched before it is needed.
+  function fetchArtNear() {
+    const near = call("wh_art_near", "string", [], []);
+    if (near) for (const file of JSON.parse(near)) artFile(file);
+  }
+
   function paint() {
     fitCanvas();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -147,8 +223,9 @@
       }
       if (it.k === "end") { ctx.restore(); glows.pop(); continue; }
       const t = it.t;
-      ctx.setTransform(sx * t[0], 0, 0, sy * t[1], sx * t[2], sy * t[3]);
       ctx.globalAlpha = Math.max(0, Math.min(1, it.a));
+      if (it.svg) { drawArt(it, sx, sy); continue; }
+      ctx.setTransform(sx * t[0], 0, 0, sy * t[1], sx * t[2], sy * t[3]);
       const glow = glows.findLast ? glows.findLast(g => g) : [...glows].reverse().find(g => g);
       if (glow) { ctx.shadowColor = glow.c; ctx.shadowBlur = glow.blur * sx * 2; }
       else ctx.shadowBlur = 0;
@@ -203,7 +280,8 @@
   });
   window.addEventListener("pagehide", flushSave);
 
-  let last = performance.now(), lastFlush = last, idleSent = false;
+  const ART_WAIT_MS = 250;
+  let last = performance.now(), lastFlush = last, idleSent = false, listSince = last;
   function frame(now) {
     if (document.visibilityState === "visible") {
       call("wh_advance", null, ["number"], [Math.max(0, Math.min(now - last, 1000))]);
@@ -214,8 +292,9 @@
     last = now;
     if (now - lastFlush >= 1000) { flushSave(); lastFlush = now; }
     const list = call("wh_draw_list", "string", [], []);
-    if (list) { items = JSON.parse(list); dirty = true; }
-    if (dirty) paint();
+    if (list) { items = JSON.parse(list); dirty = true; listSince = now; fetchArtNear(); }
+    // A new view waits a moment for its pictures rather than showing without them.
+    if (dirty && (!artArriving(items) || now - listSince > ART_WAIT_MS)) paint();
     requestAnimationFrame(frame);
   }
   requestAnimationFrame(frame);
@@ -225,6 +304,7 @@
     scene: () => call("wh_scene", "string", [], []),
     element: name => { const j = call("wh_element", "string", ["string"], [name]); return j ? JSON.parse(j) : null; },
     stageSize: () => [stageW, stageH],
+    artPending: () => artPending,
     ready: true,
   };
 })();

@@ -1,0 +1,18 @@
+// Which SVG files a view may show, and those of the views one hotspot away: what a front end
+// that loads art slowly (the web page) fetches before it is needed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/model.hpp"
+
+namespace wrenholt::content {
+
+// The files of the root's art on `rootFrame` and of everything placed on it (every frame of
+// the placed symbols, since a container may open while the view is shown); then those of each
+// view a placement on that frame leads to by its name (a hotspot named as the view's label).
+// Each file once, the view's own first.
+std::vector<std::string> artNear(const Land& land, int rootFrame);
+
+}  // namespace wrenholt::content

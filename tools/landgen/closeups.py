@@ -1,0 +1,52 @@
+"""The close-ups (root frames 30 to 84): where locks, boards and a socket are worked, the detail
+views, and the corners no hotspot leads to yet. Each has the back button; some also a way on."""
+from . import world
+from .containers import symbol_of
+from .scenes import PLAY_BOX, title_band
+from .shapes import PLAY_H, W, place, rect, vgrad
+
+BACK_AT = (1140, 560)
+WAY_OUT_AT = (640, 560)
+
+
+def placeholder():
+    return [rect(0, 0, W, PLAY_H, fill=vgrad(0, PLAY_H, "#1d2233", "#0b0c12")),
+            rect(150, 70, 980, 460, fill="#14161f", stroke="#8d97b5", width=2, r=24)]
+
+
+def title_of(frame, worked):
+    if frame in worked:
+        inst = worked[frame]
+        return "A closer look at the " + ("lock" if inst.startswith("drw") else "grid" if inst == "bwa1"
+                                          else "socket" if inst.startswith("hole") else "puzzle")
+    if frame in world.DETAILS:
+        title = world.DETAIL_TITLES[list(world.DETAILS).index(frame)]
+        return title[0].upper() + title[1:]
+    return "A quiet corner"
+
+
+def way_out(root, frame, scene_number):
+    """A hotspot straight to a main scene, with its name above it."""
+    x, y = WAY_OUT_AT
+    root.children.append(place("GoBackDown", f"s{scene_number}", x, y, frames=[frame, frame]))
+    root.caption(frame, world.SCENES[scene_number][0], x, y - 44)
+
+
+def add(root, rules):
+    worked = world.worked_closeups(rules)
+    for frame in range(world.FIRST_CLOSEUP, world.LAST_CLOSEUP + 1):
+        root.backdrop(frame, world.label_of(frame), PLAY_BOX, placeholder(), title_band(title_of(frame, worked), 24))
+        if frame in worked:
+            inst = worked[frame]
+            scale = 1.1 if inst.startswith("drw") else 1.5
+            if inst == "drw14" or inst == "drw2":
+                scale = 1.4
+            root.children.append(place(symbol_of(inst), inst, 640, 300, frames=[frame, frame], scale=scale))
+        root.children.append(place("BackButton", rules.back_button, *BACK_AT, frames=[frame, frame]))
+    for frame, nook in world.NOOK_CLOSEUPS:
+        way_out(root, frame, nook)
+    # A close-up that leads on to a detail view: after back, back the back button stays put, so the
+    # close-up also leads straight to its scene.
+    for detail, f in world.DETAILS.items():
+        if f in worked:
+            way_out(root, f, world.SHOWN_IN[worked[f]] - 4)

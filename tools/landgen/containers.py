@@ -1,0 +1,182 @@
+"""Hotspot buttons and the containers: dial locks, the grid, holders, sockets, kit switches and the
+reveal clips inside them, each with what it holds on its open frame."""
+import math
+
+from . import world
+from .items import SET_COLORS, piece_shapes, set_of
+from .shapes import circle, ellipse, layer, line, place, poly, rect, rgrad, star, text, vgrad
+
+GLYPH_COLORS = ["#e05a4f", "#e8b84a", "#4aa3d8", "#7dc25a", "#9a5ad6", "#f0f0f0"]
+GRID_COLORS = ["#e05a4f", "#4aa3d8", "#e8b84a", "#7dc25a"]
+
+
+def glyph(f, x=0, y=0, k=1.0):
+    """The symbol a dial shows on its frame f, centred on x, y, scaled by k."""
+    c = GLYPH_COLORS[f - 1]
+    if f == 1:
+        return circle(x, y, 10 * k, fill=c)
+    if f == 2:
+        return poly([x, y - 12 * k, x + 12 * k, y + 10 * k, x - 12 * k, y + 10 * k], fill=c)
+    if f == 3:
+        return rect(x - 10 * k, y - 10 * k, 20 * k, 20 * k, fill=c)
+    if f == 4:
+        return poly(star(x, y, 13 * k, 6 * k), fill=c)
+    if f == 5:
+        return poly([x, y - 13 * k, x + 12 * k, y, x, y + 13 * k, x - 12 * k, y], fill=c)
+    return poly(star(x, y, 13 * k, 9 * k, 6), fill=c)
+
+
+def symbol_of(instance):
+    if instance.startswith("drw"):
+        return f"Lock_{instance}"
+    if instance == "bwa1":
+        return "Grid_bwa1"
+    if instance.startswith("puz"):
+        return f"Board_{instance}"
+    if instance.startswith("hole"):
+        return f"Socket_{instance}"
+    if instance.startswith("kit"):
+        return f"Kit_{instance}"
+    return f"Holder_{instance}"
+
+
+def content_placement(name, x=0, y=0, frames=None):
+    """A piece, an item, a hotspot, a reveal clip or the exit, by its instance name."""
+    if name.startswith("Gobj"):
+        return place(f"Piece{set_of(name)}", name, x, y, frames=frames)
+    if name.startswith("tobj"):
+        return place(f"Item{name[4:]}", name, x, y, frames=frames)
+    if name.startswith("op"):
+        return place(f"Reveal_{name}", name, x, y, frames=frames)
+    if name == "khit6":
+        return place("ExitDoor", name, x, y, frames=frames)
+    return place("PassageHotspot", name, x, y, frames=frames)
+
+
+def add_hotspot_buttons(symbols):
+    def arrow_button(name, pts):
+        symbols.add(name, kind="button", art=[layer([circle(0, 0, 34, fill="#14161fb0", stroke="gold", width=3),
+                                                     poly(pts, fill="gold")])])
+
+    arrow_button("GoLeft", [10, -16, -14, 0, 10, 16])
+    arrow_button("GoRight", [-10, -16, 14, 0, -10, 16])
+    arrow_button("GoOn", [-16, 10, 0, -14, 16, 10])
+    arrow_button("GoBackDown", [-16, -10, 0, 14, 16, -10])
+    symbols.add("LookHotspot", kind="button", art=[layer([circle(0, 0, 30, fill="#f3ecd833", stroke="paper", width=3),
+                                                          circle(-4, -4, 11, stroke="paper", width=3),
+                                                          line([4, 4, 14, 14], "paper", 4)])])
+    symbols.add("BackButton", kind="button",
+                art=[layer([rect(-70, -26, 140, 52, fill="#14161fd0", stroke="gold", width=2, r=26),
+                            poly([-48, 0, -34, -12, -34, 12], fill="gold"),
+                            text("Back", 8, 8, 22, "paper", "center", True)])])
+    symbols.add("PassageHotspot", kind="button",
+                art=[layer([ellipse(-34, -44, 68, 88, fill=rgrad(0, 0, 44, "#ffe9a8", "#d9822b00")),
+                            ellipse(-22, -32, 44, 64, fill="ink", stroke="gold", width=3),
+                            poly([-8, 8, 0, -8, 8, 8], fill="gold")])])
+    symbols.add("ExitDoor", kind="button",
+                art=[layer([rect(-40, -60, 80, 120, fill=vgrad(-60, 60, "#fff6c8", "#e8b84a"), r=40),
+                            text("EXIT", 0, 8, 20, "ink", "center", True)])])
+
+
+def add_reveals(symbols):
+    """Two shutters slide apart over frames 1 to 8 and are gone from frame 9."""
+    art = []
+    for f in range(1, 9):
+        open_ = (f - 1) / 7
+        wgt = 44 * (1 - open_)
+        art.append(layer([rect(-46, -46, 92, 92, fill="ink", stroke="gold", width=2, r=8),
+                          rect(-44, -44, wgt, 88, fill="slate"), rect(44 - wgt, -44, wgt, 88, fill="slate"),
+                          circle(0, 0, 6 + 30 * open_, fill="#ffe9a8", alpha=0.5 * open_)], frames=[f, f]))
+    art.append(layer([circle(0, 0, 46, fill=rgrad(0, 0, 46, "#ffe9a866", "#ffe9a800"))], frames=[9, 10]))
+    for op, inside in world.REVEALS.items():
+        symbols.add(f"Reveal_{op}", frames=10, cls="RevealClip", plays=True, art=art,
+                    children=[content_placement(inside, frames=[9, 10])])
+
+
+def add_locks(symbols, rules):
+    for m in sorted({l["frames"] for l in rules.locks.values()}):
+        symbols.add(f"Dial{m}", frames=m,
+                    art=[layer([rect(-20, -20, 40, 40, fill="ink", stroke="slate", width=2, r=6), glyph(f)],
+                               frames=[f, f]) for f in range(1, m + 1)])
+    for name, lock in rules.locks.items():
+        k, m = lock["dials"], lock["frames"]
+        per_row = 7 if k > 7 else k
+        rows = (k + per_row - 1) // per_row
+        w, h = per_row * 48 + 24, rows * 52 + 40
+        dials = []
+        for i in range(k):
+            r, c = divmod(i, per_row)
+            dials.append(place(f"Dial{m}", f"q{i + 1}", -w / 2 + 36 + c * 48, -h / 2 + 46 + r * 52, frames=[1, 1]))
+        art = [layer([rect(-w / 2, -h / 2, w, h, fill=vgrad(-h / 2, h / 2, "#5a4632", "#3a2c1f"), stroke="gold",
+                           width=3, r=12), circle(0, -h / 2 + 14, 5, fill="gold")], frames=[1, 1]),
+               layer([rect(-w / 2, -h / 2, w, h, fill="#2a2018", stroke="gold", width=3, r=12),
+                      rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, fill=rgrad(0, 0, w / 2, "#6b5236", "#1a130d"), r=8),
+                      text("open", 0, h / 2 - 8, 13, "gold", "center", alpha=0.6)], frames=[2, 2])]
+        symbols.add(f"Lock_{name}", frames=2, cls="DialLockClip", art=art,
+                    children=dials + [content_placement(world.LOCK_CONTENT[int(name[3:])], frames=[2, 2])])
+
+
+def add_grid(symbols, rules):
+    grid = rules.grid
+    colours = max(grid["solution"])
+    symbols.add("GridTile", frames=colours,
+                art=[layer([rect(-24, -24, 48, 48, fill=c, stroke="ink", width=2, r=6)], frames=[f, f])
+                     for f, c in enumerate(GRID_COLORS[:colours], 1)])
+    symbols.add(f"Grid_{grid['instance']}", frames=2, cls="TileExchangeGrid",
+                art=[layer([rect(-122, -122, 244, 244, fill="ink", stroke="gold", width=3, r=10)], frames=[1, 1]),
+                     layer([rect(-122, -122, 244, 244, fill="#2a2018", stroke="gold", width=3, r=10)], frames=[2, 2])],
+                children=[place("GridTile", f"b{i + 1}", -90 + (i % 4) * 60, -90 + (i // 4) * 60, frames=[1, 1])
+                          for i in range(grid["tiles"])] + [content_placement(world.GRID_CONTENT, frames=[2, 2])])
+
+
+def add_holders(symbols, rules):
+    for k in rules.sets:
+        c = SET_COLORS[k - 1]
+        symbols.add(f"Place{k}", frames=2, art=[layer([circle(0, 0, 17, fill="ink", stroke=c, width=3)]),
+                                                layer([circle(0, 0, 7, fill=c, alpha=0.35)], frames=[1, 1]),
+                                                layer(piece_shapes(k, 0.6), frames=[2, 2])])
+    for name, h in rules.holders.items():
+        n, k, open_frame = len(h["places"]), h["set"], h["openFrame"]
+        radius = 64 + n * 4
+        places = []
+        for i, place_name in enumerate(h["places"]):
+            a = -math.pi / 2 + 2 * math.pi * i / n
+            places.append(place(f"Place{k}", place_name, radius * math.cos(a), radius * math.sin(a)))
+        c = SET_COLORS[k - 1]
+        art = [layer([circle(0, 0, radius + 30, fill=rgrad(0, 0, radius + 30, "#2c3350", "#14161f"), stroke=c, width=4)]),
+               layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)], frames=[1, max(1, open_frame - 1)]),
+               layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
+        symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
+                    children=places + [content_placement(world.HOLDER_CONTENT[name], frames=[open_frame, open_frame])])
+
+
+def add_sockets(symbols, rules):
+    for name, socket in rules.sockets.items():
+        filled = socket["openFrame"]
+        inside = world.SOCKET_CONTENT[name]
+        art = [layer([ellipse(-56, -40, 112, 80, fill="ink", stroke="bone", width=4),
+                      ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350"))]),
+               layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
+               layer([ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))], frames=[filled, filled])]
+        children = [content_placement(inside, frames=[filled, filled])] if inside else []
+        symbols.add(f"Socket_{name}", frames=filled, cls="HoleClip", art=art, children=children)
+
+
+def add_kits(symbols):
+    for name, inside in world.KIT_CONTENT.items():
+        art = [layer([rect(-50, -40, 100, 80, fill=vgrad(-40, 40, "#6b7a8f", "#3a4456"), stroke="bone", width=3, r=8),
+                      rect(-8, -34, 16, 40, fill="rust", r=4), circle(0, -34, 10, fill="ember")], frames=[1, 1]),
+               layer([rect(-50, -40, 100, 80, fill="#2c3350", stroke="bone", width=3, r=8),
+                      rect(-42, -32, 84, 64, fill=rgrad(0, 0, 42, "#ffe9a8", "#2c3350"), r=6),
+                      rect(-8, 0, 16, 40, fill="rust", r=4)], frames=[2, 2])]
+        symbols.add(f"Kit_{name}", frames=2, cls="KitClip", art=art, children=[content_placement(inside, frames=[2, 2])])
+
+
+def add(symbols, rules):
+    add_hotspot_buttons(symbols)
+    add_reveals(symbols)
+    add_locks(symbols, rules)
+    add_grid(symbols, rules)
+    add_holders(symbols, rules)
+    add_sockets(symbols, rules)
+    add_kits(symbols)

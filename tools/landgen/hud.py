@@ -1,0 +1,116 @@
+"""The HUD over every scene: the paged inventory bar, its arrows, the clock, pause, mute and the
+walkthrough buttons, the pause overlay, the return zones and the input blocker."""
+from .items import item_shapes, piece_shapes
+from .shapes import H, PLAY_H, W, circle, layer, line, place, poly, rect, text, vgrad
+
+BAR_Y = 612
+SLOT_PITCH = 81.5
+SLOT_Y = 52  # slot centres inside the panel
+SLOTS_PER_PAGE = 9
+LEFT_ARROW_X, RIGHT_ARROW_X = 402, 1136
+HUD_FRAMES = [5, 86]
+
+
+def slot_local_x(page_x, n):
+    page, j = (n - 1) // SLOTS_PER_PAGE, (n - 1) % SLOTS_PER_PAGE
+    return (page_x[0] - page_x[page]) + SLOT_PITCH / 2 + j * SLOT_PITCH
+
+
+def add_bar(symbols, rules):
+    page_x, slots = rules.page_x, rules.slots
+    count_text = symbols.add(
+        "CountText", kind="text", art=[layer([circle(13, 10, 11, fill="gold", stroke="ink", width=1.5)])],
+        textstyle={"size": 15, "width": 26, "height": 20, "color": "ink", "bold": True, "align": "center"})
+    # a slot's frame is its content code: set K at K + 1 and K + 56, item n at n + 1
+    icon_art = [layer(piece_shapes(k, 0.9), frames=[k + 1, k + 1]) for k in rules.sets]
+    icon_art += [layer(piece_shapes(k, 0.9), frames=[k + 56, k + 56]) for k in rules.sets]
+    icon_art += [layer(item_shapes(n, 0.9), frames=[n + 1, n + 1]) for n in rules.items]
+    symbols.add("SlotIcon", frames=69, art=icon_art + [layer([rect(-26, -26, 52, 52, fill="#00000001")])],
+                children=[place(count_text, f"pon_txt{k}", 5, 8, frames=[k + 1, k + 1]) for k in rules.sets])
+    symbols.add("objclass", frames=69, art=icon_art)
+
+    panel_art = [rect(slot_local_x(page_x, n) - 30, SLOT_Y - 32, 60, 64, fill="night", stroke="slate", width=2, r=10)
+                 for n in range(1, slots + 1)]
+    pill_local = {"pill2": RIGHT_ARROW_X - page_x[0], "pill3": RIGHT_ARROW_X - page_x[1],
+                  "pill4": RIGHT_ARROW_X - page_x[2], "pill5": RIGHT_ARROW_X - page_x[3],
+                  "pill1": RIGHT_ARROW_X - page_x[4], "pill11": LEFT_ARROW_X - page_x[4],
+                  "pill12": LEFT_ARROW_X - page_x[5]}
+    symbols.add("PageMark", art=[layer([rect(-3, -20, 6, 40, fill="#00000000")])])
+    symbols.add("InventoryPanel", art=[layer(panel_art)],
+                children=[place("SlotIcon", f"obj{n}", slot_local_x(page_x, n), SLOT_Y) for n in range(1, slots + 1)] +
+                [place("PageMark", name, x, SLOT_Y) for name, x in pill_local.items()])
+
+    symbols.add("ArrowEnd", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6), line([0, -16, 0, 16], "slate", 4)])])
+    symbols.add("ArrowHeadRight", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6),
+                                              poly([-6, -14, 8, 0, -6, 14], fill="gold")])])
+    symbols.add("ArrowHeadLeft", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6),
+                                             poly([6, -14, -8, 0, 6, 14], fill="gold")])])
+    symbols.add("RightArrow", children=[place("ArrowEnd", "endpoint1"), place("ArrowHeadRight", "rb")])
+    symbols.add("LeftArrow", children=[place("ArrowEnd", "endpoint1"), place("ArrowHeadLeft", "lb")])
+
+
+def add_buttons(symbols):
+    symbols.add("ClockText", kind="text", textstyle={"size": 26, "width": 110, "height": 36, "color": "paper",
+                                                     "bold": True, "align": "center", "default": ""})
+    symbols.add("PauseButton", kind="button",
+                art=[layer([circle(0, 0, 26, fill="dusk", stroke="mist", width=2),
+                            rect(-9, -11, 6, 22, fill="paper"), rect(3, -11, 6, 22, fill="paper")])])
+    speaker = [poly([-14, -6, -6, -6, 4, -15, 4, 15, -6, 6, -14, 6], fill="paper")]
+    symbols.add("MuteClip", frames=2,
+                art=[layer([circle(0, 0, 26, fill="dusk", stroke="mist", width=2)] + speaker),
+                     layer([line([9, -8, 15, -2], "paper", 2.5), line([9, 8, 17, 0], "paper", 2.5)], frames=[1, 1]),
+                     layer([line([8, -8, 18, 8], "ember", 3), line([8, 8, 18, -8], "ember", 3)], frames=[2, 2])])
+    symbols.add("WalkthroughButton", kind="button",
+                art=[layer([circle(0, 0, 26, fill="dusk", stroke="mist", width=2),
+                            text("?", 0, 10, 30, "gold", "center", True)])])
+
+
+def add_overlays(symbols):
+    symbols.add("ResumeRing", art=[layer([circle(0, 0, 46, fill="gold", stroke="paper", width=3),
+                                          poly([-12, -20, 22, 0, -12, 20], fill="ink")])])
+    symbols.add("ResumeButton", kind="button",
+                art=[layer([rect(-90, -26, 180, 52, fill="dusk", stroke="gold", width=2, r=26),
+                            text("Resume", 0, 8, 22, "paper", "center", True)])])
+    symbols.add("pMsg", art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
+                                    text("Paused", W / 2, 250, 56, "paper", "center", True),
+                                    text("The clock waits for you.", W / 2, 292, 20, "mist", "center")])],
+                children=[place("ResumeRing", "btn1", W / 2, 380), place("ResumeButton", "btn", W / 2, 480)])
+    symbols.add("ReturnZone", art=[layer([rect(0, 0, 120, 96, fill="#00000000")])])
+    symbols.add("InputBlocker", art=[layer([rect(0, 0, W, PLAY_H, fill="#0b0c1214")])])
+    symbols.add("Container")
+
+
+def add(symbols, rules):
+    """Makes the HUD's symbols; returns their names, and its placements below and above the scene."""
+    before = set(symbols.table)
+    add_bar(symbols, rules)
+    add_buttons(symbols)
+    add_overlays(symbols)
+    names = set(symbols.table) - before
+    page_x = rules.page_x
+    below = [
+        place("InventoryPanel", "panel_mc", page_x[0], BAR_Y, frames=HUD_FRAMES, mask=[page_x[0], BAR_Y, 733.5, 104]),
+        place("LeftArrow", "lmove", LEFT_ARROW_X, BAR_Y + SLOT_Y, frames=HUD_FRAMES),
+        place("RightArrow", "rmove", RIGHT_ARROW_X, BAR_Y + SLOT_Y, frames=HUD_FRAMES),
+        place("ClockText", "time_txt", 20, BAR_Y + 10, frames=HUD_FRAMES),
+        place("PauseButton", "pause_btn", 180, BAR_Y + 30, frames=HUD_FRAMES),
+        place("MuteClip", "mute_btn", 250, BAR_Y + 30, frames=HUD_FRAMES),
+        place("WalkthroughButton", "walkthrough_btn", 320, BAR_Y + 30, frames=HUD_FRAMES),
+        # A copy dragged over the HUD's buttons, past the strip's right end or up to the title band
+        # goes back to its slot.
+        place("ReturnZone", "rhit1", 0, BAR_Y, frames=HUD_FRAMES, scale=[2.9, 1]),
+        place("ReturnZone", "rhit2", 1160, BAR_Y, frames=HUD_FRAMES),
+        place("ReturnZone", "rhit3", 0, 0, frames=HUD_FRAMES, scale=[W / 120, 0.4]),
+    ]
+    above = [
+        place("Container", "cont", frames=HUD_FRAMES),
+        place("InputBlocker", "stopAction_mc", frames=HUD_FRAMES),
+        place("pMsg", "pauseBg", frames=HUD_FRAMES),
+    ]
+    return names, below, above
+
+
+def bar_backdrop():
+    """The band behind the bar, in every frame that shows the HUD."""
+    return layer([rect(0, BAR_Y - 12, W, H - BAR_Y + 12, fill=vgrad(BAR_Y - 12, H, "#1d2233", "#0b0c12")),
+                  line([0, BAR_Y - 12, W, BAR_Y - 12], "gold", 2)], frames=HUD_FRAMES)

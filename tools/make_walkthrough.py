@@ -1,0 +1,405 @@
+#!/usr/bin/env python3
+"""Writes the walkthrough page the "?" button opens: one section per lock, board, holder and socket,
+in the order a player walking out from the first scene meets them, each with its hints from subtle
+to plain (hidden until asked for) and a picture of the place.
+
+Where things are comes from the land; what opens them comes from the game's own rule tables, as
+`wrenholt-cli --rules-json` prints them. A driver without that export still gives a page, with the
+hints the land alone can give.
+
+python3 tools/make_walkthrough.py --cli build/release/wrenholt-cli --land content/land --site DIR
+"""
+import argparse
+import html
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+from collections import deque
+
+HOTSPOT = re.compile(r"^s\d+$")
+# The land's clip classes of the things a player must work, with what the page calls them.
+KINDS = {
+    "DialLockClip": "dial lock",
+    "TileExchangeGrid": "tile grid",
+    "TileSwapBoard": "tile board",
+    "DotPathBoard": "dot board",
+    "ButtonSequenceBoard": "button board",
+    "HolderClip": "holder",
+    "HoleClip": "socket",
+}
+NEIGHBOURS = {
+    "all": "any other tile on the board",
+    "wheel": "the tiles beside it around the wheel",
+    "row with jumps": "the tiles beside it in the row, and the ones it can jump to",
+    "3x3 grid": "the tiles above, below and beside it",
+}
+
+
+class Land:
+    def __init__(self, folder):
+        self.symbols, stage = {}, {}
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".json") and name != "manifest.json":
+                with open(os.path.join(folder, name)) as f:
+                    doc = json.load(f)
+                self.symbols.update(doc.get("symbols", {}))
+                if "stage" in doc:
+                    stage = doc
+        bg = stage.get("stage", {}).get("background", "#14161f")
+        self.background = stage.get("palette", {}).get(bg, bg)
+        self.root = self.symbols[stage.get("stage", {}).get("root", "Root")]
+        self.frame_of = {label: frame for frame, label in self.root["labels"]}
+        self.label_of = {frame: label for frame, label in self.root["labels"]}
+
+    def covers(self, placement, frame):
+        span = placement.get("frames", [1, self.root["frames"]])
+        span = [span, span] if isinstance(span, int) else span
+        return span[0] <= frame <= span[1]
+
+    def title(self, frame):
+        for layer in self.root["art"]:
+            if layer.get("frames") == [frame, frame]:
+                for shape in layer["shapes"]:
+                    if "text" in shape and shape.get("bold"):
+                        return shape["text"]
+        return self.label_of.get(frame, f"frame {frame}")
+
+    def inside(self, symbol, path=()):
+        """Every placement anywhere inside a symbol, with the instance names that hold it."""
+        for p in self.symbols.get(symbol, {}).get("children", []):
+            yield p, path
+            yield from self.inside(p["symbol"], path + (p.get("name", ""),))
+
+    def placed(self, frame):
+        """Every placement seen on a root frame, with the instances that hold it."""
+        for p in self.root["children"]:
+            if self.covers(p, frame):
+                yield p, ()
+                yield from self.inside(p["symbol"], (p.get("name", ""),))
+
+    def walk(self, first):
+        """The frames a player reaches from the first scene, nearest first, each with the frame
+        it was reached from."""
+        start = self.frame_of[first]
+        order, parent, todo = [start], {start: None}, deque([start])
+        while todo:
+            f = todo.popleft()
+            leads = sorted({p.get("name", "") for p, _ in self.placed(f) if HOTSPOT.match(p.get("name", ""))},
+                           key=lambda n: int(n[1:]))
+            for name in leads:
+                t = self.frame_of.get(name)
+                if t and t not in parent:
+                    parent[t] = f
+                    order.append(t)
+                    todo.append(t)
+        return order, parent
+
+
+def rules_from(cli, land_dir):
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    run = subprocess.run([cli, "--content", land_dir, "--rules-json"], capture_output=True, text=True, env=env)
+    if run.returncode != 0:
+        print("make_walkthrough: the driver exports no rule tables; the hints say only what the land shows",
+              file=sys.stderr)
+        return None
+    return json.loads(run.stdout)
+
+
+def steps_to(target, frames, restart):
+    """Taps that bring a dial from its first symbol to `target`."""
+    shown, taps = 1, 0
+    while shown != target and taps <= frames:
+        shown = restart if shown == frames else shown + 1
+        taps += 1
+    return taps
+
+
+def counted(n, one, many=None):
+    return f"{n} {one if n == 1 else (many or one + 's')}"
+
+
+class Walkthrough:
+    def __init__(self, land, rules):
+        self.land, self.rules = land, rules or {}
+        self.first = self.rules.get("firstScene", "s1")
+        self.order, self.parent = land.walk(self.first)
+        self.rank = {f: i for i, f in enumerate(self.order)}
+
+    def scene_of(self, frame):
+        """The main scene a close-up hangs from (or the frame itself when it is one)."""
+        while frame in self.parent and self.parent[frame] is not None and not self.is_scene(frame):
+            frame = self.parent[frame]
+        return frame
+
+    def is_scene(self, frame):
+        # A close-up or detail view is left by the back button; a scene is not.
+        back = self.rules.get("backButton", "bck_btn")
+        return not any(p.get("name") == back for p in self.land.root["children"] if self.land.covers(p, frame))
+
+    def where(self, name):
+        """Where a piece or item lies: (frame, the clip it is in or None), nearest first."""
+        spots = []
+        for f in self.order:
+            for p, path in self.land.placed(f):
+                if p.get("name") == name:
+                    holder = next((n for n in reversed(path) if n), None)
+                    spots.append((f, holder))
+        return spots[0] if spots else None
+
+    def place_words(self, spot):
+        if spot is None:
+            return "somewhere you have not been yet"
+        frame, holder = spot
+        title = self.land.title(self.scene_of(frame))
+        if holder is None:
+            return f"lying in {title}"
+        return f"inside the {self.kind_of(holder) or 'box'} in {title}, once you open it"
+
+    def kind_of(self, instance):
+        for f in self.order:
+            for p, _ in self.land.placed(f):
+                if p.get("name") == instance:
+                    return KINDS.get(self.land.symbols.get(p["symbol"], {}).get("class"), "box")
+        return None
+
+    def targets(self):
+        """(instance, kind, first frame met, frame to picture), in the order a player meets them."""
+        seen = {}
+        for f in self.order:
+            for p, _ in self.land.placed(f):
+                kind = KINDS.get(self.land.symbols.get(p["symbol"], {}).get("class"))
+                name = p.get("name", "")
+                if not kind or not name:
+                    continue
+                t = seen.setdefault(name, {"name": name, "kind": kind, "met": f, "frames": []})
+                t["frames"].append(f)
+        for t in seen.values():
+            closeups = [f for f in t["frames"] if not self.is_scene(f)]
+            t["picture"] = closeups[0] if closeups else t["frames"][0]
+            t["scene"] = self.scene_of(t["met"])
+        return sorted(seen.values(), key=lambda t: (self.rank[t["met"]], self.rank[t["picture"]], t["name"]))
+
+    def parts(self, instance):
+        """How many dials, tiles or places a clip has, by its numbered children."""
+        for f in self.order:
+            for p, _ in self.land.placed(f):
+                if p.get("name") == instance:
+                    children = self.land.symbols.get(p["symbol"], {}).get("children", [])
+                    return sum(1 for c in children if re.fullmatch(r"[a-z]\d+", c.get("name", "")))
+        return 0
+
+    def clue_title(self, flag):
+        for c in self.rules.get("clueScenes", []):
+            if c["flag"] == flag:
+                return self.land.title(c["frame"])
+        return None
+
+    def socket_by_flag(self, flag):
+        return next((s for s in self.rules.get("sockets", []) if s["flag"] == flag), None)
+
+    def clue_hint(self, clue, home):
+        title = self.clue_title(clue) if clue else None
+        if title:
+            return f"What it wants is drawn in {title}. Have you looked there?"
+        return f"What it wants is drawn somewhere not far from {home}: look closely at the views around it."
+
+    def hints(self, t):
+        home = self.land.title(t["scene"])
+        kind, name = t["kind"], t["name"]
+        r = self.rules
+        if kind == "dial lock":
+            lock = next((l for l in r.get("locks", []) if l["instance"] == name), None)
+            if not lock:
+                return [self.clue_hint(None, home), f"It has {counted(self.parts(name), 'dial')}; a tap steps one on."]
+            gate = lock.get("gate") or ""
+            socket = self.socket_by_flag(gate)
+            if socket:
+                first = (f"It stays shut, whatever its dials show, until the socket in "
+                         f"{self.land.title(self.land.frame_of[socket['scene']])} holds what it is made for.")
+            else:
+                first = self.clue_hint(gate if gate.startswith("hint") else None, home)
+                if gate:
+                    first += " It opens only once you have seen it."
+            taps = [steps_to(s, lock["frames"], lock["restartFrame"]) for s in lock["solution"]]
+            return [first,
+                    f"Each of its {lock['dials']} dials steps through {lock['frames']} symbols, one a tap.",
+                    "From the left, starting from each dial's first symbol, tap the dials "
+                    + ", ".join(str(n) for n in taps) + " times."]
+        if kind == "tile grid":
+            grid = r.get("grid")
+            if not grid or grid.get("instance") != name:
+                return [self.clue_hint(None, home), f"It has {counted(self.parts(name), 'tile')}; two taps swap two."]
+            n = len(grid["solution"])
+            side = int(round(n ** 0.5))
+            rows = [grid["solution"][i:i + side] for i in range(0, n, side)]
+            same = all(len(set(row)) == 1 for row in rows)
+            return [f"Its {n} tiles trade places two at a time; the drawing near it shows how they must lie.",
+                    "Every row ends up of one kind." if same else "Sort the tiles as the drawing shows.",
+                    "Row by row, the tiles must read: " + "; ".join(" ".join(map(str, row)) for row in rows)
+                    + " (1 is the kind the first tile shows when you arrive)."]
+        if kind == "tile board":
+            board = next((b for b in r.get("tileBoards", []) if b["instance"] == name), None)
+            if not board:
+                return [self.clue_hint(None, home), f"It has {counted(self.parts(name), 'tile')}; tap two to swap them."]
+            return [self.clue_hint(board.get("clue"), home),
+                    f"A tile swaps with {NEIGHBOURS.get(board['neighbourKind'], 'its neighbours')}; tap one, then the other.",
+                    f"Finished, its {board['tiles']} tiles from the first to the last show "
+                    + " ".join(map(str, board["solved"])) + " (1 is an empty cell; it starts as "
+                    + " ".join(map(str, board["initial"])) + ")."]
+        if kind == "dot board":
+            board = r.get("dotBoard")
+            if not board or board.get("instance") != name:
+                return [self.clue_hint(None, home), "Draw the figure from dot to dot, one line at a time."]
+            lines = [board["segments"][s - 1] for s in board["figure"]]
+            return [self.clue_hint(board.get("clue"), home),
+                    f"The figure is {counted(len(lines), 'line')} between {board['dots']} dots.",
+                    "Join the dots " + ", ".join(f"{a}–{b}" for a, b in lines)
+                    + " (numbered row by row from the top left)."]
+        if kind == "button board":
+            board = r.get("buttonBoard")
+            if not board or board.get("instance") != name:
+                return [self.clue_hint(None, home), "Its buttons must be pressed in one order; a wrong one starts it over."]
+            return [self.clue_hint(board.get("clue"), home),
+                    f"Its {len(board['order'])} buttons must be pressed in one order; a wrong one starts it over.",
+                    "Press them in the order " + ", ".join(map(str, board["order"]))
+                    + " (numbered from the left)."]
+        if kind == "holder":
+            holder = next((h for h in r.get("holders", []) if h["holder"] == name), None)
+            if not holder:
+                return [f"It takes pieces you find on your way; look around {home} and beyond.",
+                        f"It has {counted(self.parts(name), 'place')}, one for each piece of its set."]
+            pieces = next((s["pieces"] for s in r.get("sets", []) if s["set"] == holder["set"]), [])
+            spots = [self.place_words(self.where(p)) for p in pieces]
+            near = [s for s in spots if s.startswith("lying")][:2]
+            second = ("Some lie in plain sight: " + "; ".join(near) + "." if near
+                      else "None of them lies in plain sight: open what you can.")
+            return [f"It takes {counted(len(holder['places']), 'piece')} of one set; drag each from the bar onto it.",
+                    second,
+                    "All of them: " + "; ".join(spots) + "."]
+        if kind == "socket":
+            socket = next((s for s in r.get("sockets", []) if s["socket"] == name), None)
+            if not socket:
+                return [f"Something you carry fits here; look around {home}.",
+                        "Drag the one thing that fits from the bar onto it."]
+            spot = self.where(f"tobj{socket['item']}")
+            return ["Something you carry fits here, and only here.",
+                    f"What fits is {self.place_words(spot)}.",
+                    f"Once you have it ({self.place_words(spot)}), drag it from the bar onto the socket in {home}."]
+        return []
+
+
+def link_path(cli, land_dir):
+    """Where the "?" button sends the player: the path of the link the game opens."""
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    run = subprocess.run([cli, "--content", land_dir, "--adverts", "off", "-"], capture_output=True, text=True,
+                         check=True, env=env,
+                         input="wait 3000\ntap start_btn\ntap play_btn\ntap walkthrough_btn\n")
+    opened = re.search(r"^browser open (\S+)", run.stdout, re.M)
+    if not opened:
+        raise SystemExit("make_walkthrough: the walkthrough button opens no page")
+    path = urllib.parse.urlsplit(opened.group(1)).path.strip("/")
+    if not path or ".." in path.split("/"):
+        raise SystemExit(f"make_walkthrough: the walkthrough link {opened.group(1)} has no usable path")
+    return path
+
+
+def screenshots(cli, land_dir, frames, label_of, folder):
+    """Pictures of the given root frames as the player first sees them, reached by continuing a
+    saved game there."""
+    with tempfile.TemporaryDirectory() as tmp:
+        script = []
+        for f in frames:
+            store = os.path.join(tmp, f"{f}.json")
+            with open(store, "w") as out:
+                json.dump({"savedValue": label_of[f]}, out)
+            script += [f"import {store}", "restart", "wait 3000", "tap dead", "wait 200",
+                       f"screenshot {os.path.join(tmp, f'{f}.png')}"]
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        subprocess.run([cli, "--content", land_dir, "--adverts", "off", "-"], input="\n".join(script) + "\n",
+                       text=True, check=True, capture_output=True, env=env)
+        for f in frames:
+            subprocess.run(["convert", os.path.join(tmp, f"{f}.png"), "-resize", "640x360", "-quality", "82",
+                            os.path.join(folder, f"{label_of[f]}.jpg")], check=True)
+
+
+PAGE = """<!doctype html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Wrenholt: the walkthrough</title>
+<style>
+  body {{ margin: 0; background: {bg}; color: #f3ecd8; font: 17px/1.5 "DejaVu Sans", Verdana, sans-serif; }}
+  main {{ max-width: 1100px; margin: 0 auto; padding: 1.5em; }}
+  h1 {{ color: #e8b84a; }}
+  section {{ display: flex; flex-wrap: wrap; gap: 1.2em; padding: 1.2em 0; border-top: 1px solid #46506e; }}
+  section img {{ width: 100%; max-width: 420px; height: auto; border-radius: 8px; border: 1px solid #46506e; }}
+  section div {{ flex: 1 1 320px; }}
+  h2 {{ margin: 0 0 .3em; font-size: 1.2em; }}
+  .where {{ color: #8d97b5; margin: 0 0 .8em; }}
+  details {{ margin: .4em 0; background: #1d2233; border-radius: 6px; padding: .4em .8em; }}
+  summary {{ cursor: pointer; color: #e8b84a; font-weight: 600; }}
+</style>
+</head>
+<body>
+<main>
+<h1>Wrenholt: the walkthrough</h1>
+<p>Every lock, board, holder and socket, in the order you come upon them walking out from
+{first}. Each hint stays hidden until you open it, the plainest last, so a glance spoils nothing.</p>
+{sections}
+</main>
+</body>
+</html>
+"""
+
+HINT_NAMES = ["a nudge", "a stronger nudge", "the answer"]
+
+
+def page(walk, targets):
+    sections = []
+    for i, t in enumerate(targets, 1):
+        hints = walk.hints(t)
+        scene = walk.land.title(t["scene"])
+        picture = walk.land.label_of[t["picture"]]
+        where = (f"In {scene}." if t["picture"] == t["scene"]
+                 else f"{walk.land.title(t['picture'])}, reached from {scene}.")
+        details = "\n".join(
+            f'<details class="hint"><summary>Hint {n}: {HINT_NAMES[n - 1]}</summary>'
+            f"<p>{html.escape(h)}</p></details>"
+            for n, h in enumerate(hints, 1))
+        sections.append(
+            f'<section id="{html.escape(t["name"])}" data-kind="{t["kind"]}">\n'
+            f'<img src="{picture}.jpg" alt="{html.escape(walk.land.title(t["picture"]))}" loading="lazy">\n'
+            f'<div><h2>{i}. The {t["kind"]} in {html.escape(scene)}</h2>\n'
+            f'<p class="where">{html.escape(where)}</p>\n'
+            f"{details}</div>\n</section>")
+    return PAGE.format(bg=walk.land.background, first=html.escape(walk.land.title(walk.land.frame_of[walk.first])),
+                       sections="\n".join(sections))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--cli", required=True, help="the headless driver, wrenholt-cli")
+    ap.add_argument("--land", required=True)
+    ap.add_argument("--site", required=True, help="the site folder; the page goes at the link's path in it")
+    args = ap.parse_args()
+    land = Land(args.land)
+    walk = Walkthrough(land, rules_from(args.cli, args.land))
+    targets = walk.targets()
+    if not targets:
+        raise SystemExit(f"make_walkthrough: {args.land} holds nothing to work")
+    out = os.path.join(args.site, link_path(args.cli, args.land))
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    screenshots(args.cli, args.land, sorted({t["picture"] for t in targets}), land.label_of, out)
+    with open(os.path.join(out, "index.html"), "w") as f:
+        f.write(page(walk, targets))
+
+
+if __name__ == "__main__":
+    main()
