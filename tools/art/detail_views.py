@@ -6,7 +6,7 @@ A close-up shows its lock, board or socket (placed by the land generator at 640,
 piece of its parent scene: the same materials and key colour, quiet round the object. A detail view
 shows its object; a clue view frames the clue plaque the generator draws at 640, 300 and carries a
 brass tag naming what the clue is for, a story view carries a pinned note whose words the
-generator draws (tools/art/story.py). Run: python3 tools/art/detail_views.py
+generator draws (tools/landgen/story.py). Run: python3 tools/art/detail_views.py
 """
 import math
 import os
@@ -14,10 +14,11 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(1, os.path.join(os.path.dirname(__file__), ".."))
 from detail_parts import (W, H, cave, clue_mount, clue_tag, door, gear, hanging_cloth, hook, key, lantern,  # noqa: E402
                           niche, night_sky, note_card, plate, table_top, tones, vignette, wall, wren, candle)
 from detail_svg import Picture, circle, ellipse, group, line, path, poly, rect  # noqa: E402
-from story import TEXTS  # noqa: E402
+from landgen.story import TEXTS  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "land", "art", "views")
 
@@ -443,7 +444,7 @@ def telescope(p):
 def work_bench(p):
     out = table_top(p, 120, 440, 1040, 60, "wood")
     out += [rect(150, 380, 90, 60, fill="iron.1", stroke="ink", width=2, r=4)] + gear(1100, 400, 34, 10, "brass")
-    out += clue_mount(p, 480, 300, 280, 200, "wood") + clue_mount(p, 800, 300, 220, 220, "wood")
+    out += clue_mount(p, 480, 300, 280, 200, "wood") + clue_mount(p, 800, 300, 260, 200, "wood")
     return out
 
 

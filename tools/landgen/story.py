@@ -2,8 +2,8 @@
 views that hold a clue, which lock or board the clue belongs to.
 
 frame -> (kind, x, y, lines): kind "story" or "clue"; (x, y) is the baseline of the first line,
-centred; the lines are drawn by the land generator over the view's art (tools/art/detail_views.py
-draws the paper, plaque or card they sit on).
+centred. The generator draws the lines over the view's art (closeups.py); tools/art/detail_views.py
+draws the paper, plaque or tag they sit on.
 """
 
 SIZE = 24  # 13 CSS px on an 844 x 390 phone
