@@ -247,7 +247,7 @@ def telescope_slit(p):
     return [rect(1040, 56, 120, 480, fill="shadow", alpha=0.5)]
 
 
-NOOK_WAY = (150, 520)  # where the hidden nooks' close-ups keep their way back into the nook
+NOOK_WAY = (150, 520)  # where a close-up keeps its way straight back to its scene or nook
 
 
 def nook_way(p, mat="stone"):
@@ -265,6 +265,10 @@ def cove_way(p):
     return nook_way(p, "stone")
 
 
+def gate_way(p):
+    return nook_way(p, "brick")
+
+
 def cellar_way(p):
     return lamps_cellar(p) + nook_way(p, "brick")
 
@@ -272,10 +276,10 @@ def cellar_way(p):
 CLOSEUPS = {  # frame: (look, kind, mount size, extra)
     31: ("hall", "board", (520, 500), None),
     33: ("gate", "lock", (760, 380), None),
-    35: ("gate", "lock", (560, 330), None),
-    39: ("cloister", "board", (520, 500), None),
+    35: ("gate", "lock", (560, 330), gate_way),
+    39: ("cloister", "board", (500, 360), None),
     43: ("hall", "lock", (760, 380), None),
-    45: ("ash", "board", (520, 500), paintings),
+    45: ("ash", "board", (620, 500), paintings),
     47: ("ash", "lock", (560, 330), paintings),
     49: ("library", "board", (520, 500), shelves),
     51: ("stair", "board", (520, 500), banister),
@@ -283,13 +287,13 @@ CLOSEUPS = {  # frame: (look, kind, mount size, extra)
     55: ("well", "lock", (620, 330), well_rim),
     57: ("bell", "lock", (560, 330), tower_window),
     59: ("spider", "lock", (800, 380), webs),
-    61: ("cellar", "board", (600, 420), cellar_way),
+    61: ("cellar", "board", (600, 380), cellar_way),
     63: ("observatory", "board", (520, 500), telescope_slit),
     65: ("workshop", "lock", (560, 330), tool_wall),
-    68: ("map", "board", (520, 500), None),
+    68: ("map", "board", (580, 450), None),
     70: ("star", "board", (700, 480), stars_dome),
-    72: ("music", "board", (520, 500), curtains),
-    73: ("workshop", "board", (560, 300), tool_wall),
+    72: ("music", "board", (520, 440), curtains),
+    73: ("workshop", "board", (640, 280), tool_wall),
     74: ("well", "socket", (300, 300), well_rim),
 }
 

@@ -88,7 +88,7 @@ def frame_art(w, h, cy=0, under=()):
 
 
 WORDS_BAND = 30  # at a board's foot, where its close-up writes how its tiles move
-LAMP_BAND = 52  # at a gated board's head, the dark lamp of the clue it waits for
+LAMP_BAND = 52  # on a gated board, the dark lamp of the clue it waits for
 
 
 def board_frame(rules, board, pos, margin, under=()):
@@ -98,8 +98,11 @@ def board_frame(rules, board, pos, margin, under=()):
     x0, x1 = min(x0, -x1), max(x1, -x0)
     y1 += WORDS_BAND
     lamp = []
-    if board.get("clue"):
-        y0 -= LAMP_BAND
+    if board.get("clue"):  # at the head of a wide board, beside a tall one
+        if y1 - y0 >= x1 - x0:
+            x0, x1 = x0 - LAMP_BAND, x1 + LAMP_BAND
+        else:
+            y0 -= LAMP_BAND
         lamp = emblems.lamp(emblems.gate_sign(rules, board["clue"]), x1 - 34, y0 + 32, 0.8)
     return frame_art(x1 - x0, y1 - y0, (y0 + y1) / 2, list(under) + lamp), (x0, y0, x1, y1)
 
