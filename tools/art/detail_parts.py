@@ -224,10 +224,6 @@ def key(x, y, k=1.0, color="brass", tag=None, angle=0):
     return group(items, f"translate({x} {y}) rotate({angle}) scale({k})")
 
 
-def hook(x, y):
-    return [circle(x, y, 5, fill="iron.2", stroke="ink", width=1.5), path(f"M{x} {y} v14 a6 6 0 0 0 12 0", stroke="iron.2", width=3)]
-
-
 def gear(cx, cy, r, teeth=10, mat="brass", hole=0.35):
     s, b, l = tones(mat)
     pts = []
@@ -249,9 +245,3 @@ def wren(x, y, k=1.0, color="wood"):
                   circle(-30, -17, 3, fill="ink"), path("M-10 -8 q 14 10 28 2", stroke=l, width=2),
                   line([-4, 22, -8, 36], "ink", 2), line([8, 22, 6, 36], "ink", 2)], f"translate({x} {y}) scale({k})")
 
-
-def candle(x, y):
-    return [
-        rect(x - 8, y - 44, 16, 44, fill="bone", stroke="plaster.0", width=1.5, r=3),
-        line([x, y - 44, x, y - 52], "ink", 1.5),
-        path(f"M{x} {y - 70} q 8 12 0 18 q -8 -6 0 -18 Z", fill="gold", stroke="amber", width=1)]

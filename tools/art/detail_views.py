@@ -15,8 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(1, os.path.join(os.path.dirname(__file__), ".."))
-from detail_parts import (W, H, cave, clue_mount, clue_tag, door, gear, hanging_cloth, hook, key, lantern,  # noqa: E402
-                          niche, night_sky, note_card, plate, table_top, tones, vignette, wall, wren, candle)
+from detail_parts import (W, H, cave, clue_mount, clue_tag, door, gear, hanging_cloth, key, lantern,  # noqa: E402
+                          niche, night_sky, note_card, plate, table_top, tones, vignette, wall, wren)
 from detail_svg import Picture, circle, ellipse, group, line, path, poly, rect  # noqa: E402
 from landgen.story import TEXTS  # noqa: E402
 
@@ -299,14 +299,11 @@ CLOSEUPS = {  # frame: (look, kind, mount size, extra)
 
 
 # ---------------------------------------------------------------- detail views
-def clue_view(frame, look, mount_size, obj=None, seed=0, kind="lock"):
+def clue_view(frame, look, obj, seed=0, kind="lock"):
     """A view whose clue plaque (drawn by the generator at 640, 300) is framed by its object."""
     p = Picture()
     p.add(backdrop(p, look, seed))
-    if obj:
-        p.add(obj(p))
-    else:
-        p.add(clue_mount(p, 640, 300, *mount_size))
+    p.add(obj(p))
     _, x, y, lines = TEXTS[frame]
     p.add(clue_tag(p, x, y, lines, kind))
     p.add(vignette(p, 0.45))
@@ -367,7 +364,7 @@ def torn_letter(p):
     return [poly([420, 110, 880, 100, 860, 200, 890, 300, 850, 420, 430, 430], fill="shadow", alpha=0.3),
             poly([410, 100, 870, 92, 850, 190, 880, 290, 840, 410, 420, 420], fill="parchment", stroke=ps, width=2),
             line([450, 140, 820, 140], ps, 2, 0.5), line([450, 170, 760, 170], ps, 2, 0.5),
-            line([450, 380, 800, 380], ps, 2, 0.5)] + [circle(640, 300, 0.1)]
+            line([450, 380, 800, 380], ps, 2, 0.5)]
 
 
 def jars(p):
@@ -452,7 +449,7 @@ def work_bench(p):
     return out
 
 
-CLUE_VIEWS = {  # frame: (look, object or mount size, what the clue is for)
+CLUE_VIEWS = {  # frame: (look, object, what the clue is for)
     30: ("gate", lintel, "lock"), 36: ("hall", tapestry, "lock"), 37: ("cloister", cracked_window, "board"),
     42: ("stair", map_fragment, "board"), 44: ("ash", torn_letter, "lock"), 46: ("library", jars, "board"),
     50: ("garden", statue, "lock"), 56: ("bell", bell_rope, "lock"), 58: ("spider", web, "lock"),
@@ -714,7 +711,7 @@ def views():
     for frame, (look, kind, size, extra) in CLOSEUPS.items():
         out[frame] = closeup(frame, look, kind, size, extra, frame)
     for frame, (look, obj, kind) in CLUE_VIEWS.items():
-        out[frame] = clue_view(frame, look, None, obj, frame, kind)
+        out[frame] = clue_view(frame, look, obj, frame, kind)
     for frame, (look, obj) in STORY_VIEWS.items():
         out[frame] = SPECIAL.get(frame, lambda: story_view(frame, look, obj, frame))()
     for frame in [32] + list(range(76, 85)):

@@ -210,7 +210,7 @@ def item_hollow(n):
     return out
 
 
-def socket_filled_look(name, item):
+def socket_filled_look(item):
     """What a filled socket did. The Spider Walk's holds nothing: its key turns and lights the lamp
     above it, the one a note in the land speaks of."""
     if ITEM_ART[item] != "key":
@@ -230,7 +230,7 @@ def add_sockets(symbols, rules):
                       ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350")), hit(112, 112)]),
                layer(item_hollow(socket["item"]), frames=[1, 1]),
                layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
-               layer(socket_filled_look(name, socket["item"]), frames=[filled, filled])]
+               layer(socket_filled_look(socket["item"]), frames=[filled, filled])]
         children = [content_placement(inside, frames=[filled, filled])] if inside else []
         symbols.add(f"Socket_{name}", frames=filled, cls="HoleClip", art=art, children=children)
 
