@@ -7,13 +7,17 @@
 
 namespace wrenholt::bench {
 
+// On a store of its own in memory, or on the one given.
 struct InTheFirstScene {
     content::Land land;
     platform::MemoryStore store;
     platform::AppNotices notices;
-    game::Game game{land, {&store, nullptr, nullptr, nullptr, nullptr, &notices}};
-    explicit InTheFirstScene(content::Land l = render::loadCheckedLand(WRENHOLT_LAND_DIR))
-        : land(std::move(l)) {
+    game::Game game;
+    explicit InTheFirstScene(platform::KeyValueStore* on = nullptr)
+        : InTheFirstScene(render::loadCheckedLand(WRENHOLT_LAND_DIR), on) {}
+    explicit InTheFirstScene(content::Land l, platform::KeyValueStore* on = nullptr)
+        : land(std::move(l)),
+          game(land, {on ? on : &store, nullptr, nullptr, nullptr, nullptr, &notices}) {
         auto& stage = game.stage();
         stage.advance(100);
         for (const char* button : {"start_btn", "play_btn"}) {

@@ -1,6 +1,7 @@
 // The save that runs every second: changeFrame against a plain copy of as many values, the
 // allocations of one second of play, and writing the save file.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <atomic>
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "first_scene.hpp"
@@ -58,29 +61,32 @@ size_t keysSaved(const platform::KeyValueStore& store) {
 void BM_ChangeFrame(benchmark::State& state) {
     InTheFirstScene g;
     size_t keys = keysSaved(g.store);
-    // The floor: copying as many values from one array into another.
+    // The floor: copying as many values from one array into another. Taken in turn with the
+    // save, so that a busy machine slows both alike.
     std::vector<platform::Value> from(keys, platform::Value(1)), to(keys);
-    auto start = std::chrono::steady_clock::now();
-    constexpr int kCopies = 20000;
-    for (int i = 0; i < kCopies; ++i) {
+    g.game.root().changeFrame();  // hands the back memory over, once
+    using Clock = std::chrono::steady_clock;
+    Clock::duration copying{}, saving{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
         std::copy(from.begin(), from.end(), to.begin());
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
-    }
-    double copyNs =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-        kCopies;
-
-    g.game.root().changeFrame();  // hands the back memory over, once
-    start = std::chrono::steady_clock::now();
-    for (auto _ : state)
+        auto t1 = Clock::now();
         g.game.root().changeFrame();
-    double saveNs =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(state.iterations());
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        copying += t1 - t0;
+        saving += t2 - t1;
+    }
+    auto perRun = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::nano>(d).count() /
+               static_cast<double>(state.iterations());
+    };
     state.counters["keys"] = static_cast<double>(keys);
-    state.counters["plain_copy_ns"] = copyNs;
-    state.counters["times_plain_copy"] = saveNs / copyNs;
+    state.counters["plain_copy_ns"] = perRun(copying);
+    state.counters["save_ns"] = perRun(saving);
+    state.counters["times_plain_copy"] = perRun(saving) / perRun(copying);
     state.counters["allocs_per_save"] = allocationsPer(100, [&] { g.game.root().changeFrame(); });
 }
 BENCHMARK(BM_ChangeFrame)->Unit(benchmark::kMicrosecond);
@@ -96,17 +102,63 @@ void BM_OneSecondOfPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_OneSecondOfPlay)->Unit(benchmark::kMicrosecond);
 
-// A save file holding a whole game.
+// An hour of headless play standing in a scene, a second at a time as the driver's waits go,
+// the store reaching its file (if it has one) after every second; against an hour of real time.
+template <class Store>
+void hourInAScene(benchmark::State& state, Store& store, platform::Stage& stage) {
+    constexpr int kSeconds = 3600;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        for (int i = 0; i < kSeconds; ++i) {
+            stage.advance(1000);
+            store.flush();
+        }
+    double hourS = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                   static_cast<double>(state.iterations());
+    state.counters["times_real_time"] = kSeconds / hourS;
+}
+
+void BM_HourInASceneInMemory(benchmark::State& state) {
+    InTheFirstScene g;
+    hourInAScene(state, g.store, g.game.stage());
+}
+BENCHMARK(BM_HourInASceneInMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HourInASceneWithStore(benchmark::State& state) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "wrenholt-hour-bench";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        store::SqliteStore file((dir / "save.db").string(), nullptr);
+        bench::InTheFirstScene g(&file);
+        hourInAScene(state, file, g.game.stage());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HourInASceneWithStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A save file holding a whole game, and the same game with every value changed.
 struct SaveFile {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "wrenholt-save-bench";
     std::unique_ptr<store::SqliteStore> store;
-    std::map<std::string, platform::Value> game;
+    std::map<std::string, platform::Value> game, changed;
     SaveFile() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         store = std::make_unique<store::SqliteStore>((dir / "save.db").string(), nullptr);
         InTheFirstScene g;
         game = g.store.all();
+        for (const auto& [key, value] : game)
+            changed[key] = std::visit(
+                [](const auto& v) -> platform::Value {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, bool>) return !v;
+                    if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>)
+                        return v + 1;
+                    if constexpr (std::is_same_v<T, std::string>) return v + "x";
+                    return platform::Value();
+                },
+                value);
         store->replaceAll(game);
         store->flush();
     }
@@ -128,12 +180,37 @@ BENCHMARK(BM_FlushOneChangedKey)->Unit(benchmark::kMicrosecond);
 
 void BM_FlushWholeStore(benchmark::State& state) {
     SaveFile f;
+    bool other = false;
     for (auto _ : state) {
-        f.store->replaceAll(f.game);
+        other = !other;
+        f.store->replaceAll(other ? f.changed : f.game);
         f.store->flush();
     }
     state.counters["keys"] = static_cast<double>(f.game.size());
 }
 BENCHMARK(BM_FlushWholeStore)->Unit(benchmark::kMicrosecond);
+
+// Opening a save file holding a whole game, and the integrity check that is part of it.
+void BM_OpenSaveFile(benchmark::State& state) {
+    SaveFile f;
+    f.store.reset();
+    std::string path = (f.dir / "save.db").string();
+    for (auto _ : state) {
+        store::SqliteStore s(path, nullptr);
+        benchmark::DoNotOptimize(s.get("timecount"));
+    }
+}
+BENCHMARK(BM_OpenSaveFile)->Unit(benchmark::kMicrosecond);
+
+void BM_IntegrityCheck(benchmark::State& state) {
+    SaveFile f;
+    f.store.reset();
+    sqlite3* db = nullptr;
+    sqlite3_open((f.dir / "save.db").c_str(), &db);
+    for (auto _ : state)
+        sqlite3_exec(db, "PRAGMA integrity_check(1)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_IntegrityCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

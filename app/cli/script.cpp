@@ -286,9 +286,10 @@ void Script::runLine(const std::string& raw) {
         std::ifstream in(w[1]);
         if (!in) return error("cannot read " + w[1]);
         json j = json::parse(in, nullptr, false);
-        auto values = j.is_discarded() ? std::nullopt : storeFromJson(j);
-        if (!values) return error(w[1] + " is not a JSON object of flags, numbers and texts");
-        session_.store().replaceAll(*values);
+        // All or nothing: a file with one value the game cannot use leaves the store as it was.
+        auto saved = j.is_discarded() ? SavedGame{{}, "not JSON"} : savedGameFromJson(j);
+        if (!saved.error.empty()) return error("import " + w[1] + " refused: " + saved.error);
+        session_.store().replaceAll(saved.values);
         session_.flushStore();
     } else if (cmd == "expect") {
         expect(line.substr(line.find("expect") + 6));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "shell/save_rules.hpp"
 #include "store/sqlite_store.hpp"
 
 namespace wrenholt::cli {
@@ -40,13 +41,15 @@ void Session::openStore() {
     if (options_.storePath.empty())
         store_ = std::make_unique<platform::MemoryStore>();
     else
-        store_ =
-            std::make_unique<store::SqliteStore>(options_.storePath, [this](const std::string& l) {
+        store_ = std::make_unique<store::SqliteStore>(
+            options_.storePath,
+            [this](const std::string& l) {
                 if (opening_)
                     openingLines_.push_back(l);
                 else
                     log_.line(l);
-            });
+            },
+            shell::savedGameProblem);
 }
 
 void Session::launch() {

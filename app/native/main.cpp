@@ -20,6 +20,7 @@
 #include "options.hpp"
 #include "play_loop.hpp"
 #include "render/svg_art.hpp"
+#include "shell/save_rules.hpp"
 #include "store/sqlite_store.hpp"
 #include "window.hpp"
 
@@ -89,7 +90,9 @@ int main(int argc, char** argv) {
         SdlBrowser browser(data::dataFolder(data::programFolder()) / "site", log);
         platform::NoAdverts adverts;
         platform::AppNotices notices;
-        store::SqliteStore store(saveDir + "/save.db", [&](const std::string& l) { log.line(l); });
+        store::SqliteStore store(
+            saveDir + "/save.db", [&](const std::string& l) { log.line(l); },
+            shell::savedGameProblem);
         std::optional<InputRecorder> recorder;
         if (!options.recordPath.empty()) {
             recorder.emplace(options.recordPath, store);

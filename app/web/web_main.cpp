@@ -64,10 +64,11 @@ EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storeJson) {
     } catch (const content::LoadError& e) {
         return answer(e.what());
     }
+    // The page hands over every saved key it could read; no text at all is no saved game.
     auto saved = nlohmann::json::parse(storeJson, nullptr, false);
-    if (auto values = saved.is_discarded() ? std::nullopt : game::storeFromJson(saved))
-        w.store.replaceAll(*values);
-    w.store.takeChanges();
+    if (saved.is_discarded()) saved = nlohmann::json::object();
+    if (std::string why = w.store.load(saved); !why.empty())
+        w.log.line("the saved game cannot be played from (" + why + "); it is cleared");
     w.game = std::make_unique<game::Game>(
         w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices});
     return answer("");

@@ -4,12 +4,10 @@
 
 #include <emscripten.h>
 
-#include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 
 #include "platform/headless_services.hpp"
-#include "shell/state_json.hpp"
+#include "web_store.hpp"
 
 namespace wrenholt::web {
 
@@ -20,41 +18,6 @@ EM_JS(void, js_sound_stop_all, (), { Module.page.stopAllSounds(); });
 EM_JS(void, js_open, (const char* url, const char* window),
       { Module.page.openPage(UTF8ToString(url), UTF8ToString(window)); });
 EM_JS(void, js_log, (const char* text), { console.log("wrenholt: " + UTF8ToString(text)); });
-
-// The map lives here; the page writes the keys that changed to local storage when it flushes.
-class WebStore : public platform::MemoryStore {
-  public:
-    void set(const std::string& key, const platform::Value& value) override {
-        auto it = map_.find(key);
-        if (it != map_.end() && it->second == value) return;
-        MemoryStore::set(key, value);
-        changed_.insert(key);
-    }
-    void remove(const std::string& key) override {
-        if (map_.erase(key)) changed_.insert(key);
-    }
-    void replaceAll(const std::map<std::string, platform::Value>& values) override {
-        for (const auto& [k, v] : map_)
-            changed_.insert(k);
-        for (const auto& [k, v] : values)
-            changed_.insert(k);
-        map_ = values;
-    }
-    // The changed keys with their values (null for removed ones); empty when nothing changed.
-    std::string takeChanges() {
-        if (changed_.empty()) return {};
-        nlohmann::json j = nlohmann::json::object();
-        for (const auto& k : changed_) {
-            auto it = map_.find(k);
-            j[k] = it == map_.end() ? nlohmann::json(nullptr) : shell::toJson(it->second);
-        }
-        changed_.clear();
-        return j.dump();
-    }
-
-  private:
-    std::set<std::string> changed_;
-};
 
 class WebSound : public platform::SoundService {
   public:

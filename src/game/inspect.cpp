@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/save_rules.hpp"
 #include "shell/state_json.hpp"
 
 namespace wrenholt::game {
@@ -92,25 +93,29 @@ json storeJson(const platform::KeyValueStore& store) {
     return j;
 }
 
-std::optional<std::map<std::string, platform::Value>> storeFromJson(const json& j) {
-    if (!j.is_object()) return std::nullopt;
+SavedGame savedGameFromJson(const json& j) {
+    if (!j.is_object()) return {{}, "not a JSON object of keys and values"};
     std::map<std::string, platform::Value> out;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const json& v = it.value();
         if (v.is_boolean())
             out[it.key()] = v.get<bool>();
-        else if (v.is_number_integer() &&
+        else if (v.is_number_integer() && !v.is_number_unsigned() &&
                  v.get<long long>() >= std::numeric_limits<std::int32_t>::min() &&
                  v.get<long long>() <= std::numeric_limits<std::int32_t>::max())
             out[it.key()] = static_cast<std::int32_t>(v.get<long long>());
+        else if (v.is_number_unsigned() &&
+                 v.get<unsigned long long>() <= std::numeric_limits<std::int32_t>::max())
+            out[it.key()] = static_cast<std::int32_t>(v.get<unsigned long long>());
         else if (v.is_number())
-            out[it.key()] = v.get<double>();
+            out[it.key()] = v.get<double>();  // too large for the record, or a fraction
         else if (v.is_string())
             out[it.key()] = v.get<std::string>();
         else
-            return std::nullopt;
+            return {{}, "\"" + it.key() + "\" is neither a flag, a number nor a text"};
     }
-    return out;
+    if (auto problem = shell::findSaveProblem(out)) return {{}, problem->text};
+    return {std::move(out), ""};
 }
 
 }  // namespace wrenholt::game

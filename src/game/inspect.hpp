@@ -20,8 +20,13 @@ nlohmann::json treeJson(const platform::Clip& c);
 // "tim", "chk7", "bArr3", "bArr3[6]"; nullopt for a name the record does not have.
 std::optional<nlohmann::json> fieldJson(const shell::GameState& s, const std::string& field);
 nlohmann::json storeJson(const platform::KeyValueStore& store);
-// A whole store from such JSON; nullopt when it is not an object of flags, numbers and texts.
-std::optional<std::map<std::string, platform::Value>> storeFromJson(const nlohmann::json& j);
+// A saved game read from such JSON, checked by the rules a save file is opened by; `error`
+// names the first key found wanting, and then `values` is empty.
+struct SavedGame {
+    std::map<std::string, platform::Value> values;
+    std::string error;
+};
+SavedGame savedGameFromJson(const nlohmann::json& j);
 nlohmann::json number(double d);
 
 }  // namespace wrenholt::game

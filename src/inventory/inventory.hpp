@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/clip.hpp"
+#include "shell/game_state.hpp"
 
 namespace wrenholt::shell {
 class GameRoot;
@@ -20,9 +21,7 @@ struct PageStep {
     int page;
 };
 
-// The strip's x on the root for pages 1 to 6, as the rules fix them (pages 5 and 6 lie on the
-// other side of the strip's origin).
-inline constexpr std::array<double, 7> kPageX{0, 403.1, -334.4, -1066.3, -1799.8, 1136.6, 1878.6};
+using shell::kPageX;
 
 // 1 for slots 1 to 9, ... 6 for slots 46 to 54.
 inline constexpr int pageOf(int slot) {

@@ -13,23 +13,6 @@ std::string formatNumber(double d) {
     return buf;
 }
 
-std::optional<Value> MemoryStore::get(const std::string& key) const {
-    auto it = map_.find(key);
-    if (it == map_.end()) return std::nullopt;
-    return it->second;
-}
-
-void MemoryStore::set(const std::string& key, const Value& value) {
-    if (isNothing(value))
-        map_.erase(key);
-    else
-        map_[key] = value;
-}
-
-void MemoryStore::remove(const std::string& key) {
-    map_.erase(key);
-}
-
 SoundHandle RecordingSound::play(const std::string& asset, double volume, int loops) {
     sink_("sound play " + asset + " " + formatNumber(volume) + " " + std::to_string(loops));
     playing_[next_] = asset;

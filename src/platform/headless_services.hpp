@@ -6,24 +6,12 @@
 #include <map>
 #include <string>
 
+#include "platform/memory_store.hpp"
 #include "platform/services.hpp"
 
 namespace wrenholt::platform {
 
 using EventSink = std::function<void(const std::string&)>;
-
-// A store that lives in memory only.
-class MemoryStore : public KeyValueStore {
-  public:
-    std::optional<Value> get(const std::string& key) const override;
-    void set(const std::string& key, const Value& value) override;
-    void remove(const std::string& key) override;
-    std::map<std::string, Value> all() const override { return map_; }
-    void replaceAll(const std::map<std::string, Value>& values) override { map_ = values; }
-
-  protected:
-    std::map<std::string, Value> map_;
-};
 
 class RecordingSound : public SoundService {
   public:

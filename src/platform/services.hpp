@@ -21,6 +21,13 @@ class KeyValueStore {
     virtual std::optional<Value> get(const std::string& key) const = 0;
     // Touches memory only; reaching disk is the store's business (see flush).
     virtual void set(const std::string& key, const Value& value) = 0;
+    // A key resolved once to a handle of this store, so that the save that runs every second
+    // reaches its values without a search. A handle stays valid for the life of the store.
+    using Slot = std::size_t;
+    virtual Slot slotOf(const std::string& key) = 0;
+    virtual std::optional<Value> get(Slot slot) const = 0;
+    // Nothing as the value removes the key.
+    virtual void set(Slot slot, const Value& value) = 0;
     virtual void remove(const std::string& key) = 0;
     virtual std::map<std::string, Value> all() const = 0;
     // Replaces everything, as an import of a saved game does.

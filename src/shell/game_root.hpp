@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/services.hpp"
@@ -18,6 +19,9 @@ inline constexpr const char* kExitControl = "khit6";
 
 // The score of a game that took that many seconds of play.
 std::int32_t scoreFor(std::int32_t seconds);
+
+// Root frames: the first scene ("s1") and the last one before the ending.
+inline constexpr int kFirstSceneFrame = 5, kLastSceneFrame = 84;
 
 class GameRoot {
   public:
@@ -43,6 +47,8 @@ class GameRoot {
     // A placed element of the root by instance name or dotted path; null when not on this frame.
     platform::Clip* find(const std::string& path) { return clip().find(path); }
     bool isLabel(const std::string& name) const;
+    // A label of one of the scenes, root frames 5 ("s1") to 84.
+    bool isSceneLabel(const std::string& name) const;
     std::string currentLabel() const { return stage_.root().currentLabel(); }
     // The root shows the frame with that label and stays there.
     void gotoLabel(const std::string& label) { clip().gotoAndStop(label); }
@@ -93,7 +99,11 @@ class GameRoot {
     // The clock's one-second tick: the play time, its text, the autosave and the timed adverts.
     void stimer();
     void firstSave();
+    // The scene a saved game continues in; nullopt when there is none to continue, also when
+    // the save names no scene of this land.
+    std::optional<std::string> savedScene();
     void restoreSavedGame();
+    platform::KeyValueStore& boundStore();
     double panelPosition();
 
     platform::Stage& stage_;

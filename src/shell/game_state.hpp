@@ -50,6 +50,9 @@ inline constexpr int kSets = 26;  // set families 1..26; sets 1..13 are in play
 inline constexpr int kSetsInPlay = 13;
 inline constexpr int kSlots = 54;
 inline constexpr int kItems = 72;
+// The strip's x on the root for pages 1 to 6, as the rules fix them (pages 5 and 6 lie on the
+// other side of the strip's origin). A save holds one of them.
+inline constexpr std::array<double, 7> kPageX{0, 403.1, -334.4, -1066.3, -1799.8, 1136.6, 1878.6};
 // Pieces in play per set 1..13.
 inline constexpr std::array<int, kSetsInPlay + 1> kPiecesInSet{0, 7, 3, 6, 3, 3, 4,
                                                                3, 4, 3, 3, 6, 4, 4};

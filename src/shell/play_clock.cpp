@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "shell/game_root.hpp"
+#include "shell/save_rules.hpp"
 #include "shell/settings.hpp"
 
 namespace wrenholt::shell {
@@ -31,17 +32,19 @@ void GameRoot::stopClock() {
 
 void GameRoot::stimer() {
     auto& s = state_;
-    auto stored = services_.store->get("timecount");
+    auto& store = boundStore();
+    auto stored = store.get(keys_.timecount.slot);
     s.tim = stored ? platform::toInt(*stored) : 0;
     changeFrame();
-    s.tim += 1;
+    // Stops at its bound rather than overflow.
+    if (s.tim < kMaxPlaySeconds) s.tim += 1;
     s.min = twoDigits(s.tim / 60);
     s.sec = twoDigits(s.tim % 60);
     if (platform::Clip* clock = find("time_txt")) clock->setText(s.min + ":" + s.sec);
     for (size_t k = 1; k <= 6; ++k)
         if (s.tim == s.AddAARR.intAt(k) && services_.adverts && services_.adverts->available())
             services_.adverts->show(settings::kTimedAdvertUnit);
-    services_.store->set("timecount", s.tim);
+    store.set(keys_.timecount.slot, s.tim);
 }
 
 void GameRoot::enterBootFrame() {

@@ -5,19 +5,20 @@ namespace wrenholt::shell {
 namespace {
 
 template <size_t N>
-void numbered(std::array<std::string, N>& keys, const std::string& prefix) {
+void numbered(std::array<SaveKey, N>& keys, const std::string& prefix) {
     for (size_t n = 1; n < N; ++n)
-        keys[n] = prefix + std::to_string(n);
+        keys[n].name = prefix + std::to_string(n);
 }
 
 }  // namespace
 
-SaveKeys::SaveKeys() {
+SaveKeys::SaveKeys()
+    : savedValue{"savedValue"}, timecount{"timecount"}, pFrame{"pFrame"}, panelPos{"panelPos"} {
     numbered(get, "get");
     numbered(tNo, "tNo");
     numbered(atNum, "atNum");
     for (int k = 1; k <= kSets; ++k)
-        inchk[k] = "inchk" + std::to_string(k) + "1";
+        inchk[k].name = "inchk" + std::to_string(k) + "1";
     numbered(hint, "hint");
     numbered(rowArr, "rowArr");
     numbered(ckk, "ckk");
@@ -32,9 +33,35 @@ SaveKeys::SaveKeys() {
     numbered(Invcount, "Invcount");
 }
 
-const std::string& SaveKeys::backArrayKey(size_t n) {
-    while (backArray.size() <= n)
-        backArray.push_back("backArray" + std::to_string(backArray.size()));
+template <class F>
+void SaveKeys::forEach(F f) {
+    for (SaveKey* k : {&savedValue, &timecount, &pFrame, &panelPos})
+        f(*k);
+    auto all = [&](auto& keys) {
+        for (size_t n = 1; n < keys.size(); ++n)
+            f(keys[n]);
+    };
+    all(get), all(tNo), all(atNum), all(inchk), all(hint), all(rowArr), all(ckk), all(csk);
+    all(chk), all(IOArr), all(hkk), all(Invcount);
+    for (auto& h : holder)
+        all(h);
+    for (int k = 1; k <= kSets; ++k)
+        all(bArr[k]);
+    for (auto& k : backArray)
+        f(k);
+}
+
+void SaveKeys::bind(platform::KeyValueStore& store) {
+    store_ = &store;
+    forEach([&](SaveKey& k) { k.slot = store.slotOf(k.name); });
+}
+
+const SaveKey& SaveKeys::backArrayKey(size_t n) {
+    while (backArray.size() <= n) {
+        SaveKey k{"backArray" + std::to_string(backArray.size())};
+        if (store_) k.slot = store_->slotOf(k.name);
+        backArray.push_back(std::move(k));
+    }
     return backArray[n];
 }
 

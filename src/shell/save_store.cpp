@@ -1,5 +1,7 @@
 // The save routine and its two ends: the first save of a new game and the restore of a saved
 // one; the keys are built once, in save_keys.cpp.
+#include <algorithm>
+
 #include "shell/game_root.hpp"
 
 namespace wrenholt::shell {
@@ -8,8 +10,8 @@ using platform::Value;
 
 namespace {
 
-std::string readText(const platform::KeyValueStore& store, const std::string& key) {
-    auto v = store.get(key);
+std::string readText(const platform::KeyValueStore& store, const SaveKey& key) {
+    auto v = store.get(key.slot);
     return v ? platform::toText(*v) : std::string();
 }
 
@@ -17,14 +19,14 @@ std::string readText(const platform::KeyValueStore& store, const std::string& ke
 struct Writer {
     platform::KeyValueStore& store;
     template <size_t N>
-    void flags(const std::array<std::string, N>& keys, std::array<bool, N>& flags) {
+    void flags(const std::array<SaveKey, N>& keys, std::array<bool, N>& flags) {
         for (size_t n = 1; n < N; ++n)
-            store.set(keys[n], flags[n]);
+            store.set(keys[n].slot, flags[n]);
     }
-    void integer(const std::string& key, std::int32_t& field) { store.set(key, field); }
-    void element(const std::string& key, List& list, size_t i) {
+    void integer(const SaveKey& key, std::int32_t& field) { store.set(key.slot, field); }
+    void element(const SaveKey& key, List& list, size_t i) {
         const Value& v = list.at(i);
-        store.set(key, platform::isNothing(v) ? Value() : Value(platform::toInt(v)));
+        store.set(key.slot, platform::isNothing(v) ? Value() : Value(platform::toInt(v)));
     }
 };
 
@@ -32,18 +34,18 @@ struct Writer {
 struct Reader {
     const platform::KeyValueStore& store;
     template <size_t N>
-    void flags(const std::array<std::string, N>& keys, std::array<bool, N>& flags) {
+    void flags(const std::array<SaveKey, N>& keys, std::array<bool, N>& flags) {
         for (size_t n = 1; n < N; ++n) {
-            auto v = store.get(keys[n]);
+            auto v = store.get(keys[n].slot);
             flags[n] = v && platform::toFlag(*v);
         }
     }
-    void integer(const std::string& key, std::int32_t& field) {
-        auto v = store.get(key);
+    void integer(const SaveKey& key, std::int32_t& field) {
+        auto v = store.get(key.slot);
         field = v ? platform::toInt(*v) : 0;
     }
-    void element(const std::string& key, List& list, size_t i) {
-        auto v = store.get(key);
+    void element(const SaveKey& key, List& list, size_t i) {
+        auto v = store.get(key.slot);
         list.set(i, v ? Value(platform::toInt(*v)) : Value());
     }
 };
@@ -102,18 +104,25 @@ double GameRoot::panelPosition() {
     return panel ? panel->x() : 0;
 }
 
+// The keys name slots of the store they were bound to; a game handed another store binds again.
+platform::KeyValueStore& GameRoot::boundStore() {
+    auto& store = *services_.store;
+    if (!keys_.boundTo(&store)) keys_.bind(store);
+    return store;
+}
+
 void GameRoot::changeFrame() {
     if (!inPlay()) return;  // a finished game is not saved again
-    auto& store = *services_.store;
+    auto& store = boundStore();
     auto& s = state_;
     Writer writer{store};
     writer.flags(keys_.get, s.get);
-    store.set("savedValue", currentLabel());
+    store.set(keys_.savedValue.slot, currentLabel());
     if (!s.backArray.empty()) {
         for (size_t n = 0; n < s.backArray.size(); ++n)
-            store.set(keys_.backArrayKey(n), s.backArray[n]);
+            store.set(keys_.backArrayKey(n).slot, s.backArray[n]);
         s.pFrame = s.backArray.front();
-        store.set("pFrame", s.pFrame);
+        store.set(keys_.pFrame.slot, s.pFrame);
         s.backArray.pop_back();
     }
     progressFlags(writer, keys_, s);
@@ -121,13 +130,13 @@ void GameRoot::changeFrame() {
     counters(writer, keys_, s);
     bag(writer, keys_, s);
     setSlots(writer, keys_, s);
-    store.set("panelPos", panelPosition());
+    store.set(keys_.panelPos.slot, panelPosition());
     rows(writer, keys_, s);
     if (hooks_.afterSave) hooks_.afterSave();
 }
 
 void GameRoot::firstSave() {
-    auto& store = *services_.store;
+    auto& store = boundStore();
     auto& s = state_;
     s.applyNewGame();
     Writer writer{store};
@@ -140,39 +149,59 @@ void GameRoot::firstSave() {
     holdersAndSets(writer, keys_, s);
     bag(writer, keys_, s);
     for (int i = 1; i <= kSlots; ++i)
-        store.set(keys_.Invcount[i], 1);
-    store.set(keys_.backArrayKey(0), std::string("s1"));
-    store.set("timecount", 0);
+        store.set(keys_.Invcount[i].slot, 1);
+    store.set(keys_.backArrayKey(0).slot, std::string("s1"));
+    store.set(keys_.timecount.slot, 0);
     setSlots(writer, keys_, s);
-    store.set("panelPos", panelPosition());
+    store.set(keys_.panelPos.slot, panelPosition());
     rows(writer, keys_, s);
     if (hooks_.afterSave) hooks_.afterSave();
 }
 
+std::optional<std::string> GameRoot::savedScene() {
+    auto v = boundStore().get(keys_.savedValue.slot);
+    if (!v) return std::nullopt;
+    std::string label = platform::toText(*v);
+    if (isSceneLabel(label)) return label;
+    return std::nullopt;
+}
+
 void GameRoot::restoreSavedGame() {
-    const auto& store = *services_.store;
+    const auto& store = boundStore();
     auto& s = state_;
-    gotoLabel(readText(store, "savedValue"));
+    gotoLabel(savedScene().value_or("s1"));
     Reader reader{store};
     reader.flags(keys_.get, s.get);
+    // A back target that names no scene of this land leads to the first one.
+    auto backTarget = [&](const SaveKey& key) {
+        std::string label = readText(store, key);
+        return isSceneLabel(label) ? label : std::string("s1");
+    };
     // The back stack holds exactly its first element here; the first scene hands it over.
-    s.backArray = {readText(store, keys_.backArrayKey(0))};
+    s.backArray = {backTarget(keys_.backArrayKey(0))};
     progressFlags(reader, keys_, s);
     holdersAndSets(reader, keys_, s);
     bag(reader, keys_, s);
     counters(reader, keys_, s);
     for (int i = 1; i <= kSlots; ++i)
         reader.element(keys_.Invcount[i], s.isetArr, static_cast<size_t>(i));
-    s.pFrame = readText(store, "pFrame");
+    s.pFrame = backTarget(keys_.pFrame);
     // The clock shows nothing of it until its first tick, but a game ended before that tick
     // still scores all the time it was played.
-    reader.integer("timecount", s.tim);
+    reader.integer(keys_.timecount, s.tim);
     setSlots(reader, keys_, s);
     rows(reader, keys_, s);
     if (hooks_.repairResume) hooks_.repairResume();
-    // A save without the strip's scroll leaves the strip on its first page: 0 is no page.
-    if (platform::Clip* panel = find("panel_mc"); panel && store.get("panelPos"))
-        panel->setX(platform::toReal(*store.get("panelPos")));
+    // A save without the strip's scroll, or with one between pages, leaves the strip on its
+    // first page: 0 is no page.
+    if (platform::Clip* panel = find("panel_mc"); panel && store.get(keys_.panelPos.slot)) {
+        double x = platform::toReal(*store.get(keys_.panelPos.slot));
+        if (std::find(kPageX.begin() + 1, kPageX.end(), x) == kPageX.end()) {
+            x = kPageX[1];
+            s.chk[49] = s.chk[50] = false;
+        }
+        panel->setX(x);
+    }
     if (hooks_.afterSave) hooks_.afterSave();
 }
 

@@ -19,7 +19,11 @@ void GameRoot::registerStartFrames() {
 
 void GameRoot::enterStartPage(Clip& root) {
     exitPressed_ = false;
-    if (services_.store->get("savedValue")) {
+    bool canContinue = savedScene().has_value();
+    if (auto saved = services_.store->get("savedValue"); saved && !canContinue && services_.log)
+        services_.log->line("the saved game names no scene of this land (\"" +
+                            platform::toText(*saved) + "\"); it cannot be continued");
+    if (canContinue) {
         if (Clip* dead = find("dead")) {
             dead->gotoAndStop(2);
             dead->on(EventType::Press, "okLL", [this](const platform::Event&) {
@@ -65,7 +69,7 @@ void GameRoot::oneTimeSetUp() {
     startBackgroundLoop();
     state_.invObj = stage_.create("objclass", "invObj");
     computeSlotPositions();
-    if (services_.store->get("savedValue"))
+    if (savedScene())
         restoreSavedGame();
     else
         firstSave();

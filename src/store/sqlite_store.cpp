@@ -1,6 +1,8 @@
 #include "store/sqlite_store.hpp"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -48,6 +50,42 @@ bool moveAside(const std::string& path, const std::string& aside) {
     return true;
 }
 
+bool validUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t extra;
+        std::uint32_t cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1, cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and numbers past the last code point are no text.
+        static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string textOf(sqlite3_stmt* st, int column) {
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, column))) : "";
+}
+
 // The value of one row, or nothing when the row does not hold what its type says.
 std::optional<Value> rowValue(sqlite3_stmt* st) {
     int stored = sqlite3_column_type(st, 2);
@@ -66,9 +104,7 @@ std::optional<Value> rowValue(sqlite3_stmt* st) {
                 return Value(sqlite3_column_double(st, 2));
             break;
         case kText:
-            if (stored == SQLITE_TEXT)
-                return Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
-                                         static_cast<size_t>(sqlite3_column_bytes(st, 2))));
+            if (stored == SQLITE_TEXT) return Value(textOf(st, 2));
             break;
         default:
             break;
@@ -76,36 +112,108 @@ std::optional<Value> rowValue(sqlite3_stmt* st) {
     return std::nullopt;
 }
 
+void bindValue(sqlite3_stmt* st, const Value& v) {
+    if (auto* b = std::get_if<bool>(&v)) {
+        sqlite3_bind_int(st, 2, kFlag);
+        sqlite3_bind_int(st, 3, *b);
+    } else if (auto* i = std::get_if<std::int32_t>(&v)) {
+        sqlite3_bind_int(st, 2, kInt);
+        sqlite3_bind_int(st, 3, *i);
+    } else if (auto* d = std::get_if<double>(&v)) {
+        sqlite3_bind_int(st, 2, kReal);
+        sqlite3_bind_double(st, 3, *d);
+    } else {
+        // With its length: a text may hold NUL.
+        const std::string& s = std::get<std::string>(v);
+        sqlite3_bind_int(st, 2, kText);
+        sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+}
+
+std::optional<SqliteStore::FileId> identity(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return SqliteStore::FileId{st.st_dev, st.st_ino};
+}
+
+std::string folderOf(const std::string& path) {
+    fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+bool writable(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+// A file name as an SQLite URI, which reads '%', '?' and '#' as its own.
+std::string uriOf(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : fs::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            uri += buf;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+bool isDamage(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 }  // namespace
 
-SqliteStore::SqliteStore(const std::string& path, LogLine log) : log_(std::move(log)) {
-    std::string problem = openAndLoad(path);
-    if (problem.empty()) return;
+SqliteStore::SqliteStore(const std::string& path, LogLine log, Check check)
+    : path_(path), log_(std::move(log)), check_(std::move(check)) {
+    std::error_code ec;
+    bool exists = fs::exists(path_, ec);
+    std::string folder = folderOf(path_);
+    Access access = Access::Write;
+    if (fs::is_directory(folder, ec) && !writable(folder))
+        access = Access::ReadOnlyFolder;
+    else if (exists && !writable(path_))
+        access = Access::ReadOnlyFile;
+    if (access != Access::Write && !exists) {
+        report("save file " + path_ + " cannot be made (the folder " + folder +
+               " cannot be written); the game is not saved");
+        return;
+    }
+    std::string problem = openAndLoad(access);
+    if (problem.empty()) {
+        if (access == Access::Write) return;
+        close();
+        report("save file " + path_ +
+               (access == Access::ReadOnlyFile
+                    ? " cannot be written (it is read-only)"
+                    : " cannot be written (the folder " + folder + " is read-only)") +
+               "; the game plays from it but is not saved");
+        return;
+    }
     close();
-    map_.clear();
+    forgetAll();
     // Another game holds the file: it is sound, so it stays where it is.
     if (problem == kInUse) {
-        if (log_) log_("save file " + path + " " + problem + "; the game is not saved this run");
+        report("save file " + path_ + " " + problem + "; the game is not saved this run");
         return;
     }
-    if (!fs::exists(path)) {
-        if (log_)
-            log_("save file " + path + " cannot be made (" + problem + "); the game is not saved");
+    if (!fs::exists(path_)) {
+        report("save file " + path_ + " cannot be made (" + problem + "); the game is not saved");
         return;
     }
-    std::string aside = asideName(path);
-    if (!moveAside(path, aside)) {
-        if (log_)
-            log_("save file " + path + " " + problem +
-                 " and cannot be moved aside; the game is not saved");
+    std::string aside = asideName(path_);
+    if (!moveAside(path_, aside)) {
+        report("save file " + path_ + " " + problem +
+               " and cannot be moved aside; the game is not saved");
         return;
     }
-    if (log_) log_("save file " + path + " " + problem + "; moved to " + aside);
-    if (std::string again = openAndLoad(path); !again.empty()) {
+    report("save file " + path_ + " " + problem + "; moved to " + aside);
+    if (std::string again = openAndLoad(Access::Write); !again.empty()) {
         close();
-        map_.clear();
-        if (log_)
-            log_("save file " + path + " cannot be made (" + again + "); the game is not saved");
+        forgetAll();
+        report("save file " + path_ + " cannot be made (" + again + "); the game is not saved");
     }
 }
 
@@ -116,24 +224,42 @@ SqliteStore::~SqliteStore() {
     close();
 }
 
-std::string SqliteStore::openAndLoad(const std::string& path) {
+void SqliteStore::report(const std::string& line) const {
+    if (log_) log_(line);
+}
+
+std::string SqliteStore::openAndLoad(Access access) {
     std::error_code ec;
-    bool existed = fs::exists(path, ec);
-    if (existed && fs::file_size(path, ec) == 0 && !ec) return "is empty";
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        return sqlite3_errmsg(db_);
+    if (fs::exists(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) return "is empty";
+    int rc;
+    if (access == Access::Write) {
+        rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    } else if (access == Access::ReadOnlyFolder && !fs::exists(path_ + "-wal")) {
+        // Nothing to replay, and no room for the reader's index beside it.
+        rc = sqlite3_open_v2((uriOf(path_) + "?immutable=1").c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    } else {
+        rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    }
+    if (rc != SQLITE_OK) return sqlite3_errmsg(db_);
     sqlite3_busy_timeout(db_, 2000);
-    std::string problem = load();
+    // Held alone from the first read to the end of the game.
+    if (access == Access::Write && !exec(db_, "PRAGMA locking_mode=EXCLUSIVE")) return unreadable();
+    if (std::string problem = load(); !problem.empty()) return problem;
+    if (access != Access::Write) return "";
+    if (std::string problem = prepareForWriting(); !problem.empty()) return problem;
     // Writes run inside the game loop: a busy file must not stall it. A write that finds the
     // file busy fails and its keys go with the next flush.
-    if (problem.empty()) sqlite3_busy_timeout(db_, 100);
-    return problem;
+    sqlite3_busy_timeout(db_, 100);
+    return "";
 }
 
 std::string SqliteStore::unreadable() const {
     int code = sqlite3_errcode(db_);
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return kInUse;
+    if (code == SQLITE_CANTOPEN && fs::exists(path_ + "-wal"))
+        return "cannot be read (its journal cannot be replayed in a folder that cannot be written)";
     return code == SQLITE_CORRUPT ? "is damaged" : "is not a save database";
 }
 
@@ -148,10 +274,11 @@ std::string SqliteStore::load() {
         return "was written by a later version of the game (layout " + std::to_string(version) +
                ")";
     {
-        Statement st(db_, "PRAGMA quick_check");
+        // The whole check, indexes against their table too: a file whose index misses a row
+        // reads well and then fails every write.
+        Statement st(db_, "PRAGMA integrity_check(1)");
         if (!st || sqlite3_step(st.st) != SQLITE_ROW) return unreadable();
-        auto verdict = reinterpret_cast<const char*>(sqlite3_column_text(st.st, 0));
-        if (!verdict || std::string(verdict) != "ok") return "is damaged";
+        if (textOf(st.st, 0) != "ok") return "is damaged";
     }
     int tables = 0;
     bool hasSave = false;
@@ -159,110 +286,147 @@ std::string SqliteStore::load() {
         Statement st(db_, "SELECT name FROM sqlite_master WHERE type = 'table'");
         while (st && sqlite3_step(st.st) == SQLITE_ROW) {
             ++tables;
-            auto name = reinterpret_cast<const char*>(sqlite3_column_text(st.st, 0));
-            hasSave = hasSave || (name && std::string(name) == "kv");
+            hasSave = hasSave || textOf(st.st, 0) == "kv";
         }
     }
     if (tables > 0 && !hasSave) return "holds no saved game";
+    std::map<std::string, Value> values;
     if (hasSave) {
         // Read before anything is written, so a file found wanting is moved aside untouched.
         Statement st(db_, "SELECT key, type, value FROM kv");
         if (!st) return "holds a save table of another layout";
         int rc;
         while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
-            auto key = reinterpret_cast<const char*>(sqlite3_column_text(st.st, 0));
             auto value = rowValue(st.st);
-            if (!key || !value) return "holds a value of the wrong kind";
-            map_[key] = *value;
+            if (sqlite3_column_type(st.st, 0) != SQLITE_TEXT || !value)
+                return "holds a value of the wrong kind";
+            std::string key = textOf(st.st, 0);
+            // The JSON the driver and the recorder write cannot hold such texts.
+            if (!validUtf8(key)) return "is damaged (a key is not UTF-8 text)";
+            if (auto* s = std::get_if<std::string>(&*value); s && !validUtf8(*s))
+                return "is damaged (a value of \"" + key + "\" is not UTF-8 text)";
+            values[key] = *value;
         }
         if (rc != SQLITE_DONE) return "is damaged";
     }
-    if (!exec(db_, "PRAGMA journal_mode=WAL") ||
+    if (check_)
+        if (std::string why = check_(values); !why.empty())
+            return "holds a value the game cannot use (" + why + ")";
+    MemoryStore::replaceAll(values);
+    clearChanged();
+    return "";
+}
+
+std::string SqliteStore::prepareForWriting() {
+    // NORMAL is enough in WAL mode: a crash of the game loses nothing committed, a power cut
+    // at most the last commits, and neither damages the file.
+    if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL") ||
+        !exec(db_, "BEGIN EXCLUSIVE") ||
         !exec(db_,
               "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
               "value)") ||
-        !exec(db_, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
+        !exec(db_, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()) ||
+        !exec(db_, "COMMIT")) {
+        if (sqlite3_errcode(db_) == SQLITE_BUSY) return kInUse;
         return std::string("cannot be written (") + sqlite3_errmsg(db_) + ")";
+    }
+    // What was read stays in memory; the file's pages need not.
+    sqlite3_db_release_memory(db_);
+    rememberFiles();
     return "";
 }
 
 void SqliteStore::close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    file_.reset();
+    journal_.reset();
 }
 
-void SqliteStore::markChanged(const std::string& key) {
-    auto it = pending_.find(key);
-    if (it == pending_.end()) it = pending_.emplace(key, false).first;
-    if (!it->second) ++pendingCount_;
-    it->second = true;
+void SqliteStore::rememberFiles() {
+    file_ = identity(path_);
+    journal_ = identity(path_ + "-wal");
 }
 
-void SqliteStore::discardPending() {
-    for (auto& [key, pending] : pending_)
-        pending = false;
-    pendingCount_ = 0;
+bool SqliteStore::lostItsFile() const {
+    return (file_ && identity(path_) != file_) ||
+           (journal_ && identity(path_ + "-wal") != journal_);
 }
 
-void SqliteStore::set(const std::string& key, const Value& value) {
-    auto before = map_.find(key);
-    if (before == map_.end() ? platform::isNothing(value) : before->second == value) return;
-    MemoryStore::set(key, value);
-    markChanged(key);
+bool SqliteStore::write(bool whole, std::string& why, int& code) {
+    bool ok = exec(db_, "BEGIN");
+    if (ok && whole) ok = exec(db_, "DELETE FROM kv");
+    Statement put(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, ?, ?)");
+    Statement del(db_, "DELETE FROM kv WHERE key = ?");
+    ok = ok && put && del;
+    for (Slot slot : changedSlots()) {
+        if (!ok) break;
+        const Value& v = valueOf(slot);
+        const std::string& key = keyOf(slot);
+        bool absent = platform::isNothing(v);
+        if (absent && whole) continue;
+        sqlite3_stmt* st = absent ? del.st : put.st;
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (!absent) bindValue(st, v);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    if (ok && exec(db_, "COMMIT")) return true;
+    code = sqlite3_errcode(db_);
+    why = sqlite3_errmsg(db_);
+    exec(db_, "ROLLBACK");
+    return false;
 }
 
-void SqliteStore::remove(const std::string& key) {
-    if (map_.erase(key)) markChanged(key);
-}
-
-void SqliteStore::replaceAll(const std::map<std::string, Value>& values) {
-    for (const auto& [k, v] : map_)
-        markChanged(k);
-    for (const auto& [k, v] : values)
-        markChanged(k);
-    map_ = values;
+void SqliteStore::startAgain(const std::string& line, bool moveOldAside) {
+    close();
+    std::string said = line;
+    if (moveOldAside) {
+        std::string aside = asideName(path_);
+        said += moveAside(path_, aside) ? "; moved to " + aside : "; it cannot be moved aside";
+    }
+    sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string problem = db_ && exec(db_, "PRAGMA locking_mode=EXCLUSIVE")
+                              ? prepareForWriting()
+                              : std::string("cannot be made");
+    if (!problem.empty()) {
+        close();
+        report(said + "; and a new one " + problem + ": the game is not saved from here on");
+        return;
+    }
+    sqlite3_busy_timeout(db_, 100);
+    report(said + "; the whole game is written again");
+    markAllPresentChanged();
+    std::string why;
+    int code = SQLITE_OK;
+    if (write(true, why, code)) {
+        clearChanged();
+        writeFailed_ = false;
+    }
 }
 
 void SqliteStore::flush() {
-    if (!db_ || pendingCount_ == 0) return;
-    exec(db_, "BEGIN");
-    Statement put(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, ?, ?)");
-    Statement del(db_, "DELETE FROM kv WHERE key = ?");
-    bool ok = put && del;
-    for (const auto& [key, pending] : pending_) {
-        if (!ok) break;
-        if (!pending) continue;
-        auto it = map_.find(key);
-        sqlite3_stmt* st = it == map_.end() ? del.st : put.st;
-        sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_STATIC);
-        if (it != map_.end()) {
-            const Value& v = it->second;
-            if (auto* b = std::get_if<bool>(&v)) {
-                sqlite3_bind_int(st, 2, kFlag);
-                sqlite3_bind_int(st, 3, *b);
-            } else if (auto* i = std::get_if<std::int32_t>(&v)) {
-                sqlite3_bind_int(st, 2, kInt);
-                sqlite3_bind_int(st, 3, *i);
-            } else if (auto* d = std::get_if<double>(&v)) {
-                sqlite3_bind_int(st, 2, kReal);
-                sqlite3_bind_double(st, 3, *d);
-            } else {
-                sqlite3_bind_int(st, 2, kText);
-                sqlite3_bind_text(st, 3, std::get<std::string>(v).c_str(), -1, SQLITE_STATIC);
-            }
-        }
-        ok = sqlite3_step(st) == SQLITE_DONE;
-    }
-    if (ok && exec(db_, "COMMIT")) {
-        discardPending();
-        writeFailed_ = false;
+    if (!db_ || changedSlots().empty()) return;
+    if (lostItsFile()) {
+        startAgain("save file " + path_ + " or its journal " + path_ +
+                       "-wal was removed or replaced while the game ran",
+                   false);
         return;
     }
-    std::string why = sqlite3_errmsg(db_);
-    exec(db_, "ROLLBACK");
+    std::string why;
+    int code = SQLITE_OK;
+    if (write(false, why, code)) {
+        clearChanged();
+        writeFailed_ = false;
+        if (!journal_) rememberFiles();
+        return;
+    }
+    if (isDamage(code)) {
+        startAgain("save file " + path_ + " is damaged (" + why + ")", true);
+        return;
+    }
     // Said once until a write succeeds again, not every second.
-    if (log_ && !writeFailed_) log_("save could not be written: " + why);
+    if (!writeFailed_) report("save could not be written: " + why);
     writeFailed_ = true;
 }
 

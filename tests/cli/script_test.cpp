@@ -132,8 +132,8 @@ TEST(Script, ExportAndImportMoveAWholeStore) {
         "store chk7 = true\nstore panelPos = 403.1\n");
     std::ofstream(dir / "bad.json") << "[1, 2]";
     EXPECT_EQ(other.run("import " + (dir / "bad.json").string() + "\nstore chk7\n"),
-              "error: " + (dir / "bad.json").string() +
-                  " is not a JSON object of flags, numbers and texts\n"
+              "error: import " + (dir / "bad.json").string() +
+                  " refused: not a JSON object of keys and values\n"
                   "store chk7 = true\n");
     fs::remove_all(dir);
 }
@@ -145,14 +145,14 @@ TEST(Script, KillLosesWhatWasNotFlushedAndRestartKeepsIt) {
     Options o;
     o.storePath = file.string();
     Driver d(o);
-    d.session.store().set("kept", 1);
+    d.session.store().set("IOArr1", 1);
     d.run("restart\n");
-    d.session.store().set("lost", 2);
+    d.session.store().set("IOArr2", 1);
     const std::string launch = "advert init wrenholt-start\nadvert show wrenholt-start\n";
-    EXPECT_EQ(d.run("kill\nstore kept\nstore lost\n"),
-              launch + "store kept = 1\nstore lost absent\n");
-    d.session.store().set("ticked", 3);
-    EXPECT_EQ(d.run("wait 1000\nkill\nstore ticked\n"), launch + "store ticked = 3\n")
+    EXPECT_EQ(d.run("kill\nstore IOArr1\nstore IOArr2\n"),
+              launch + "store IOArr1 = 1\nstore IOArr2 absent\n");
+    d.session.store().set("IOArr3", 1);
+    EXPECT_EQ(d.run("wait 1000\nkill\nstore IOArr3\n"), launch + "store IOArr3 = 1\n")
         << "a virtual second flushes";
     fs::remove(file);
 }

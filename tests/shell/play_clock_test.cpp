@@ -1,6 +1,7 @@
 // The play clock: what it shows, what it saves every second, and when it asks for adverts.
 #include <gtest/gtest.h>
 
+#include "shell/save_rules.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -40,6 +41,23 @@ TEST(PlayClock, ShowsMinutesAndSecondsWithoutCappingTheMinutes) {
         g.store.set("timecount", c.stored);
         g.stage().advance(1000);
         EXPECT_EQ(clockText(g), c.shown) << c.stored;
+    }
+}
+
+TEST(PlayClock, StopsAtItsBoundInsteadOfOverflowing) {
+    struct Case {
+        std::int32_t stored, after;
+        const char* shown;
+    };
+    const std::int32_t last = shell::kMaxPlaySeconds;
+    for (const auto& c : {Case{last - 1, last, "525600:00"}, Case{last, last, "525600:00"}}) {
+        SCOPED_TRACE(c.stored);
+        PlayingGame g;
+        g.startNewGame();
+        g.store.set("timecount", c.stored);
+        g.stage().advance(3000);
+        EXPECT_EQ(g.store.get("timecount"), Value(c.after));
+        EXPECT_EQ(clockText(g), c.shown);
     }
 }
 

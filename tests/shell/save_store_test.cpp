@@ -2,6 +2,10 @@
 // continuing brings back.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+#include <vector>
+
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -43,9 +47,9 @@ TEST(SaveStore, ANewGameWritesTheWholeRecordAtItsFirstScene) {
 // A store that remembers the order of the keys written to it.
 struct OrderedStore : platform::MemoryStore {
     std::vector<std::string> written;
-    void set(const std::string& key, const Value& value) override {
-        written.push_back(key);
-        MemoryStore::set(key, value);
+    void set(Slot slot, const Value& value) override {
+        written.push_back(keyOf(slot));
+        MemoryStore::set(slot, value);
     }
 };
 
@@ -187,13 +191,79 @@ TEST(SaveStore, ASaveWithoutTheStripsScrollContinuesOnItsFirstPage) {
     EXPECT_EQ(g.find("panel_mc")->x(), 403.1);
 }
 
-TEST(SaveStore, ASavedSceneThatIsNoLabelContinuesInTheFirstScene) {
-    PlayingGame g;
-    g.store.replaceAll({{"savedValue", text("nowhere")}});
-    g.stage().advance(100);
-    g.tap("dead");
-    EXPECT_EQ(g.scene(), "s1");
-    EXPECT_EQ(g.store.get("savedValue"), text("s1"));
+TEST(SaveStore, ASavedGameThatNamesNoSceneOffersNoContinue) {
+    // Labels of the land that are no scene, and texts that are no label at all.
+    for (const char* label : {"nowhere", "", "startPage", "aboutpage", "fin", "gameover"}) {
+        SCOPED_TRACE(label);
+        PlayingGame g;
+        g.store.replaceAll({{"savedValue", text(label)}, {"chk6", true}});
+        g.stage().advance(100);
+        EXPECT_EQ(g.find("dead")->currentFrame(), 1);
+        g.tap("dead");
+        EXPECT_EQ(g.scene(), "startPage");
+        std::vector<std::string> logged;
+        std::istringstream said(g.events.str());
+        for (std::string line; std::getline(said, line);)
+            if (line.rfind("log ", 0) == 0) logged.push_back(line);
+        ASSERT_EQ(logged.size(), 1u) << g.events.str();
+        EXPECT_NE(logged[0].find("names no scene"), std::string::npos) << logged[0];
+        g.tap("start_btn");
+        g.tap("play_btn");
+        EXPECT_EQ(g.scene(), "s1");
+        EXPECT_FALSE(g.state().chk[6]) << "the next game is a new one";
+    }
+}
+
+// A saved game in the first scene with one value changed.
+struct Continued : PlayingGame {
+    explicit Continued(std::map<std::string, Value> changed) {
+        std::map<std::string, Value> saved{
+            {"savedValue", text("s30")}, {"pFrame", text("s1")}, {"backArray0", text("s1")}};
+        for (auto& [k, v] : changed)
+            saved[k] = v;
+        store.replaceAll(saved);
+        stage().advance(100);
+        tap("dead");
+    }
+};
+
+TEST(SaveStore, AStripScrollOffThePagesContinuesOnTheFirstPage) {
+    struct Case {
+        double saved;
+        int savedPage;  // the page whose look the saved flags give
+        double shown;
+    };
+    const Case cases[] = {{403.1, 1, 403.1},   {-334.4, 2, -334.4}, {1136.6, 5, 1136.6},
+                          {1878.6, 6, 1878.6}, {7, 2, 403.1},       {6.1e223, 6, 403.1},
+                          {-334.3, 2, 403.1},  {0, 1, 403.1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Continued g({{"panelPos", c.saved},
+                     {"chk49", c.savedPage >= 2 && c.savedPage <= 5},
+                     {"chk50", c.savedPage == 6}});
+        EXPECT_EQ(g.find("panel_mc")->x(), c.shown);
+        bool firstPage = c.shown == 403.1;
+        EXPECT_EQ(g.find("lmove")->child("endpoint1")->visible(), firstPage)
+            << "the page arrows show the page shown";
+        if (firstPage) {
+            EXPECT_FALSE(g.state().chk[49] || g.state().chk[50]);
+        }
+    }
+}
+
+TEST(SaveStore, ABackTargetThatNamesNoSceneLeadsToTheFirstScene) {
+    struct Case {
+        const char *saved, *target;
+    };
+    const Case cases[] = {
+        {"s31", "s31"}, {"nowhere", "s1"}, {"", "s1"}, {"startPage", "s1"}, {"gameover", "s1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Continued g({{"pFrame", text(c.saved)}, {"backArray0", text(c.saved)}});
+        EXPECT_EQ(g.state().pFrame, c.target);
+        ASSERT_TRUE(g.tap("bck_btn"));
+        EXPECT_EQ(g.scene(), c.target);
+    }
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+
+#include "support/child_process.hpp"
 
 namespace wrenholt::store {
 namespace {
@@ -177,21 +183,51 @@ TEST_F(SaveFile, AFileHeldByAnotherGameStaysWhereItIs) {
 
 TEST_F(SaveFile, AWriteThatFailsIsSaidOnceAndKeptForTheNextWrite) {
     SqliteStore s(file.string(), logger());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     s.set("chk1", true);
     s.flush();
+    // A full disk: no file of this process may grow.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{}, full{};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    full = unlimited;
+    full.rlim_cur =
+        static_cast<rlim_t>(std::max(fs::file_size(file), fs::file_size(file.string() + "-wal")));
+    ::setrlimit(RLIMIT_FSIZE, &full);
     s.set("chk2", true);
     s.flush();
+    s.set("chk3", true);
+    s.flush();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("could not be written"), std::string::npos) << log[0];
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
     s.flush();
-    SqliteStore again((dir / "save.db").string(), logger());
-    EXPECT_TRUE(again.get("chk1")) << "what failed to be written goes with the next write";
-    EXPECT_TRUE(again.get("chk2"));
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(s.saving());
+}
+
+TEST_F(SaveFile, WhatFailedToBeWrittenGoesWithTheNextWrite) {
+    {
+        SqliteStore s(file.string(), logger());
+        s.set("chk1", true);
+        s.flush();
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit unlimited{}, full{};
+        ::getrlimit(RLIMIT_FSIZE, &unlimited);
+        full = unlimited;
+        full.rlim_cur = static_cast<rlim_t>(
+            std::max(fs::file_size(file), fs::file_size(file.string() + "-wal")));
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        s.set("chk2", true);
+        s.flush();
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        s.set("chk3", true);
+        s.flush();
+        s.discardPending();
+    }
+    SqliteStore again(file.string(), logger());
+    EXPECT_TRUE(again.get("chk1"));
+    EXPECT_TRUE(again.get("chk2")) << "what failed to be written goes with the next write";
+    EXPECT_TRUE(again.get("chk3"));
 }
 
 TEST_F(SaveFile, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOnUnsaved) {
@@ -202,6 +238,251 @@ TEST_F(SaveFile, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOnUnsaved) {
     s.set("chk1", true);
     s.flush();
     EXPECT_TRUE(s.get("chk1"));
+}
+
+// A file whose index misses a row of its table: every read works, every write fails. Made by
+// putting the index page of a file one row shorter in place of its own.
+void writeIndexMissingARow(const fs::path& file) {
+    fs::path shorter = file.string() + ".shorter";
+    const std::string rows =
+        "INSERT INTO kv VALUES ('chk1', 0, 1); INSERT INTO kv VALUES ('chk2', 0, 1);";
+    writeDatabase(file, std::string(kSaveTable) + rows + "INSERT INTO kv VALUES ('chk3', 0, 1);");
+    writeDatabase(shorter, std::string(kSaveTable) + rows);
+    constexpr size_t kPage = 4096, kIndexPage = 3;
+    std::string whole = bytesOf(file), other = bytesOf(shorter);
+    whole.replace((kIndexPage - 1) * kPage, kPage, other, (kIndexPage - 1) * kPage, kPage);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
+    fs::remove(shorter);
+}
+
+std::string firstRow(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    std::string out = sqlite3_step(st) == SQLITE_ROW
+                          ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
+                          : "";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(SaveFile, FilesDamagedInWaysThatReadWellAreMovedAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an index that misses a row", writeIndexMissingARow, "is damaged"},
+        {"a key that is not UTF-8",
+         [](const fs::path& f) {
+             writeDatabase(f, std::string(kSaveTable) +
+                                  "INSERT INTO kv VALUES (CAST(X'63686BFF31' AS TEXT), 0, 1);");
+         },
+         "not UTF-8"},
+        {"a key cut short in a character",
+         [](const fs::path& f) {
+             writeDatabase(f, std::string(kSaveTable) +
+                                  "INSERT INTO kv VALUES (CAST(X'63686BC3' AS TEXT), 0, 1);");
+         },
+         "not UTF-8"},
+        {"a text that is not UTF-8",
+         [](const fs::path& f) {
+             writeDatabase(f,
+                           std::string(kSaveTable) +
+                               "INSERT INTO kv VALUES ('savedValue', 3, CAST(X'73C0AF' AS TEXT));");
+         },
+         "not UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log.clear();
+        c.make(file);
+        std::string before = bytesOf(file);
+        {
+            SqliteStore s(file.string(), logger());
+            EXPECT_TRUE(s.all().empty());
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find(c.said), std::string::npos) << log[0];
+            EXPECT_NE(log[0].find("moved to " + file.string() + ".broken-1"), std::string::npos)
+                << log[0];
+            EXPECT_TRUE(bytesOf(file.string() + ".broken-1") == before);
+            s.set("chk9", true);
+        }
+        SqliteStore again(file.string(), logger());
+        EXPECT_TRUE(again.get("chk9")) << "the new file takes writes";
+    }
+    // The index fixture is damage the quicker check passes by.
+    writeIndexMissingARow(dir / "quick.db");
+    EXPECT_EQ(firstRow(dir / "quick.db", "PRAGMA quick_check"), "ok");
+}
+
+// Fills a page of the file with noise, under a store that has it open.
+void damagePage(const fs::path& file, const std::string& page) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>((std::stoul(page) - 1) * 4096 + 100));
+    f << std::string(3000, '\xA5');
+}
+
+TEST_F(SaveFile, AWriteThatFindsTheFileDamagedMovesItAsideAndSavesOnIntoANewOne) {
+    {
+        SqliteStore s(file.string(), logger());
+        for (int i = 1; i <= 50; ++i)
+            s.set("chk" + std::to_string(i), true);
+    }
+    std::string index =
+        firstRow(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_kv_1'");
+    ASSERT_FALSE(index.empty());
+    std::optional<SqliteStore> s(std::in_place, file.string(), logger());
+    damagePage(file, index);
+    s->set("savedValue", std::string("s7"));
+    s->flush();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("is damaged"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("moved to " + file.string() + ".broken-1"), std::string::npos) << log[0];
+    EXPECT_TRUE(fs::exists(file.string() + ".broken-1"));
+    s->set("chk1", false);
+    s->flush();
+    EXPECT_EQ(log.size(), 1u) << log.back();
+    s->discardPending();
+    // What the new file holds, as the next launch reads it.
+    std::map<std::string, platform::Value> expected = s->all();
+    ASSERT_EQ(expected.size(), 51u);
+    s.emplace(file.string(), logger());
+    EXPECT_EQ(s->all(), expected);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(SaveFile, TextsKeepTheirNulBytes) {
+    const std::string texts[] = {std::string("a\0b", 3), std::string("\0", 1),
+                                 std::string("s1\0\0", 4)};
+    {
+        SqliteStore s(file.string(), logger());
+        for (size_t i = 0; i < std::size(texts); ++i)
+            s.set("backArray" + std::to_string(i), texts[i]);
+    }
+    SqliteStore s(file.string(), logger());
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(s.get("backArray" + std::to_string(i)), platform::Value(texts[i])) << i;
+}
+
+TEST_F(SaveFile, ASecondGameOnTheFileSaysSoAndPlaysUnsaved) {
+    std::optional<SqliteStore> first(std::in_place, file.string(), logger());
+    first->set("chk1", true);
+    first->flush();
+    // Another process, as a second game would be.
+    auto second = test::inChild([&] {
+        std::string said;
+        SqliteStore s(file.string(), [&](const std::string& l) { said += l + "\n"; });
+        s.set("chk2", true);
+        s.flush();
+        return said + (s.saving() ? "saving" : "not saving") + " " + std::to_string(s.all().size());
+    });
+    EXPECT_EQ(second.out, "save file " + file.string() +
+                              " is in use by another game; the game is not saved this run\n"
+                              "not saving 1");
+    first->set("chk3", true);
+    first->flush();
+    EXPECT_TRUE(log.empty());
+    first.emplace(file.string(), logger());
+    EXPECT_TRUE(first->get("chk1"));
+    EXPECT_FALSE(first->get("chk2")) << "the second game wrote nothing";
+    EXPECT_TRUE(first->get("chk3"));
+    EXPECT_FALSE(fs::exists(file.string() + ".broken-1"));
+}
+
+TEST_F(SaveFile, AJournalRemovedDuringPlayIsNoticedAndTheWholeGameWrittenAgain) {
+    {
+        SqliteStore s(file.string(), logger());
+        s.set("chk1", true);
+    }
+    // The game plays, the journal goes, the game plays on and then crashes.
+    auto run = test::inChild([&] {
+        std::string said;
+        SqliteStore s(file.string(), [&](const std::string& l) { said += l + "\n"; });
+        s.set("chk2", true);
+        s.flush();
+        fs::remove(file.string() + "-wal");
+        s.set("chk3", true);
+        s.flush();
+        s.set("chk4", true);
+        s.flush();
+        return said;
+    });
+    EXPECT_NE(run.out.find("-wal was removed"), std::string::npos) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    SqliteStore s(file.string(), logger());
+    for (const char* key : {"chk1", "chk2", "chk3", "chk4"})
+        EXPECT_TRUE(s.get(key)) << key;
+    EXPECT_TRUE(log.empty()) << log[0];
+}
+
+TEST_F(SaveFile, ASoundFileThatCannotBeWrittenIsPlayedFromAndNeverMovedAside) {
+    struct Case {
+        const char* what;
+        fs::perms folder, save;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a read-only file", fs::perms::all,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+         "cannot be written (it is read-only)"},
+        {"a read-only folder",
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read, "is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(dir, fs::perms::all);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            SqliteStore s(file.string(), logger());
+            s.set("chk1", true);
+            s.set("savedValue", std::string("s5"));
+        }
+        std::string before = bytesOf(file);
+        fs::permissions(file, c.save);
+        fs::permissions(dir, c.folder);
+        // Root writes wherever it likes: the game runs as a player would.
+        auto run = test::inChild(
+            [&] {
+                std::string said;
+                SqliteStore s(file.string(), [&](const std::string& l) { said += l + "\n"; });
+                s.set("chk2", true);
+                s.flush();
+                return said + (s.saving() ? "saving" : "not saving") + " " +
+                       std::to_string(s.all().size());
+            },
+            true);
+        fs::permissions(dir, fs::perms::all);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+        EXPECT_EQ(run.out.rfind("save file " + file.string() + " ", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("plays from it but is not saved\nnot saving 3"), std::string::npos)
+            << run.out;
+        EXPECT_FALSE(fs::exists(file.string() + ".broken-1"));
+        EXPECT_TRUE(bytesOf(file) == before);
+    }
+    // No file yet, and no room to make one.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    auto run = test::inChild(
+        [&] {
+            std::string said;
+            SqliteStore s(file.string(), [&](const std::string& l) { said += l + "\n"; });
+            return said;
+        },
+        true);
+    EXPECT_EQ(run.out, "save file " + file.string() + " cannot be made (the folder " +
+                           dir.string() + " cannot be written); the game is not saved\n");
 }
 
 }  // namespace

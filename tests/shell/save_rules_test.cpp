@@ -1,0 +1,246 @@
+// Every number a saved game holds has a range, and every key a kind: a save that breaks one is
+// not played from, whether it comes from the save file, an import or the browser's storage.
+#include "shell/save_rules.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+#include "cli/script.hpp"
+#include "store/sqlite_store.hpp"
+#include "support/inline_land.hpp"
+#include "web/web_store.hpp"
+
+namespace wrenholt {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Value;
+
+struct Bad {
+    const char* key;
+    std::optional<Value> value;  // as a save file holds it; none where only JSON can say it
+    const char* json;            // none where JSON cannot say it
+    const char* said;            // the heart of the one line
+};
+
+const Bad kBad[] = {
+    {"timecount", Value(-1), "-1", "out of range"},
+    {"timecount", Value(shell::kMaxPlaySeconds + 1), "31536001", "out of range"},
+    {"timecount", Value(2147483647), "2147483647", "out of range"},
+    {"timecount", std::nullopt, "18446744073709551615", "out of range"},
+    {"timecount", std::nullopt, "-9223372036854775809", "out of range"},
+    {"timecount", Value(std::string("120")), "\"120\"", "wrong kind"},
+    {"timecount", Value(1.5), "1.5", "wrong kind"},
+    {"timecount", Value(true), "true", "wrong kind"},
+    {"inchk11", Value(7), "7", "out of range"},
+    {"inchk11", Value(100000000), "100000000", "out of range"},
+    {"inchk131", Value(-1), "-1", "out of range"},
+    {"atNum1", Value(55), "55", "out of range"},
+    {"atNum1", Value(1000), "1000", "out of range"},
+    {"atNum1", Value(-5), "-5", "out of range"},
+    {"atNum26", Value(2000000000), "2000000000", "out of range"},
+    {"tNo1", Value(8), "8", "out of range"},  // set 1 has seven pieces
+    {"tNo2", Value(4), "4", "out of range"},
+    {"tNo1", Value(2147483647), "2147483647", "out of range"},
+    {"tNo1", Value(-1), "-1", "out of range"},
+    {"tNo14", Value(1), "1", "out of range"},  // no set 14 in play
+    {"Invcount1", Value(0), "0", "out of range"},
+    {"Invcount54", Value(19), "19", "out of range"},
+    {"arrA1", Value(0), "0", "out of range"},
+    {"arrN10", Value(3), "3", "out of range"},
+    {"b1tNo1", Value(2), "2", "out of range"},
+    {"b26tNo30", Value(-1), "-1", "out of range"},
+    {"IOArr50", Value(2), "2", "out of range"},
+    {"rowArr1", Value(2), "2", "out of range"},
+    {"chk1", Value(1), "1", "wrong kind"},
+    {"get26", Value(std::string("true")), "\"true\"", "wrong kind"},
+    {"panelPos", Value(std::string("403.1")), "\"403.1\"", "wrong kind"},
+    {"panelPos", Value(std::numeric_limits<double>::infinity()), nullptr, "out of range"},
+    {"savedValue", Value(5), "5", "wrong kind"},
+    {"pFrame", Value(false), "false", "wrong kind"},
+    {"backArray0", Value(1.0), "1.0", "wrong kind"},
+    {"Invcount1", std::nullopt, "[1]", "neither a flag, a number nor a text"},
+    {"chk1", std::nullopt, "null", "neither a flag, a number nor a text"},
+    {"chk51", Value(true), "true", "no key of a saved game"},
+    {"Invcount55", Value(1), "1", "no key of a saved game"},
+    {"inchk12", Value(1), "1", "no key of a saved game"},
+    {"chk01", Value(true), "true", "no key of a saved game"},
+    {"kept", Value(1), "1", "no key of a saved game"},
+};
+
+// Values at the ends of their ranges, which every reader takes.
+const std::map<std::string, Value> kEdges{{"timecount", shell::kMaxPlaySeconds},
+                                          {"inchk11", 6},
+                                          {"inchk21", 0},
+                                          {"atNum1", 54},
+                                          {"atNum2", 0},
+                                          {"tNo1", 7},
+                                          {"tNo2", 3},
+                                          {"tNo14", 0},
+                                          {"Invcount1", 18},
+                                          {"Invcount54", 1},
+                                          {"arrA1", 2},
+                                          {"arrN10", 1},
+                                          {"b1tNo1", 1},
+                                          {"IOArr50", 1},
+                                          {"rowArr10", 0},
+                                          {"panelPos", 7},
+                                          {"pFrame", std::string("")},
+                                          {"savedValue", std::string("s1")},
+                                          {"backArray99", std::string("")},
+                                          {"chk50", true},
+                                          {"hkk30", false}};
+
+std::string describe(const Bad& b) {
+    return std::string(b.key) + " = " + (b.json ? b.json : "inf");
+}
+
+TEST(SaveRules, EveryValueOutOfItsRangeOrKindIsNamed) {
+    for (const auto& b : kBad) {
+        if (!b.value) continue;
+        SCOPED_TRACE(describe(b));
+        auto problem = shell::findSaveProblem({{"chk7", true}, {b.key, *b.value}});
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->key, b.key);
+        EXPECT_NE(problem->text.find(b.said), std::string::npos) << problem->text;
+        EXPECT_NE(problem->text.find(std::string("\"") + b.key + "\""), std::string::npos);
+    }
+    EXPECT_FALSE(shell::findSaveProblem(kEdges)) << shell::findSaveProblem(kEdges)->text;
+}
+
+struct Folder {
+    fs::path dir = fs::temp_directory_path() / ("wrenholt-rules-" + std::to_string(::getpid()));
+    Folder() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Folder() { fs::remove_all(dir); }
+};
+
+TEST(SaveRules, ASaveFileOutOfRangeIsMovedAsideWithOneLine) {
+    Folder f;
+    fs::path file = f.dir / "save.db";
+    for (const auto& b : kBad) {
+        if (!b.value) continue;
+        SCOPED_TRACE(describe(b));
+        fs::remove_all(f.dir);
+        fs::create_directories(f.dir);
+        {
+            store::SqliteStore s(file.string(), {});
+            s.set("savedValue", std::string("s2"));
+            s.set(b.key, *b.value);
+        }
+        std::vector<std::string> log;
+        store::SqliteStore s(
+            file.string(), [&](const std::string& l) { log.push_back(l); },
+            shell::savedGameProblem);
+        EXPECT_TRUE(s.all().empty()) << "no continue";
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find(b.said), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find("moved to " + file.string() + ".broken-1"), std::string::npos)
+            << log[0];
+    }
+    fs::remove_all(f.dir);
+    fs::create_directories(f.dir);
+    {
+        store::SqliteStore s(file.string(), {});
+        s.replaceAll(kEdges);
+    }
+    std::vector<std::string> log;
+    store::SqliteStore s(
+        file.string(), [&](const std::string& l) { log.push_back(l); }, shell::savedGameProblem);
+    EXPECT_TRUE(log.empty()) << log[0];
+    EXPECT_EQ(s.all().size(), kEdges.size());
+}
+
+TEST(SaveRules, TheDriverOpensItsSaveFileByThem) {
+    Folder f;
+    fs::path file = f.dir / "save.db";
+    {
+        store::SqliteStore s(file.string(), {});
+        s.set("savedValue", std::string("s2"));
+        s.set("inchk11", 100000000);
+    }
+    std::ostringstream out;
+    cli::Options o;
+    o.storePath = file.string();
+    cli::Session session(test::gameLand(), o, out);
+    EXPECT_EQ(out.str().rfind("log save file " + file.string() +
+                                  " holds a value the game cannot use (\"inchk11\" is out of range",
+                              0),
+              0u)
+        << out.str();
+    EXPECT_TRUE(session.store().all().empty());
+}
+
+TEST(SaveRules, AnImportOutOfRangeIsRefusedWholeAndTheStoreStaysAsItWas) {
+    Folder f;
+    std::ostringstream out;
+    cli::Session session(test::gameLand(), cli::Options{}, out);
+    cli::Script script(session);
+    auto run = [&](const std::string& lines) {
+        out.str("");
+        std::istringstream in(lines);
+        script.run(in);
+        return out.str();
+    };
+    session.store().replaceAll({{"chk7", true}, {"timecount", 12}});
+    const auto before = session.store().all();
+    fs::path file = f.dir / "save.json";
+    for (const auto& b : kBad) {
+        if (!b.json) continue;
+        SCOPED_TRACE(describe(b));
+        std::ofstream(file) << "{\"chk1\": true, \"" << b.key << "\": " << b.json << "}";
+        std::string said = run("import " + file.string() + "\n");
+        EXPECT_EQ(said.rfind("error: import " + file.string() + " refused: ", 0), 0u) << said;
+        EXPECT_NE(said.find(std::string("\"") + b.key + "\""), std::string::npos) << said;
+        EXPECT_NE(said.find(b.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(session.store().all(), before);
+    }
+    std::ofstream(file) << game::storeJson([] {
+                               platform::MemoryStore m;
+                               m.replaceAll(kEdges);
+                               return m;
+                           }())
+                               .dump();
+    EXPECT_EQ(run("import " + file.string() + "\n"), "");
+    EXPECT_EQ(session.store().all(), kEdges);
+}
+
+TEST(SaveRules, TheBrowsersSavedGameIsReadByTheSameRules) {
+    for (const auto& b : kBad) {
+        if (!b.json) continue;
+        SCOPED_TRACE(describe(b));
+        auto saved =
+            nlohmann::json::parse(std::string("{\"savedValue\": \"s2\", \"chk3\": true, \"") +
+                                  b.key + "\": " + b.json + "}");
+        web::WebStore store;
+        std::string why = store.load(saved);
+        EXPECT_NE(why.find(b.said), std::string::npos) << why;
+        EXPECT_TRUE(store.all().empty()) << "no continue";
+        // Its keys go from local storage at the first flush, so a new game does not mix with them.
+        auto cleared = nlohmann::json::parse(store.takeChanges());
+        EXPECT_EQ(cleared.size(), saved.size());
+        for (const auto& [key, value] : cleared.items())
+            EXPECT_TRUE(value.is_null()) << key;
+    }
+    web::WebStore store;
+    EXPECT_EQ(store.load(game::storeJson([] {
+        platform::MemoryStore m;
+        m.replaceAll(kEdges);
+        return m;
+    }())),
+              "");
+    EXPECT_EQ(store.all(), kEdges);
+    EXPECT_EQ(store.takeChanges(), "") << "what was read is not written back";
+}
+
+}  // namespace
+}  // namespace wrenholt
