@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(1, os.path.join(os.path.dirname(__file__), ".."))
 from detail_parts import (W, H, cave, clue_mount, clue_tag, door, gear, hanging_cloth, key, lantern,  # noqa: E402
-                          niche, night_sky, note_card, plate, table_top, tones, vignette, wall, wren)
+                          niche, night_sky, note_card, plate, quill, table_top, tones, vignette, wall, wren)
 from detail_svg import Picture, circle, ellipse, group, line, path, poly, rect  # noqa: E402
 from landgen.story import TEXTS  # noqa: E402
 
@@ -368,14 +368,19 @@ def torn_letter(p):
 
 
 def jars(p):
+    """Six jars set round a turned tray, as the wheel board's tiles stand round its hub."""
     s, b, l = tones("wood")
-    out = [rect(200, 420, 880, 22, fill=b, stroke=s, width=2), rect(200, 420, 880, 6, fill=l)]
-    for k, (x, c) in enumerate(((260, "teal"), (340, "rust"), (940, "sage"), (1020, "amber"))):
-        out += [path(f"M{x - 28} 420 v-70 q0 -20 10 -26 h36 q10 6 10 26 v70 Z", fill=c, stroke="ink", width=2, alpha=0.85),
-                rect(x - 20, 318, 40, 12, fill="bone", stroke="ink", width=1.5, r=3),
-                rect(x - 18, 370, 36, 26, fill="parchment", r=3)]
-    out += [circle(640, 300, 150, fill="shadow", alpha=0.35), circle(640, 300, 140, fill="wood.1", stroke="wood.0", width=2),
-            circle(640, 300, 124, fill="wood.0")]
+    out = [ellipse(648, 312, 250, 250, fill="shadow", alpha=0.35), circle(640, 300, 245, fill=b, stroke=s, width=2),
+           circle(640, 300, 228, stroke=l, width=2, alpha=0.6), circle(640, 300, 124, fill="wood.0")]
+    colours = ["teal", "rust", "sage", "amber", "plum", "sky"]
+    for k, c in enumerate(colours):
+        a = math.radians(-90 + 60 * k + 30)
+        x, y = 640 + 188 * math.cos(a), 300 + 188 * math.sin(a) + 30
+        out += [ellipse(x + 4, y + 2, 30, 8, fill="shadow", alpha=0.4),
+                path(f"M{x - 26} {y} v-52 q0 -16 9 -20 h34 q9 4 9 20 v52 Z", fill=c, stroke="ink", width=2, alpha=0.9),
+                rect(x - 18, y - 84, 36, 11, fill="bone", stroke="ink", width=1.5, r=3),
+                rect(x - 15, y - 44, 30, 22, fill="parchment", r=3),
+                line([x - 20, y - 66, x - 20, y - 10], "paper", 2, 0.4)]
     return out
 
 
@@ -484,7 +489,7 @@ def ledger(p):
         y = 190 + k * 28
         out.append(line([170, y, 590, y - 4], ps, 1.5, 0.7))
     out += [line([200, 180, 200, 440], "rust", 1.5, 0.6)]
-    out += [path("M430 470 L470 360 L490 370 L455 476 Z", fill="ink"), circle(520, 500, 22, fill="ink", stroke="iron.2", width=2)]
+    out += [circle(520, 498, 22, fill="ink", stroke="iron.2", width=2), quill(514, 480, 1.6)]
     return out
 
 
@@ -609,14 +614,18 @@ def compass_rose(p):
 def lacquer_box(p):
     s, b, l = tones("cloth")
     out = table_top(p, 60, 460, 700, 50, "wood")
-    out += [poly([140, 250, 640, 250, 700, 200, 200, 200], fill=s, stroke="ink", width=2),
+    out += [poly([200, 200, 700, 200, 676, 64, 224, 64], fill=l, stroke="ink", width=3),  # the lid, open
+            poly([214, 192, 686, 192, 666, 76, 234, 76], fill=b),
+            poly([234, 180, 666, 180, 650, 90, 250, 90], stroke="gold", width=3),
+            circle(450, 135, 26, stroke="gold", width=3),
+            poly([140, 250, 640, 250, 700, 200, 200, 200], fill="#2a0f0c", stroke="ink", width=2),
             rect(140, 250, 500, 210, fill=b, stroke="ink", width=3),
             poly([640, 250, 700, 200, 700, 410, 640, 460], fill=s, stroke="ink", width=2),
-            poly([200, 200, 700, 200, 700, 60, 200, 60], fill=b, stroke="ink", width=3, alpha=0.95),
             rect(180, 280, 420, 150, stroke="gold", width=3, r=4), circle(390, 355, 36, stroke="gold", width=3),
             path("M372 355 q18 -26 36 0 q-18 26 -36 0", fill="gold"),
-            group([rect(-90, -40, 180, 80, fill="parchment", stroke="plaster.0", width=1.5, r=3),
-                   line([-90, 0, 90, 0], "plaster.0", 1.5, 0.6)], "translate(420 230) rotate(-6)")]
+            line([142, 254, 142, 456], "cloth.2", 2, 0.6),
+            group([rect(-90, -30, 180, 60, fill="parchment", stroke="plaster.0", width=1.5, r=3),
+                   line([-90, 0, 90, 0], "plaster.0", 1.5, 0.6)], "translate(430 222) rotate(-6)")]
     return out
 
 
