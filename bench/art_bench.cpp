@@ -3,10 +3,10 @@
 // one frame at 30 Hz, 33 ms of CPU; `of_mark` is the cost as a share of it.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <fstream>
 #include <memory>
 
+#include "cpu_time.hpp"
 #include "first_scene.hpp"
 #include "render/cairo_canvas.hpp"
 
@@ -14,11 +14,7 @@ namespace {
 
 using namespace wrenholt;
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using bench::threadCpuMs;
 
 // The game's land with the typical picture as the first scene's view art, drawn first.
 content::Land withViewArt() {

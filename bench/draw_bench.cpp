@@ -1,26 +1,33 @@
-// What a frame costs to draw at the stage's size (1280x720): flattening the display tree, a full
-// repaint of the busiest view, and a frame where one element moves, as during a drag.
+// What drawing costs, each cost against another measured in the same run, so a busy machine
+// cannot hide a regression: flattening the display tree; a frame where one element moves against
+// a full redraw (marks: at most 1/5 of it and 0.5 ms); the start page redrawn whole with its
+// gradient kept against drawing the gradient afresh; and the full redraw of the costliest view
+// at 1280x720, 1920x1080 and 3840x2160, with its gradients and pictures kept and afresh.
 #include <benchmark/benchmark.h>
 
+#include "cpu_time.hpp"
 #include "first_scene.hpp"
-#include "render/cairo_canvas.hpp"
+#include "render/painter.hpp"
 
 namespace {
 
 using namespace wrenholt;
+using bench::threadCpuMs;
 
 using Playing = bench::InTheFirstScene;
 
 struct Canvas {
     cairo_surface_t* surface;
     cairo_t* cr;
-    explicit Canvas(const content::Land& land)
-        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, land.width, land.height)),
+    Canvas(int w, int h)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
           cr(cairo_create(surface)) {}
     ~Canvas() {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 };
 
 void BM_RebuildDrawList(benchmark::State& state) {
@@ -34,49 +41,106 @@ void BM_RebuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildDrawList);
 
-// The labelled view of the root with the most to draw.
-std::string busiestView(Playing& p) {
-    std::string busiest;
-    size_t most = 0;
-    for (const auto& [label, frame] : p.game.stage().root().symbol().labels) {
-        p.game.root().gotoLabel(label);
-        render::DrawList list;
-        list.update(p.game.stage());
-        if (list.items().size() > most) most = list.items().size(), busiest = label;
-    }
-    return busiest;
-}
-
-void BM_FullRedrawOfTheBusiestView(benchmark::State& state) {
-    Playing p;
-    std::string view = busiestView(p);
-    p.game.root().gotoLabel(view);
+// A full redraw of the stage as it stands, with what `art` keeps; its CPU time.
+double fullRedrawMs(Playing& p, int w, int h, render::ArtCache& art) {
+    Canvas canvas(w, h);
     render::DrawList list;
     list.update(p.game.stage());
-    Canvas canvas(p.land);
-    render::ArtCache art;
-    for (auto _ : state)
-        render::paint(canvas.cr, p.land, list, 1, 1, art);
-    state.SetLabel(view);
-    state.counters["items"] = static_cast<double>(list.items().size());
+    double start = threadCpuMs();
+    render::paint(canvas.cr, p.land, list, static_cast<double>(w) / p.land.width,
+                  static_cast<double>(h) / p.land.height, art);
+    return threadCpuMs() - start;
 }
-BENCHMARK(BM_FullRedrawOfTheBusiestView)->Unit(benchmark::kMillisecond);
 
-void BM_FrameWhereOneElementMoves(benchmark::State& state) {
+// The labelled view of the root that costs most to redraw whole at 1280x720, what it keeps
+// kept (the start, about, ending and score screens are few items but large gradients).
+std::string costliestView(Playing& p) {
+    std::string costliest;
+    double most = 0;
+    for (const auto& [label, frame] : p.game.stage().root().symbol().labels) {
+        p.game.root().gotoLabel(label);
+        render::ArtCache art;
+        fullRedrawMs(p, 1280, 720, art);
+        double ms = 0;
+        for (int k = 0; k < 3; ++k)
+            ms += fullRedrawMs(p, 1280, 720, art);
+        if (ms > most) most = ms, costliest = label;
+    }
+    return costliest;
+}
+
+void BM_FullRedrawOfTheCostliestView(benchmark::State& state) {
+    Playing p;
+    static const std::string view = costliestView(p);
+    p.game.root().gotoLabel(view);
+    const int w = static_cast<int>(state.range(0)), h = w * 9 / 16;
+    render::ArtCache kept;
+    fullRedrawMs(p, w, h, kept);
+    double keptMs = 0, afreshMs = 0;
+    for (auto _ : state) {
+        keptMs += fullRedrawMs(p, w, h, kept);
+        render::ArtCache afresh;
+        afreshMs += fullRedrawMs(p, w, h, afresh);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.SetLabel(view);
+    state.counters["kept_ms"] = keptMs / n;
+    state.counters["afresh_ms"] = afreshMs / n;
+    state.counters["kept_of_afresh"] = keptMs / afreshMs;
+}
+BENCHMARK(BM_FullRedrawOfTheCostliestView)
+    ->Arg(1280)
+    ->Arg(1920)
+    ->Arg(3840)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StartPageRedrawnWithItsGradientKept(benchmark::State& state) {
+    Playing p;
+    p.game.root().gotoLabel("startPage");
+    render::ArtCache kept;
+    fullRedrawMs(p, 1280, 720, kept);
+    double keptMs = 0, afreshMs = 0;
+    for (auto _ : state) {
+        keptMs += fullRedrawMs(p, 1280, 720, kept);
+        render::ArtCache afresh;
+        afreshMs += fullRedrawMs(p, 1280, 720, afresh);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["kept_ms"] = keptMs / n;
+    state.counters["afresh_ms"] = afreshMs / n;
+    state.counters["kept_of_afresh"] = keptMs / afreshMs;
+}
+BENCHMARK(BM_StartPageRedrawnWithItsGradientKept)->Unit(benchmark::kMillisecond);
+
+// One piece of the first scene moving, as in a drag: the draw list rebuilt and only the
+// damage repainted, against a full redraw of the same frame.
+void BM_OneMovingElementAgainstAFullRedraw(benchmark::State& state) {
     Playing p;
     platform::Clip* moving = p.game.root().find("Gobj21");
     render::DrawList list;
-    Canvas canvas(p.land);
-    render::ArtCache art;
-    double x = moving->x();
+    render::Painter painter;
+    Canvas damaged(1280, 720), full(1280, 720);
+    render::ArtCache fullArt;
+    list.update(p.game.stage());
+    painter.paint(damaged.surface, p.land, list);
+    double x = moving->x(), movingMs = 0, fullMs = 0;
     for (auto _ : state) {
         x = x > 800 ? 100 : x + 7;
         moving->setX(x);
+        double start = threadCpuMs();
         list.update(p.game.stage());
-        render::paint(canvas.cr, p.land, list, 1, 1, art);
+        painter.paint(damaged.surface, p.land, list);
+        movingMs += threadCpuMs() - start;
+        start = threadCpuMs();
+        render::paint(full.cr, p.land, list, 1, 1, fullArt);
+        fullMs += threadCpuMs() - start;
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["moving_ms"] = movingMs / n;
+    state.counters["full_ms"] = fullMs / n;
+    state.counters["moving_of_full"] = movingMs / fullMs;
 }
-BENCHMARK(BM_FrameWhereOneElementMoves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneMovingElementAgainstAFullRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

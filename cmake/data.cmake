@@ -1,7 +1,9 @@
 # The game's data as the binaries look for it, beside them in share/wrenholt: the land (the
-# source folder itself, linked, so an edit to it needs no rebuild), the icons drawn from the
-# emblem, and the site with the walkthrough the "?" button opens.
+# source folder itself, linked, so an edit to it needs no rebuild) and the site with the
+# walkthrough the "?" button opens; beside it share/icons/hicolor, the icons drawn from the
+# emblem. The build tree is laid out as an installed game (see cmake/install.cmake).
 set(WRENHOLT_BUILD_DATA "${CMAKE_BINARY_DIR}/share/wrenholt")
+set(WRENHOLT_BUILD_ICONS "${CMAKE_BINARY_DIR}/share/icons/hicolor")
 file(MAKE_DIRECTORY "${WRENHOLT_BUILD_DATA}")
 file(CREATE_LINK "${CMAKE_SOURCE_DIR}/content/land" "${WRENHOLT_BUILD_DATA}/land" SYMBOLIC)
 
@@ -9,9 +11,9 @@ set(WRENHOLT_ICON_SVG "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg")
 set(WRENHOLT_ICON_SIZES 16 32 48 64 128 256 512)
 set(ICON_PNGS)
 foreach(size IN LISTS WRENHOLT_ICON_SIZES)
-    set(png "${WRENHOLT_BUILD_DATA}/icons/wrenholt-${size}.png")
+    set(png "${WRENHOLT_BUILD_ICONS}/${size}x${size}/apps/wrenholt.png")
     add_custom_command(OUTPUT "${png}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${WRENHOLT_BUILD_DATA}/icons"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${WRENHOLT_BUILD_ICONS}/${size}x${size}/apps"
         COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o "${png}" "${WRENHOLT_ICON_SVG}"
         DEPENDS "${WRENHOLT_ICON_SVG}" VERBATIM)
     list(APPEND ICON_PNGS "${png}")

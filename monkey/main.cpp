@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
         auto out = wrenholt::monkey::run(land, settings);
         events += out.events;
         std::cout << "seed " << settings.seed << ": " << out.events << " events, " << out.batches
-                  << " checks, " << out.restarts
-                  << " restarts and kills: " << (out.problems.empty() ? "ok" : "FAILED") << '\n';
+                  << " checks, " << out.restarts << " restarts and kills, " << out.scenes
+                  << " scenes seen, up to " << out.pieces
+                  << " pieces picked: " << (out.problems.empty() ? "ok" : "FAILED") << std::endl;
         if (out.problems.empty()) continue;
         ++failed;
         for (const auto& p : out.problems)

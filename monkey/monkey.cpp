@@ -1,7 +1,9 @@
 #include "monkey.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -10,6 +12,7 @@
 #include "cli/session.hpp"
 #include "game/inspect.hpp"
 #include "inventory/use_targets.hpp"
+#include "shell/state_json.hpp"
 
 namespace wrenholt::monkey {
 
@@ -49,6 +52,7 @@ class Player {
                 event();
             settle();
         }
+        outcome_.finalState = shell::stateToJson(session_->game().root().state()).dump();
         return std::move(outcome_);
     }
 
@@ -57,6 +61,14 @@ class Player {
         outcome_.script += line + "\n";
         ++outcome_.events;
         script_->runLine(line);
+        const auto& state = session_->game().root().state();
+        int pieces = 0;
+        for (const auto& h : inventory::kHolders)
+            for (int p = 1; p <= h.places; ++p)
+                pieces += state.bArr[h.set].intAt(p) == 1 ? 1 : 0;
+        outcome_.pieces = std::max(outcome_.pieces, pieces);
+        scenes_.insert(session_->stage().root().currentLabel());
+        outcome_.scenes = static_cast<int>(scenes_.size());
         // The driver's own answers are not what the monkey looks at; errors would be its bugs.
         std::string said = out_.str();
         out_.str("");
@@ -97,7 +109,16 @@ class Player {
         static const std::regex kinds(
             "s[0-9]+|Gobj[0-9]+|tobj[0-9]+|obj[0-9]+|bck_btn|start_btn|play_btn|dead|q[0-9]+|"
             "b[0-9]+|c[0-9]+|op[0-9]+|rmove|lmove|[a-n][0-9]|hole[1-4]|btn1?");
-        return std::regex_match(name, kinds);
+        static std::map<std::string, bool> seen;
+        auto it = seen.find(name);
+        if (it == seen.end()) it = seen.emplace(name, std::regex_match(name, kinds)).first;
+        return it->second;
+    }
+
+    // A holder's place or a socket: where a dragged piece or item may go.
+    static bool isPlace(const std::string& name) {
+        return (name.size() == 2 && name[0] >= 'a' && name[0] <= 'n' && std::isdigit(name[1])) ||
+               (name.size() == 5 && name.rfind("hole", 0) == 0 && name[4] >= '1' && name[4] <= '4');
     }
 
     Point somewhere() { return {double(pick(1280)), double(pick(720))}; }
@@ -125,8 +146,7 @@ class Player {
         if (slots.empty()) return do_("tap " + point(anyTarget()));
         std::vector<Point> places;
         for (const auto& t : targets()) {
-            bool place = std::regex_match(t.name, std::regex("[a-n][0-9]|hole[1-4]"));
-            if (place) places.push_back(t.at);
+            if (isPlace(t.name)) places.push_back(t.at);
         }
         Point to = !places.empty() && chance(0.7) ? places[pick(int(places.size()))] : anyTarget();
         do_("drag " + point(slots[pick(int(slots.size()))]) + " " + point(to));
@@ -134,6 +154,11 @@ class Player {
 
     void event() {
         int r = pick(1000);
+        // On the start page a player who has a game mostly goes on with it.
+        Clip* resume = game::findElement(session_->stage(), "dead");
+        if (session_->stage().root().currentLabel() == "startPage" && resume &&
+            resume->visibleOnStage() && resume->currentFrame() == 2 && chance(0.8))
+            return do_("tap dead");
         if (r < 380) return do_("tap " + point(anyTarget()));
         if (r < 530) return dragFromSlot();
         if (r < 570) return do_("press " + point(anyTarget()));
@@ -151,9 +176,9 @@ class Player {
         }
         if (r < 905) return do_("idle");
         if (r < 930) return do_("deactivate");
-        if (r < 970) return do_("activate");
+        if (r < 985) return do_("activate");
         ++outcome_.restarts;
-        do_(r < 985 ? "restart" : "kill");
+        do_(r < 992 ? "restart" : "kill");
         do_("wait 100");
     }
 
@@ -181,6 +206,7 @@ class Player {
     std::unique_ptr<cli::Session> session_;
     std::unique_ptr<cli::Script> script_;
     Outcome outcome_;
+    std::set<std::string> scenes_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,11 @@ struct Outcome {
     long events = 0;  // played, batches' settling waits included
     long batches = 0;
     long restarts = 0;                  // restarts and kills
+    int scenes = 0;                     // root labels seen
+    int pieces = 0;                     // the most set pieces picked in one game
     std::vector<std::string> problems;  // empty: every check held
     std::string script;                 // every line played, in order
+    std::string finalState;             // the record at the end, as the driver's `state` prints it
 };
 
 Outcome run(const content::Land& land, const Settings& settings);

@@ -19,6 +19,7 @@ MAY_INCLUDE = {
     "src/puzzles": ["content", "platform", "shell"],
     "src/game": ["content", "platform", "shell", "inventory", "navigation", "scenes", "puzzles"],
 }
+# The front ends may also use app/data, the finder of the installed data beside the program.
 APP = ["content", "platform", "render", "store", "shell", "game", "data"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
 

@@ -20,15 +20,16 @@ for t in "${targets[@]}"; do
     bin=build/fuzz/fuzz/fuzz_$t
     inputs=(fuzz/corpus/$t)
     [ -d fuzz/regressions/$t ] && inputs+=(fuzz/regressions/$t)
+    rm -rf "$findings/$t" && mkdir -p "$findings/$t"
     # Every committed input once: a mended crash must stay mended.
-    if ! "$bin" -runs=0 -rss_limit_mb=2048 -timeout=20 "${inputs[@]}" >build/fuzz/replay_$t.log 2>&1; then
-        echo "FAILED: $t crashes on a committed input:"
-        grep -E "ERROR|SUMMARY|Running:" build/fuzz/replay_$t.log | tail -5
+    if ! "$bin" -runs=0 -rss_limit_mb=2048 -timeout=20 -artifact_prefix="$findings/$t/" \
+        "${inputs[@]}" >build/fuzz/replay_$t.log 2>&1; then
+        echo "FAILED: fuzz_$t crashes on a committed input (its copy: $(ls "$findings/$t")):"
+        grep -E "ERROR|SUMMARY|what\(\)" build/fuzz/replay_$t.log | tail -5
         failed=1
         continue
     fi
     work=$(mktemp -d)
-    rm -rf "$findings/$t" && mkdir -p "$findings/$t"
     if "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 \
         -artifact_prefix="$findings/$t/" "$work" "${inputs[@]}" >build/fuzz/run_$t.log 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' build/fuzz/run_$t.log)

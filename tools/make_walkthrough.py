@@ -4,8 +4,7 @@ in the order a player walking out from the first scene meets them, each with its
 to plain (hidden until asked for) and a picture of the place.
 
 Where things are comes from the land; what opens them comes from the game's own rule tables, as
-`wrenholt-cli --rules-json` prints them. A driver without that export still gives a page, with the
-hints the land alone can give.
+`wrenholt-cli --rules-json` prints them.
 
 python3 tools/make_walkthrough.py --cli build/release/wrenholt-cli --land content/land --site DIR
 """
@@ -16,7 +15,6 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import urllib.parse
 from collections import deque
@@ -104,10 +102,13 @@ def rules_from(cli, land_dir):
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
     run = subprocess.run([cli, "--content", land_dir, "--rules-json"], capture_output=True, text=True, env=env)
     if run.returncode != 0:
-        print("make_walkthrough: the driver exports no rule tables; the hints say only what the land shows",
-              file=sys.stderr)
-        return None
+        raise SystemExit(f"make_walkthrough: {cli} --rules-json failed: {run.stderr.strip()}")
     return json.loads(run.stdout)
+
+
+def need(rule, instance):
+    if not rule:
+        raise SystemExit(f"make_walkthrough: the land places {instance}, but no rule table knows it")
 
 
 def steps_to(target, frames, restart):
@@ -125,7 +126,7 @@ def counted(n, one, many=None):
 
 class Walkthrough:
     def __init__(self, land, rules):
-        self.land, self.rules = land, rules or {}
+        self.land, self.rules = land, rules
         self.first = self.rules.get("firstScene", "s1")
         self.order, self.parent = land.walk(self.first)
         self.rank = {f: i for i, f in enumerate(self.order)}
@@ -184,15 +185,6 @@ class Walkthrough:
             t["scene"] = self.scene_of(t["met"])
         return sorted(seen.values(), key=lambda t: (self.rank[t["met"]], self.rank[t["picture"]], t["name"]))
 
-    def parts(self, instance):
-        """How many dials, tiles or places a clip has, by its numbered children."""
-        for f in self.order:
-            for p, _ in self.land.placed(f):
-                if p.get("name") == instance:
-                    children = self.land.symbols.get(p["symbol"], {}).get("children", [])
-                    return sum(1 for c in children if re.fullmatch(r"[a-z]\d+", c.get("name", "")))
-        return 0
-
     def clue_title(self, flag):
         for c in self.rules.get("clueScenes", []):
             if c["flag"] == flag:
@@ -214,8 +206,7 @@ class Walkthrough:
         r = self.rules
         if kind == "dial lock":
             lock = next((l for l in r.get("locks", []) if l["instance"] == name), None)
-            if not lock:
-                return [self.clue_hint(None, home), f"It has {counted(self.parts(name), 'dial')}; a tap steps one on."]
+            need(lock, name)
             gate = lock.get("gate") or ""
             socket = self.socket_by_flag(gate)
             if socket:
@@ -232,8 +223,7 @@ class Walkthrough:
                     + ", ".join(str(n) for n in taps) + " times."]
         if kind == "tile grid":
             grid = r.get("grid")
-            if not grid or grid.get("instance") != name:
-                return [self.clue_hint(None, home), f"It has {counted(self.parts(name), 'tile')}; two taps swap two."]
+            need(grid and grid.get("instance") == name, name)
             n = len(grid["solution"])
             side = int(round(n ** 0.5))
             rows = [grid["solution"][i:i + side] for i in range(0, n, side)]
@@ -244,8 +234,7 @@ class Walkthrough:
                     + " (1 is the kind the first tile shows when you arrive)."]
         if kind == "tile board":
             board = next((b for b in r.get("tileBoards", []) if b["instance"] == name), None)
-            if not board:
-                return [self.clue_hint(None, home), f"It has {counted(self.parts(name), 'tile')}; tap two to swap them."]
+            need(board, name)
             return [self.clue_hint(board.get("clue"), home),
                     f"A tile swaps with {NEIGHBOURS.get(board['neighbourKind'], 'its neighbours')}; tap one, then the other.",
                     f"Finished, its {board['tiles']} tiles from the first to the last show "
@@ -253,8 +242,7 @@ class Walkthrough:
                     + " ".join(map(str, board["initial"])) + ")."]
         if kind == "dot board":
             board = r.get("dotBoard")
-            if not board or board.get("instance") != name:
-                return [self.clue_hint(None, home), "Draw the figure from dot to dot, one line at a time."]
+            need(board and board.get("instance") == name, name)
             lines = [board["segments"][s - 1] for s in board["figure"]]
             return [self.clue_hint(board.get("clue"), home),
                     f"The figure is {counted(len(lines), 'line')} between {board['dots']} dots.",
@@ -262,17 +250,14 @@ class Walkthrough:
                     + " (numbered row by row from the top left)."]
         if kind == "button board":
             board = r.get("buttonBoard")
-            if not board or board.get("instance") != name:
-                return [self.clue_hint(None, home), "Its buttons must be pressed in one order; a wrong one starts it over."]
+            need(board and board.get("instance") == name, name)
             return [self.clue_hint(board.get("clue"), home),
                     f"Its {len(board['order'])} buttons must be pressed in one order; a wrong one starts it over.",
                     "Press them in the order " + ", ".join(map(str, board["order"]))
                     + " (numbered from the left)."]
         if kind == "holder":
             holder = next((h for h in r.get("holders", []) if h["holder"] == name), None)
-            if not holder:
-                return [f"It takes pieces you find on your way; look around {home} and beyond.",
-                        f"It has {counted(self.parts(name), 'place')}, one for each piece of its set."]
+            need(holder, name)
             pieces = next((s["pieces"] for s in r.get("sets", []) if s["set"] == holder["set"]), [])
             spots = [self.place_words(self.where(p)) for p in pieces]
             near = [s for s in spots if s.startswith("lying")][:2]
@@ -283,9 +268,7 @@ class Walkthrough:
                     "All of them: " + "; ".join(spots) + "."]
         if kind == "socket":
             socket = next((s for s in r.get("sockets", []) if s["socket"] == name), None)
-            if not socket:
-                return [f"Something you carry fits here; look around {home}.",
-                        "Drag the one thing that fits from the bar onto it."]
+            need(socket, name)
             spot = self.where(f"tobj{socket['item']}")
             return ["Something you carry fits here, and only here.",
                     f"What fits is {self.place_words(spot)}.",

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, checks
 # that the land, its sounds and its map are what their generators write, runs the fuzzers and the
-# monkey, then builds the web game and plays it on a phone-sized screen in headless Chromium.
+# monkey, then builds the web game and plays it on a phone-sized screen in headless Chromium, and
+# builds and checks the Debian package.
 set -eu
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -17,3 +18,4 @@ build/asan/monkey/wrenholt-monkey --seed 1 --seeds 10 --events 2000 --replay-dir
 WRENHOLT_NATIVE_BUILD=build/asan bash tools/build_web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 for t in tests/web/*_test.mjs; do node "$t" build/web/dist build/web; done
+bash tools/package.sh

@@ -1,17 +1,30 @@
 // wrenholt-cli: the game headless, driven by a script; see README for the language.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "cli/script.hpp"
 #include "cli/session.hpp"
-#include "data/data_dir.hpp"
 #include "content/loader.hpp"
-#include "game/clue_check.hpp"
-#include "game/land_check.hpp"
+#include "data/data_dir.hpp"
+#include "game/content_check.hpp"
 #include "game/rules.hpp"
 #include "render/svg_art.hpp"
+
+namespace {
+
+// What the land's clues show, as the generator recorded it beside the land.
+wrenholt::game::ClueRecord clueRecordOf(const wrenholt::content::Land& land) {
+    wrenholt::game::ClueRecord record{
+        (std::filesystem::path(land.directory) / wrenholt::game::kClueRecord).string(), {}};
+    std::ifstream in(record.file, std::ios::binary);
+    if (in) record.text = std::string(std::istreambuf_iterator<char>(in), {});
+    return record;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Wrenholt, headless: runs a script of taps, waits and queries against the game"};
@@ -51,9 +64,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (check) {
-        auto problems = wrenholt::game::checkLand(land);
-        for (const auto& p : wrenholt::game::checkClues(land, wrenholt::game::gameRules()))
-            problems.push_back(p);
+        auto problems =
+            wrenholt::game::checkContent(land, wrenholt::game::gameRules(), clueRecordOf(land));
         for (const auto& p : problems)
             std::cout << p << '\n';
         return problems.empty() ? 0 : 2;

@@ -22,7 +22,8 @@ class StderrLog : public platform::DevLog {
 // A bare path (no maker's host in this build) is a page installed with the game, under site/.
 class SdlBrowser : public platform::BrowserService {
   public:
-    SdlBrowser(std::filesystem::path site, platform::DevLog& log) : site_(std::move(site)), log_(log) {}
+    SdlBrowser(std::filesystem::path site, platform::DevLog& log)
+        : site_(std::move(site)), log_(log) {}
     void open(const std::string& url, const std::string&) override {
         if (url.empty() || url[0] != '/') {
             SDL_OpenURL(url.c_str());

@@ -84,10 +84,12 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     try {
-        Window window(land, options.windowWidth, options.windowHeight, options.fullscreen);
+        const auto data = data::dataFolder(data::programFolder());
+        Window window(land, options.windowWidth, options.windowHeight, options.fullscreen,
+                      (data / "../icons/hicolor/256x256/apps/wrenholt.png").lexically_normal().string());
         StderrLog log;
         MixerSound sound(land, log);
-        SdlBrowser browser(data::dataFolder(data::programFolder()) / "site", log);
+        SdlBrowser browser(data / "site", log);
         platform::NoAdverts adverts;
         platform::AppNotices notices;
         store::SqliteStore store(

@@ -67,7 +67,17 @@ void PlayLoop::handle(const SDL_Event& e) {
         case SDL_QUIT:
             running_ = false;
             break;
+        case SDL_KEYDOWN:
+            // The front end's own keys: the game hears neither them nor the Alt that held them.
+            if (isFullscreenKey(e.key.keysym)) {
+                if (!e.key.repeat) window_.toggleFullscreen();
+                swallowed_.insert(e.key.keysym.scancode);
+                if (e.key.keysym.mod & KMOD_LALT) swallowed_.insert(SDL_SCANCODE_LALT);
+                if (e.key.keysym.mod & KMOD_RALT) swallowed_.insert(SDL_SCANCODE_RALT);
+            }
+            break;
         case SDL_KEYUP: {
+            if (swallowed_.erase(e.key.keysym.scancode)) break;
             SDL_Keycode k = e.key.keysym.sym;
             int code = (k >= SDLK_a && k <= SDLK_z) ? static_cast<int>('A' + (k - SDLK_a))
                                                     : static_cast<int>(k);

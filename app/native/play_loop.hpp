@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <set>
 
 #include "game/game.hpp"
 #include "input_recorder.hpp"
@@ -39,6 +40,7 @@ class PlayLoop {
     std::uint64_t lastInputMs_;
     bool idleSent_ = false;
     bool running_ = true;
+    std::set<SDL_Scancode> swallowed_;  // held keys of a fullscreen toggle, released unheard
 };
 
 }  // namespace wrenholt::native

@@ -1,6 +1,7 @@
 #include "window.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "render/cairo_canvas.hpp"
@@ -8,12 +9,52 @@
 namespace wrenholt::native {
 
 void fittedWindowSize(int stageW, int stageH, int screenW, int screenH, int& w, int& h) {
-    double scale = std::min({1.0, 0.9 * screenW / stageW, 0.9 * screenH / stageH});
+    double scale = std::min(0.9 * screenW / stageW, 0.9 * screenH / stageH);
     w = std::max(1, static_cast<int>(stageW * scale));
     h = std::max(1, static_cast<int>(stageH * scale));
 }
 
-Window::Window(const content::Land& land, int width, int height, bool fullscreen) : land_(land) {
+bool isFullscreenKey(const SDL_Keysym& key) {
+    if (key.sym == SDLK_F11) return (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT | KMOD_GUI)) == 0;
+    return (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0;
+}
+
+namespace {
+
+// Cairo keeps colours premultiplied by alpha; SDL's icons take them straight.
+void setIcon(SDL_Window* window, const std::string& file) {
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+        int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+        int stride = cairo_image_surface_get_stride(png);
+        unsigned char* data = cairo_image_surface_get_data(png);
+        for (int y = 0; y < h; ++y) {
+            auto* px = reinterpret_cast<std::uint32_t*>(data + y * stride);
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t a = px[x] >> 24;
+                if (a == 0 || a == 255) continue;
+                auto straight = [a](std::uint32_t c) {
+                    return std::min<std::uint32_t>(255, c * 255 / a);
+                };
+                px[x] = (a << 24) | (straight((px[x] >> 16) & 0xFF) << 16) |
+                        (straight((px[x] >> 8) & 0xFF) << 8) | straight(px[x] & 0xFF);
+            }
+        }
+        SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, stride, SDL_PIXELFORMAT_ARGB8888);
+        if (icon) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    cairo_surface_destroy(png);
+}
+
+}  // namespace
+
+Window::Window(const content::Land& land, int width, int height, bool fullscreen,
+               const std::string& icon)
+    : land_(land) {
     if (width == 0) {
         SDL_Rect usable{0, 0, land.width, land.height};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -29,6 +70,7 @@ Window::Window(const content::Land& land, int width, int height, bool fullscreen
         if (window_) SDL_DestroyWindow(window_);
         throw std::runtime_error(why);
     }
+    setIcon(window_, icon);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
 }
@@ -58,18 +100,26 @@ void Window::fitSurface() {
 bool Window::show(const platform::Stage& stage) {
     fitSurface();
     if (!list_.update(stage) && !stale_) return false;
-    cairo_t* cr = cairo_create(surface_);
-    render::paint(cr, land_, list_, static_cast<double>(pixelsW_) / land_.width,
-                  static_cast<double>(pixelsH_) / land_.height, art_);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
-                      cairo_image_surface_get_stride(surface_));
+    if (stale_) painter_.invalidate();
+    stale_ = false;
+    const auto& damage = painter_.paint(surface_, land_, list_);
+    if (damage.empty()) return false;
+    const unsigned char* pixels = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    for (const auto& r : damage) {
+        SDL_Rect area{r.x, r.y, r.w, r.h};
+        SDL_UpdateTexture(texture_, &area, pixels + r.y * stride + r.x * 4, stride);
+    }
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    stale_ = false;
     return true;
+}
+
+void Window::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    stale_ = true;
 }
 
 void Window::setHandCursor(bool hand) {

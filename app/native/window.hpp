@@ -1,5 +1,6 @@
 // The game's window: the stage stretched over it (width and height scaled apart), painted by
-// Cairo into a texture only when the draw list changed, and shown only after a paint.
+// Cairo where the draw list changed, those rectangles alone uploaded to the texture, and shown
+// only after a paint.
 #pragma once
 
 #include <SDL.h>
@@ -9,14 +10,16 @@
 
 #include "content/model.hpp"
 #include "render/draw_list.hpp"
-#include "render/svg_art.hpp"
+#include "render/painter.hpp"
 
 namespace wrenholt::native {
 
 class Window {
   public:
-    // Throws std::runtime_error with SDL's reason when no window can be had.
-    Window(const content::Land& land, int width, int height, bool fullscreen);
+    // Throws std::runtime_error with SDL's reason when no window can be had. `icon` is a PNG;
+    // the window goes without one when it cannot be read.
+    Window(const content::Land& land, int width, int height, bool fullscreen,
+           const std::string& icon);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -28,6 +31,8 @@ class Window {
     // Paints and shows the stage if it changed since the last call; true when it did.
     bool show(const platform::Stage& stage);
     void setHandCursor(bool hand);
+    // Between the screen and the window it had before.
+    void toggleFullscreen();
 
   private:
     void fitSurface();
@@ -43,10 +48,13 @@ class Window {
     int pixelsW_ = 0, pixelsH_ = 0;
     bool stale_ = true;
     render::DrawList list_;
-    render::ArtCache art_;
+    render::Painter painter_;
 };
 
-// A window of the stage's aspect that takes up to 90% of the screen's usable area.
+// A window of the stage's aspect, as large as fits 90% of the screen's usable area.
 void fittedWindowSize(int stageW, int stageH, int screenW, int screenH, int& w, int& h);
+
+// F11, or Alt with Enter: the front end's own fullscreen key, which the game never sees.
+bool isFullscreenKey(const SDL_Keysym& key);
 
 }  // namespace wrenholt::native

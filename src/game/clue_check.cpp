@@ -1,8 +1,6 @@
 #include "game/clue_check.hpp"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -59,13 +57,14 @@ std::vector<int> sorted(std::vector<int> v) {
 
 }  // namespace
 
-std::vector<std::string> checkClues(const content::Land& land, const Rules& rules) {
-    const std::string file = (std::filesystem::path(land.directory) / kClueRecord).string();
-    std::ifstream in(file);
-    if (!in) return {file + ": missing, so the clues cannot be checked; run tools/make_land.py"};
+std::vector<std::string> checkClues(const content::Land& land, const Rules& rules,
+                                    const ClueRecord& record) {
+    const std::string& file = record.file;
+    if (!record.text)
+        return {file + ": missing, so the clues cannot be checked; run tools/make_land.py"};
     json doc;
     try {
-        doc = json::parse(in);
+        doc = json::parse(*record.text);
     } catch (const json::exception& e) {
         return {file + ": not valid JSON (" + e.what() + ")"};
     }

@@ -44,20 +44,6 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-void selectFont(cairo_t* cr, double size, bool bold) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-}
-
-double alignedX(cairo_t* cr, const std::string& text, double x, Shape::Align align, double width) {
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    if (align == Shape::Align::Center) return x + (width - ext.x_advance) / 2;
-    if (align == Shape::Align::Right) return x + width - ext.x_advance;
-    return x;
-}
-
 void tracePath(cairo_t* cr, const Shape& s) {
     switch (s.kind) {
         case Shape::Kind::Rect:
@@ -86,12 +72,7 @@ void tracePath(cairo_t* cr, const Shape& s) {
 void drawShape(cairo_t* cr, const Shape& s, double alpha) {
     if (s.kind == Shape::Kind::Text) {
         selectFont(cr, s.size, s.bold);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, s.text.c_str(), &ext);
-        double x = s.align == Shape::Align::Center  ? s.x - ext.x_advance / 2
-                   : s.align == Shape::Align::Right ? s.x - ext.x_advance
-                                                    : s.x;
-        cairo_move_to(cr, x, s.y);
+        cairo_move_to(cr, textShapeX(cr, s), s.y);
         setSource(cr,
                   s.fill.kind == Paint::Kind::None ? Paint{Paint::Kind::Solid, {1, 1, 1, 1}, {}, {}}
                                                    : s.fill,
@@ -146,64 +127,106 @@ void drawHalo(cairo_t* cr, const std::vector<DrawItem>& items, size_t begin, siz
     }
 }
 
-}  // namespace
+// Gradients are slow to fill, and pixman fills them a shade otherwise from another first pixel:
+// such shapes are kept as images, as pictures are.
+bool keptAsImage(const PaintOp& op) {
+    if (op.kind == PaintOp::Kind::Svg) return true;
+    if (op.kind != PaintOp::Kind::Shape || op.shape->kind == Shape::Kind::Text) return false;
+    auto gradient = [](const Paint& p) {
+        return p.kind == Paint::Kind::Linear || p.kind == Paint::Kind::Radial;
+    };
+    return gradient(op.shape->fill) || gradient(op.shape->stroke.paint);
+}
 
-void paint(cairo_t* cr, const content::Land& land, const DrawList& list, double sx, double sy,
-           ArtCache& art) {
+// Clips to the stage box on whole device pixels: an antialiased clip edge would come out a
+// little otherwise when a repaint clips to part of the stage as well.
+void clipTo(cairo_t* cr, const platform::Rect& r) {
+    double x0 = r.x, y0 = r.y, x1 = r.right(), y1 = r.bottom();
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
     cairo_save(cr);
-    cairo_scale(cr, sx, sy);
-    cairo_set_source_rgba(cr, land.background.r, land.background.g, land.background.b, 1);
-    cairo_paint(cr);
-    const auto& items = list.items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& it = items[i];
-        switch (it.kind) {
-            case DrawItem::Kind::GroupBegin:
-                cairo_save(cr);
-                if (it.mask) {
-                    cairo_rectangle(cr, it.mask->x, it.mask->y, it.mask->w, it.mask->h);
-                    cairo_clip(cr);
-                }
-                if (it.glow) {
-                    size_t depth = 1, j = i + 1;
-                    for (; j < items.size() && depth; ++j) {
-                        if (items[j].kind == DrawItem::Kind::GroupBegin) ++depth;
-                        if (items[j].kind == DrawItem::Kind::GroupEnd) --depth;
-                    }
-                    drawHalo(cr, items, i + 1, j, *it.glow);
-                }
-                break;
-            case DrawItem::Kind::GroupEnd:
-                cairo_restore(cr);
-                break;
-            case DrawItem::Kind::Shape:
-                cairo_save(cr);
-                applyTransform(cr, it.transform);
-                drawShape(cr, *it.shape, it.alpha);
-                cairo_restore(cr);
-                break;
-            case DrawItem::Kind::Svg:
-                cairo_save(cr);
-                applyTransform(cr, it.transform);
-                art.draw(cr, *it.svg, it.alpha);
-                cairo_restore(cr);
-                break;
-            case DrawItem::Kind::Text: {
-                cairo_save(cr);
-                applyTransform(cr, it.transform);
-                const auto& st = *it.textStyle;
-                selectFont(cr, st.size, st.bold);
-                cairo_move_to(cr, alignedX(cr, it.text, 0, st.align, st.width),
-                              st.height / 2 + st.size * 0.36);
-                cairo_set_source_rgba(cr, st.color.r, st.color.g, st.color.b,
-                                      st.color.a * it.alpha);
-                cairo_show_text(cr, it.text.c_str());
-                cairo_restore(cr);
-                break;
-            }
+    cairo_identity_matrix(cr);
+    x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+    cairo_rectangle(cr, std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+    cairo_restore(cr);
+    cairo_clip(cr);
+}
+
+void drawOp(cairo_t* cr, const DrawList& list, const PaintOp& op, ArtCache& art) {
+    cairo_save(cr);
+    if (op.clip) clipTo(cr, *op.clip);
+    switch (op.kind) {
+        case PaintOp::Kind::Halo:
+            drawHalo(cr, list.items(), op.first, op.last, op.glow);
+            break;
+        case PaintOp::Kind::Shape: {
+            applyTransform(cr, op.transform);
+            const Shape& s = *op.shape;
+            if (keptAsImage(op))
+                art.drawShape(cr, &s, outlineBounds(s), op.alpha,
+                              [&](cairo_t* c) { drawShape(c, s, op.alpha); });
+            else
+                drawShape(cr, s, op.alpha);
+            break;
+        }
+        case PaintOp::Kind::Svg:
+            applyTransform(cr, op.transform);
+            art.draw(cr, *op.svg, op.alpha);
+            break;
+        case PaintOp::Kind::Text: {
+            applyTransform(cr, op.transform);
+            const auto& st = *op.textStyle;
+            selectFont(cr, st.size, st.bold);
+            cairo_move_to(cr, textFieldX(cr, st, op.text), textFieldBaseline(st));
+            cairo_set_source_rgba(cr, st.color.r, st.color.g, st.color.b, st.color.a * op.alpha);
+            cairo_show_text(cr, op.text.c_str());
+            break;
         }
     }
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void paintOps(cairo_t* cr, const content::Land& land, const DrawList& list,
+              const std::vector<PaintOp>& ops, double sx, double sy, int width, int height,
+              ArtCache& art, const PixelRect* only) {
+    cairo_save(cr);
+    if (only) cairo_rectangle(cr, only->x, only->y, only->w, only->h);
+    cairo_set_source_rgba(cr, land.background.r, land.background.g, land.background.b, 1);
+    if (only)
+        cairo_fill(cr);
+    else
+        cairo_paint(cr);
+    cairo_scale(cr, sx, sy);
+    for (const auto& op : ops) {
+        PixelRect touched = devicePixels(op.bounds, sx, sy, width, height);
+        if (touched.area() == 0 || (only && !only->overlaps(touched))) continue;
+        // Cairo cuts outlines at the edges of the clip and antialiases a cut outline a shade
+        // otherwise, so only copies of kept images are clipped to the rectangle.
+        const bool clipped = only && keptAsImage(op);
+        if (clipped) {
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, only->x, only->y, only->w, only->h);
+            cairo_restore(cr);
+            cairo_save(cr);
+            cairo_clip(cr);
+        }
+        drawOp(cr, list, op, art);
+        if (clipped) cairo_restore(cr);
+    }
+    cairo_restore(cr);
+}
+
+void paint(cairo_t* cr, const content::Land& land, const DrawList& list, double sx, double sy,
+           ArtCache& art) {
+    OpBuilder builder;
+    std::vector<PaintOp> ops;
+    builder.build(list, ops);
+    cairo_surface_t* target = cairo_get_target(cr);
+    paintOps(cr, land, list, ops, sx, sy, cairo_image_surface_get_width(target),
+             cairo_image_surface_get_height(target), art, nullptr);
 }
 
 bool writePng(const platform::Stage& stage, DrawList& list, ArtCache& art,

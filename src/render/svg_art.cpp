@@ -78,9 +78,40 @@ cairo_surface_t* ArtCache::render(const content::SvgArt& art, double deviceW, do
         cairo_destroy(cr);
     }
     cairo_surface_flush(surface);
-    ++renders_;
     return surface;
 }
+
+cairo_surface_t* ArtCache::image(const Key& key, const std::function<cairo_surface_t*()>& render) {
+    auto it = images_.find(key);
+    if (it == images_.end()) {
+        Image made;
+        made.surface = render();
+        made.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(made.surface)) *
+                     static_cast<std::size_t>(cairo_image_surface_get_height(made.surface));
+        bytes_ += made.bytes;
+        ++renders_;
+        it = images_.emplace(key, made).first;
+        evictBeyondBudget(key);
+    }
+    it->second.lastUse = ++clock_;
+    return it->second.surface;
+}
+
+namespace {
+
+// Copies the image with its corner on the device point (x, y), inside the current clip.
+void blit(cairo_t* cr, cairo_surface_t* surface, double x, double y, double alpha) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, x, y, cairo_image_surface_get_width(surface),
+                    cairo_image_surface_get_height(surface));
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, surface, x, y);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+}  // namespace
 
 void ArtCache::draw(cairo_t* cr, const content::SvgArt& art, double alpha) {
     cairo_matrix_t m;
@@ -88,28 +119,43 @@ void ArtCache::draw(cairo_t* cr, const content::SvgArt& art, double alpha) {
     const double deviceW = m.xx * art.box[2], deviceH = m.yy * art.box[3];
     if (deviceW == 0 || deviceH == 0) return;
     const double x0 = m.xx * art.box[0] + m.x0, y0 = m.yy * art.box[1] + m.y0;
-    const double left = std::min(x0, x0 + deviceW), top = std::min(y0, y0 + deviceH);
-    Key key{art.file, art.box[2], art.box[3], std::lround(deviceW * 64), std::lround(deviceH * 64)};
-    auto it = images_.find(key);
-    if (it == images_.end()) {
-        Image image;
-        image.surface = render(art, deviceW, deviceH);
-        image.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(image.surface)) *
-                      static_cast<std::size_t>(cairo_image_surface_get_height(image.surface));
-        bytes_ += image.bytes;
-        it = images_.emplace(key, image).first;
-        evictBeyondBudget(key);
-    }
-    it->second.lastUse = ++clock_;
-    cairo_surface_t* surface = it->second.surface;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, left, top, cairo_image_surface_get_width(surface),
-                    cairo_image_surface_get_height(surface));
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, surface, left, top);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    Key key{nullptr,
+            art.file,
+            art.box[2],
+            art.box[3],
+            0,
+            std::lround(deviceW * 64),
+            std::lround(deviceH * 64)};
+    cairo_surface_t* surface = image(key, [&] { return render(art, deviceW, deviceH); });
+    blit(cr, surface, std::min(x0, x0 + deviceW), std::min(y0, y0 + deviceH), alpha);
+}
+
+void ArtCache::drawShape(cairo_t* cr, const void* shape, const platform::Rect& local, double alpha,
+                         const std::function<void(cairo_t*)>& draw) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double sx = m.xx, sy = m.yy;
+    // The image is the same wherever the shape stands on the pixel grid at this phase.
+    const double cornerX = std::floor(m.x0), cornerY = std::floor(m.y0);
+    const double phaseX = std::round((m.x0 - cornerX) * 4) / 4,
+                 phaseY = std::round((m.y0 - cornerY) * 4) / 4;
+    platform::Rect device = platform::Transform{sx, sy, phaseX, phaseY}.apply(local);
+    const int left = static_cast<int>(std::floor(device.x)) - 1,
+              top = static_cast<int>(std::floor(device.y)) - 1;
+    const int w = static_cast<int>(std::ceil(device.right())) + 1 - left,
+              h = static_cast<int>(std::ceil(device.bottom())) + 1 - top;
+    Key key{shape, "", sx, sy, alpha, std::lround(phaseX * 4), std::lround(phaseY * 4)};
+    cairo_surface_t* surface = image(key, [&] {
+        cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* c = cairo_create(made);
+        cairo_translate(c, phaseX - left, phaseY - top);
+        cairo_scale(c, sx, sy);
+        draw(c);
+        cairo_destroy(c);
+        cairo_surface_flush(made);
+        return made;
+    });
+    blit(cr, surface, cornerX + left, cornerY + top, 1);
 }
 
 void ArtCache::evictBeyondBudget(const Key& keep) {

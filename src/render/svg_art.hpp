@@ -1,16 +1,20 @@
-// SVG pictures drawn with librsvg. Each file is parsed once and each picture is kept as an
-// image of the size it is shown at, so a frame only copies pixels.
+// The static layers of the picture: SVG pictures drawn with librsvg, and shapes filled with
+// gradients. Each file is parsed once and each picture or shape is kept as an image of the size
+// it is shown at, so a frame only copies pixels, and a repaint of part of the stage copies the
+// same pixels a full one does.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 
 #include "content/model.hpp"
+#include "platform/geometry.hpp"
 
 typedef struct _RsvgHandle RsvgHandle;
 
@@ -35,14 +39,21 @@ class ArtCache {
     // translation only), at `alpha`, inside the current clip.
     void draw(cairo_t* cr, const content::SvgArt& art, double alpha);
 
-    // How often a file was parsed and a picture rendered, for tests and benchmarks.
+    // Draws a kept image of a shape under the current transform of `cr` (scale and translation
+    // only) at `alpha`; `local` is the box of the shape's own space it can touch, and `draw`
+    // paints it into a context set up as `cr` is. The shape lands on a quarter pixel.
+    void drawShape(cairo_t* cr, const void* shape, const platform::Rect& local, double alpha,
+                   const std::function<void(cairo_t*)>& draw);
+
+    // How often a file was parsed and a picture or shape rendered, for tests and benchmarks.
     int parses() const { return parses_; }
     int renders() const { return renders_; }
     std::size_t bytes() const { return bytes_; }
 
   private:
-    // file, box size and size on the device (in 1/64 pixel).
-    using Key = std::tuple<std::string, double, double, long, long>;
+    // A picture: no shape, its file, its box's size, 0, its size on the device in 1/64 pixel.
+    // A shape: itself, no file, its device scale, its alpha, its phase in quarter pixels.
+    using Key = std::tuple<const void*, std::string, double, double, double, long, long>;
     struct Image {
         cairo_surface_t* surface = nullptr;
         std::uint64_t lastUse = 0;
@@ -51,6 +62,7 @@ class ArtCache {
 
     RsvgHandle* handle(const content::SvgArt& art);
     cairo_surface_t* render(const content::SvgArt& art, double deviceW, double deviceH);
+    cairo_surface_t* image(const Key& key, const std::function<cairo_surface_t*()>& render);
     void evictBeyondBudget(const Key& keep);
 
     std::size_t budget_, bytes_ = 0;

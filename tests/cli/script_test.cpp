@@ -86,17 +86,18 @@ TEST_P(ScriptRefuses, WithOneErrorLineAndNothingDone) {
     EXPECT_EQ(d.run("scene\nget tim\n"), "scene 1 -\ntim = 0\n") << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ScriptRefuses,
-    ::testing::Values("expect scene = 1e999", "wait 1e300", "wait nan", "wait inf", "wait -inf",
-                      "wait 1.5", "wait -1", "wait 0x10", "wait 9223372036854775000",
-                      "wait 1e12", "wait 86400001", "wait 100 200", "key 1e20", "key nan",
-                      "key 2.5", "key -1", "key 2147483648", "store a b c", "scene now",
-                      "state all", "tree x", "restart now", "kill -9", "idle 5", "tap nan 5",
-                      "tap 1 inf", "tap 1e7 1", "press 5 1e999", "drag 1 2 nan 4"),
-    [](const ::testing::TestParamInfo<const char*>& param) {
-        return "line" + std::to_string(param.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptRefuses,
+                         ::testing::Values("expect scene = 1e999", "wait 1e300", "wait nan",
+                                           "wait inf", "wait -inf", "wait 1.5", "wait -1",
+                                           "wait 0x10", "wait 9223372036854775000", "wait 1e12",
+                                           "wait 86400001", "wait 100 200", "key 1e20", "key nan",
+                                           "key 2.5", "key -1", "key 2147483648", "store a b c",
+                                           "scene now", "state all", "tree x", "restart now",
+                                           "kill -9", "idle 5", "tap nan 5", "tap 1 inf",
+                                           "tap 1e7 1", "press 5 1e999", "drag 1 2 nan 4"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return "line" + std::to_string(param.index);
+                         });
 
 TEST(Script, AWaitUpToADayIsPlayedAndAWholeNumberMayHaveAnExponent) {
     Driver d;
@@ -106,8 +107,8 @@ TEST(Script, AWaitUpToADayIsPlayedAndAWholeNumberMayHaveAnExponent) {
 
 TEST(Script, ASaveFileThatCannotBeMadeStopsTheSession) {
     Options o;
-    o.storePath = (std::filesystem::temp_directory_path() / "wrenholt-no-such-folder" / "save.db")
-                      .string();
+    o.storePath =
+        (std::filesystem::temp_directory_path() / "wrenholt-no-such-folder" / "save.db").string();
     std::ostringstream out;
     try {
         Session s(test::gameLand(), o, out);

@@ -15,14 +15,17 @@ struct Tree {
     fs::path root = fs::temp_directory_path() / ("wrenholt-data-" + std::to_string(::getpid()));
     Tree() { fs::remove_all(root); }
     ~Tree() { fs::remove_all(root); }
-    void land(const fs::path& under) { fs::create_directories(root / under / "share/wrenholt/land"); }
+    void land(const fs::path& under) {
+        fs::create_directories(root / under / "share/wrenholt/land");
+    }
 };
 
 TEST(DataFolder, IsBesideTheProgramInstalledOrInTheBuildTree) {
     Tree t;
     fs::create_directories(t.root / "usr/bin");
     t.land("usr");
-    EXPECT_EQ(dataFolder(t.root / "usr/bin"), t.root / "usr/share/wrenholt") << "installed: bin/ and share/";
+    EXPECT_EQ(dataFolder(t.root / "usr/bin"), t.root / "usr/share/wrenholt")
+        << "installed: bin/ and share/";
 
     fs::create_directories(t.root / "build");
     t.land("build");

@@ -13,6 +13,13 @@
 namespace wrenholt::game {
 namespace {
 
+ClueRecord recordIn(const std::string& directory) {
+    ClueRecord record{(std::filesystem::path(directory) / kClueRecord).string(), {}};
+    std::ifstream in(record.file);
+    if (in) record.text = std::string(std::istreambuf_iterator<char>(in), {});
+    return record;
+}
+
 bool mentions(const std::vector<std::string>& lines, const std::string& part) {
     for (const auto& l : lines)
         if (l.find(part) != std::string::npos) return true;
@@ -20,7 +27,8 @@ bool mentions(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 TEST(ClueCheck, TheGamesCluesShowItsSolutions) {
-    EXPECT_EQ(checkClues(test::gameLand(), gameRules()), std::vector<std::string>{});
+    EXPECT_EQ(checkClues(test::gameLand(), gameRules(), recordIn(test::gameLand().directory)),
+              std::vector<std::string>{});
 }
 
 struct ChangedRule {
@@ -34,7 +42,7 @@ class AChangedRule : public ::testing::TestWithParam<ChangedRule> {};
 TEST_P(AChangedRule, FailsTheCheckNamingItsClue) {
     Rules rules = gameRules();
     GetParam().change(rules);
-    auto problems = checkClues(test::gameLand(), rules);
+    auto problems = checkClues(test::gameLand(), rules, recordIn(test::gameLand().directory));
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find(GetParam().expected), std::string::npos) << problems[0];
 }
@@ -77,12 +85,14 @@ TEST(ClueCheck, AMissingOrDamagedRecordIsAProblem) {
     fs::create_directories(dir / "checks");
     land.directory = dir.string();
     fs::remove(dir / kClueRecord);
-    EXPECT_TRUE(mentions(checkClues(land, gameRules()), "missing, so the clues cannot be checked"));
+    EXPECT_TRUE(mentions(checkClues(land, gameRules(), recordIn(land.directory)),
+                         "missing, so the clues cannot be checked"));
     std::ofstream(dir / kClueRecord) << "{\"clues\": [";
-    EXPECT_TRUE(mentions(checkClues(land, gameRules()), "not valid JSON"));
-    std::ofstream(dir / kClueRecord) << "{\"clues\": [{\"for\": \"drw1\"}]}";
     EXPECT_TRUE(
-        mentions(checkClues(land, gameRules()), "clue 0 needs \"frame\", \"for\" and \"shows\""));
+        mentions(checkClues(land, gameRules(), recordIn(land.directory)), "not valid JSON"));
+    std::ofstream(dir / kClueRecord) << "{\"clues\": [{\"for\": \"drw1\"}]}";
+    EXPECT_TRUE(mentions(checkClues(land, gameRules(), recordIn(land.directory)),
+                         "clue 0 needs \"frame\", \"for\" and \"shows\""));
     fs::remove_all(dir);
 }
 

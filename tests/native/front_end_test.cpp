@@ -126,12 +126,33 @@ TEST(RealTime, ALongStallCountsAsOneShortStep) {
 
 TEST(Window, TheFirstWindowHasTheStagesAspectAndFitsTheScreen) {
     int w = 0, h = 0;
-    fittedWindowSize(1280, 720, 1920, 1080, w, h);
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
-    fittedWindowSize(1280, 720, 1366, 700, w, h);
-    EXPECT_EQ(h, 630);
-    EXPECT_EQ(w, 1120);
+    struct Case {
+        int screenW, screenH, w, h;
+    };
+    // As large as fits 90% of the screen, larger than the stage itself too.
+    for (auto c : {Case{1920, 1080, 1728, 972}, Case{1366, 700, 1120, 630},
+                   Case{3840, 2160, 3456, 1944}, Case{1280, 1024, 1152, 648}}) {
+        fittedWindowSize(1280, 720, c.screenW, c.screenH, w, h);
+        EXPECT_EQ(w, c.w) << c.screenW << "x" << c.screenH;
+        EXPECT_EQ(h, c.h) << c.screenW << "x" << c.screenH;
+    }
+}
+
+TEST(Window, F11AndAltEnterAreTheFullscreenKeysAndNothingElse) {
+    auto key = [](SDL_Keycode sym, Uint16 mod) {
+        SDL_Keysym k{};
+        k.sym = sym;
+        k.mod = mod;
+        return k;
+    };
+    EXPECT_TRUE(isFullscreenKey(key(SDLK_F11, KMOD_NONE)));
+    EXPECT_TRUE(isFullscreenKey(key(SDLK_F11, KMOD_NUM)));
+    EXPECT_TRUE(isFullscreenKey(key(SDLK_RETURN, KMOD_LALT)));
+    EXPECT_TRUE(isFullscreenKey(key(SDLK_KP_ENTER, KMOD_RALT)));
+    EXPECT_FALSE(isFullscreenKey(key(SDLK_RETURN, KMOD_NONE)));
+    EXPECT_FALSE(isFullscreenKey(key(SDLK_F11, KMOD_LCTRL)));
+    EXPECT_FALSE(isFullscreenKey(key(SDLK_p, KMOD_LALT)));
+    EXPECT_FALSE(isFullscreenKey(key(SDLK_m, KMOD_NONE)));
 }
 
 TEST(Sound, VolumeIsALinearGainThatClipsRatherThanWraps) {

@@ -69,6 +69,22 @@ for case in words empty truncated wrong-kind later-layout foreign; do
     cmp -s "$work/original.db" "$work/save.db.broken-1" || fail "a save file ($case) is not kept beside"
 done
 
+# The game's land as it was before its first lock's close-up led back to its scene: the checker
+# finds the trap that back, back after the detail view left, and prints the walk into it.
+cp -r "$here/../../content/land" "$work/trap"
+python3 - "$work/trap/root.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+root = doc["symbols"]["Root"]
+close_up = next(f for f, label in root["labels"] if label == "s31")
+root["children"] = [c for c in root["children"] if not (c.get("name") == "s1" and c.get("frames") == [close_up, close_up])]
+json.dump(doc, open(sys.argv[1], "w"))
+PY
+out=$("$cli" --check-content --content "$work/trap" 2>&1)
+status=$?
+[ $status -eq 2 ] || fail "a land with a trap passes --check-content (exit $status)"
+grep -q '^trap at ("s31", "s31"): .*(walk: s1 > s31 > s30 > back)$' <<<"$out" || fail "the trap is not named: $out"
+
 # A broken land: exit 2 and one line that names the file and the problem.
 mkdir -p "$work/broken"
 printf '{"stage": {"root": "Root"}}' >"$work/broken/stage.json"

@@ -172,12 +172,14 @@ TEST(Links, OpenTheWalkthroughTheMakersHomeAndTheStore) {
     g.tap("play_btn");
     ASSERT_TRUE(g.tap("walkthrough_btn"));
     const std::string e = g.events.str();
-    // The hosts are the build's settings (empty for the maker: the page's own site); the paths are fixed.
+    // The hosts are the build's settings (empty for the maker: the page's own site); the paths are
+    // fixed.
     const std::string maker = shell::settings::kMakerHost, store = shell::settings::kStoreHost;
     EXPECT_NE(e.find("browser open " + maker + "/ _blank\n"), std::string::npos) << e;
     EXPECT_NE(e.find("browser open " + store + "/store/apps/developer?id=Quillmarsh -\n"),
               std::string::npos);
-    EXPECT_NE(e.find("browser open " + maker + "/walkthrough/wrenholt/12702 -\n"), std::string::npos);
+    EXPECT_NE(e.find("browser open " + maker + "/walkthrough/wrenholt/12702 -\n"),
+              std::string::npos);
 }
 
 }  // namespace
