@@ -42,8 +42,8 @@ def root_labels():
         [[85, "fin"], [86, "gameover"]]
 
 
-def build(table):
-    """The land's documents (file name -> content) and the record of its clues."""
+def build(table, land_dir=LAND):
+    """The land's documents, by file name; `land_dir` is where the artists' art/ lies."""
     symbols = Symbols()
     items.add(symbols, table)
     hud_names, hud_below, hud_above = hud.add(symbols, table)
@@ -51,7 +51,7 @@ def build(table):
     boards.add(symbols, table)
     scenes.add_screen_symbols(symbols)
 
-    root = Root(LAND)
+    root = Root(land_dir)
     scenes.add(root, table)
     closeups.add(root, table)
     clue_layers, clue_record = clues.add(table)

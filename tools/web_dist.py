@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Lays out the web build's files beside the compiled core: the page, the land, the icons drawn
-from the emblem's SVG and the web manifest that lets a phone install the game."""
+"""Lays out the web build, made anew: the compiled core, the page, the land, the icons drawn from
+the emblem's SVG, the web manifest that lets a phone install the game, and the site's pages (the
+walkthrough) at their paths."""
 import argparse
 import json
 import os
@@ -43,10 +44,16 @@ def main():
     ap.add_argument("--page", required=True)
     ap.add_argument("--land", required=True)
     ap.add_argument("--icon", required=True)
+    ap.add_argument("--core", nargs="+", required=True, help="the compiled core's files")
+    ap.add_argument("--site", required=True, help="pages shipped beside the game, at their paths")
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
     background = land_background(args.land)
-    os.makedirs(args.out, exist_ok=True)
+    # A file dropped from the build must not linger, nor reach the offline cache.
+    shutil.rmtree(args.out, ignore_errors=True)
+    shutil.copytree(args.site, args.out)
+    for f in args.core:
+        shutil.copy(f, args.out)
     for name in PAGE_FILES:
         with open(os.path.join(args.page, name)) as f:
             text = f.read()

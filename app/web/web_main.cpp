@@ -49,7 +49,7 @@ extern "C" {
 // Adds one document of the land; returns the error line, or "" when it was read.
 EMSCRIPTEN_KEEPALIVE const char* wh_add_document(const char* file, const char* text) {
     try {
-        content::readDocument(page().land, file, std::string(text));
+        content::readDocument(page().land, std::string(file), std::string(text));
         return answer("");
     } catch (const content::LoadError& e) {
         return answer(e.what());

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <unordered_set>
 
 #include "game/land_model.hpp"
@@ -32,7 +33,9 @@ bool within(const Flags& needs, const Flags& set) {
 
 struct Where {
     std::string view, back;
-    auto operator<=>(const Where&) const = default;
+    // Spelt out: the web build's standard library has no <=> for strings.
+    bool operator<(const Where& o) const { return std::tie(view, back) < std::tie(o.view, o.back); }
+    bool operator==(const Where&) const = default;
 };
 
 struct Walks {

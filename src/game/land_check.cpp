@@ -1,12 +1,12 @@
 #include "game/land_check.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <map>
 #include <set>
 
 #include "game/land_contract.hpp"
+#include "game/land_model.hpp"
 
 namespace wrenholt::game {
 
@@ -15,12 +15,6 @@ using content::Placement;
 using content::Symbol;
 
 namespace {
-
-bool isHotspotName(const std::string& name) {
-    return name.size() > 1 && name[0] == 's' &&
-           std::all_of(name.begin() + 1, name.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
 
 // Hotspot names anywhere inside a symbol, at any of its frames.
 void hotspotsInside(const Land& land, const Symbol& s, std::set<std::string>& out,

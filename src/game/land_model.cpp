@@ -14,12 +14,6 @@ namespace {
 // Deep enough for a reveal inside a holder inside a scene; a land that nests further is not ours.
 constexpr int kDeepest = 8;
 
-bool isHotspotName(const std::string& name) {
-    return name.size() > 1 && name[0] == 's' &&
-           std::all_of(name.begin() + 1, name.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
 bool isThing(const std::string& name) {
     return name.rfind("Gobj", 0) == 0 || name.rfind("tobj", 0) == 0;
 }
@@ -70,6 +64,12 @@ struct Walker {
 };
 
 }  // namespace
+
+bool isHotspotName(const std::string& name) {
+    return name.size() > 1 && name[0] == 's' &&
+           std::all_of(name.begin() + 1, name.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
 
 std::string LandModel::labelOf(int frame) const {
     for (const auto& [label, f] : frameOf)

@@ -39,4 +39,7 @@ struct LandModel {
 
 LandModel modelOf(const content::Land& land, const Rules& rules);
 
+// "s" and digits: a hotspot's name, which is the label it leads to.
+bool isHotspotName(const std::string& name);
+
 }  // namespace wrenholt::game

@@ -113,6 +113,9 @@ void addThings(Rules& r) {
     for (int n = shell::kFirstItemInPlay; n <= shell::kLastItemInPlay; ++n)
         r.items.push_back(flag("tobj", n));
     r.slots = shell::kSlots;
+    r.emptyCode = inventory::kEmptyCode;
+    r.codeOffset = inventory::kCodeOffset;
+    r.refreshOffset = inventory::kRefreshFrameOffset;
     r.pageX.assign(inventory::kPageX.begin() + 1, inventory::kPageX.end());
 }
 
@@ -203,6 +206,8 @@ nlohmann::json rulesJson(const Rules& r) {
     for (const auto& l : r.loose)
         out["loose"].push_back({{"frame", l.frame}, {"names", l.names}});
     out["slots"] = r.slots;
+    out["slotCodes"] = {
+        {"empty", r.emptyCode}, {"offset", r.codeOffset}, {"refreshOffset", r.refreshOffset}};
     out["pageX"] = r.pageX;
     out["firstScene"] = r.firstScene;
     out["backButton"] = r.backButton;

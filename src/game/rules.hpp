@@ -105,7 +105,8 @@ struct Rules {
     std::vector<std::string> items;  // "tobj14" ...
     std::vector<LooseRule> loose;
     int slots = 0;
-    std::vector<double> pageX;  // the bar's x for pages 1 to 6
+    int emptyCode = 0, codeOffset = 0, refreshOffset = 0;  // a slot's frames
+    std::vector<double> pageX;                             // the bar's x for pages 1 to 6
     std::string firstScene, backButton, exitControl;
 };
 

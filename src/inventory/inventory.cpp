@@ -15,7 +15,6 @@ using shell::kSlots;
 namespace {
 
 constexpr platform::Millis kPageScrollMs = 10, kFlightMs = 500;
-constexpr int kRefreshFrameOffset = 56;  // set K's slot refresh frame is K + 56
 
 }  // namespace
 

@@ -23,6 +23,10 @@ struct PageStep {
 
 using shell::kPageX;
 
+// What a slot shows as its frame (its content code): 1 when empty, set K as K + 1, single item n
+// as n + 1, and set K's refresh frame as K + kRefreshFrameOffset.
+inline constexpr int kEmptyCode = 1, kCodeOffset = 1, kRefreshFrameOffset = 56;
+
 // 1 for slots 1 to 9, ... 6 for slots 46 to 54.
 inline constexpr int pageOf(int slot) {
     return (slot - 1) / 9 + 1;

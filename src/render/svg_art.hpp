@@ -30,7 +30,7 @@ content::Land loadCheckedLand(const std::string& directory);
 class ArtCache {
   public:
     // Images beyond `byteBudget` are dropped, least recently drawn first.
-    explicit ArtCache(std::size_t byteBudget = 96u << 20);
+    explicit ArtCache(std::size_t byteBudget = 48u << 20);
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;

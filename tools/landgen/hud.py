@@ -6,13 +6,13 @@ from .shapes import H, PLAY_H, TAP_H, TAP_W, W, circle, hit, layer, line, place,
 BAR_Y = 612
 SLOT_PITCH = 81.5
 SLOT_Y = 52  # slot centres inside the panel
-SLOTS_PER_PAGE = 9
 LEFT_ARROW_X, RIGHT_ARROW_X = 402, 1136
 HUD_FRAMES = [5, 86]
 
 
-def slot_local_x(page_x, n):
-    page, j = (n - 1) // SLOTS_PER_PAGE, (n - 1) % SLOTS_PER_PAGE
+def slot_local_x(page_x, slots, n):
+    per_page = slots // len(page_x)
+    page, j = (n - 1) // per_page, (n - 1) % per_page
     return (page_x[0] - page_x[page]) + SLOT_PITCH / 2 + j * SLOT_PITCH
 
 
@@ -21,36 +21,39 @@ def add_bar(symbols, rules):
     count_text = symbols.add(
         "CountText", kind="text", art=[layer([circle(16, 14, 15, fill="gold", stroke="ink", width=1.5)])],
         textstyle={"size": 23, "width": 32, "height": 28, "color": "ink", "bold": True, "align": "center"})
-    # a slot's frame is its content code: set K at K + 1 and K + 56, item n at n + 1
-    icon_art = [layer(piece_shapes(k, 0.9), frames=[k + 1, k + 1]) for k in rules.sets]
-    icon_art += [layer(piece_shapes(k, 0.9), frames=[k + 56, k + 56]) for k in rules.sets]
-    icon_art += [layer(item_shapes(n, 0.9), frames=[n + 1, n + 1]) for n in rules.items]
+    # a slot's frame is its content code: set K at K + offset and its refresh frame, item n at n + offset
+    offset, refresh = rules.codes["offset"], rules.codes["refreshOffset"]
+    icon_art = [layer(piece_shapes(k, 0.9), frames=[k + offset, k + offset]) for k in rules.sets]
+    icon_art += [layer(piece_shapes(k, 0.9), frames=[k + refresh, k + refresh]) for k in rules.sets]
+    icon_art += [layer(item_shapes(n, 0.9), frames=[n + offset, n + offset]) for n in rules.items]
+    frames = max(rules.sets) + refresh
     # a slot is found by the finger across nearly its whole pitch and the bar's height
-    symbols.add("SlotIcon", frames=69, art=icon_art + [layer([hit(SLOT_PITCH - 1.5, TAP_H)])],
-                children=[place(count_text, f"pon_txt{k}", 2, 2, frames=[k + 1, k + 1]) for k in rules.sets])
-    symbols.add("objclass", frames=69, art=icon_art)
+    symbols.add("SlotIcon", frames=frames, art=icon_art + [layer([hit(SLOT_PITCH - 1.5, TAP_H)])],
+                children=[place(count_text, f"pon_txt{k}", 2, 2, frames=[k + offset, k + offset]) for k in rules.sets])
+    symbols.add("objclass", frames=frames, art=icon_art)
 
     # a tray under each page's slots, then the slots
-    trays = [rect(slot_local_x(page_x, p * SLOTS_PER_PAGE + 1) - SLOT_PITCH / 2 + 2, 2,
-                  SLOT_PITCH * SLOTS_PER_PAGE - 4, 100, fill="#0b0c12", stroke="#2c3350", width=2, r=14)
-             for p in range((slots + SLOTS_PER_PAGE - 1) // SLOTS_PER_PAGE)]
-    panel_art = trays + [rect(slot_local_x(page_x, n) - 35, SLOT_Y - 40, 70, 80, fill="night", stroke="slate", width=2,
-                              r=12) for n in range(1, slots + 1)]
+    per_page = slots // len(page_x)
+    trays = [rect(slot_local_x(page_x, slots, p * per_page + 1) - SLOT_PITCH / 2 + 2, 2,
+                  SLOT_PITCH * per_page - 4, 100, fill="#0b0c12", stroke="#2c3350", width=2, r=14)
+             for p in range(len(page_x))]
+    panel_art = trays + [rect(slot_local_x(page_x, slots, n) - 35, SLOT_Y - 40, 70, 80, fill="night", stroke="slate",
+                              width=2, r=12) for n in range(1, slots + 1)]
     pill_local = {"pill2": RIGHT_ARROW_X - page_x[0], "pill3": RIGHT_ARROW_X - page_x[1],
                   "pill4": RIGHT_ARROW_X - page_x[2], "pill5": RIGHT_ARROW_X - page_x[3],
                   "pill1": RIGHT_ARROW_X - page_x[4], "pill11": LEFT_ARROW_X - page_x[4],
                   "pill12": LEFT_ARROW_X - page_x[5]}
     symbols.add("PageMark", art=[layer([rect(-3, -20, 6, 40, fill="#00000000")])])
     symbols.add("InventoryPanel", art=[layer(panel_art)],
-                children=[place("SlotIcon", f"obj{n}", slot_local_x(page_x, n), SLOT_Y) for n in range(1, slots + 1)] +
+                children=[place("SlotIcon", f"obj{n}", slot_local_x(page_x, slots, n), SLOT_Y) for n in range(1, slots + 1)] +
                 [place("PageMark", name, x, SLOT_Y) for name, x in pill_local.items()])
 
     # An arrow at the end of the strip still takes a finger, outwards, away from the slots.
     for side, dx in (("Left", -22), ("Right", 22)):
         symbols.add(f"ArrowEnd{side}", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6),
                                                    line([0, -16, 0, 16], "slate", 4), hit(TAP_W, TAP_H, dx)])])
-    # The heads reach outwards, away from the slots, for a finger; the ends (endpoint1) keep their
-    # box, which the page marks are tested against.
+    # The heads reach outwards, away from the slots, for a finger. The ends (endpoint1) grow
+    # outwards only, where no page mark lies, so the marks under the arrows meet the same ends.
     symbols.add("ArrowHeadRight", art=[layer([rect(-12, -38, 48, 76, fill="dusk", stroke="slate", width=2, r=10),
                                               poly([0, -18, 22, 0, 0, 18], fill="gold"), hit(TAP_W, TAP_H, 22)])])
     symbols.add("ArrowHeadLeft", art=[layer([rect(-36, -38, 48, 76, fill="dusk", stroke="slate", width=2, r=10),

@@ -45,6 +45,7 @@ class Rules:
         self.items = [int(name[4:]) for name in doc["items"]]
         self.loose = {l["frame"]: l["names"] for l in doc["loose"]}
         self.slots = doc["slots"]
+        self.codes = doc["slotCodes"]
         self.page_x = doc["pageX"]
         self.clue_frame = {c["flag"]: c["frame"] for c in doc["clueScenes"]}
         self.back_button = doc["backButton"]

@@ -1,0 +1,54 @@
+# The web game, built by Debian's emscripten through emcmake (tools/build_web.sh runs it): the
+# core's own source list compiled to WebAssembly with the draw list and the web front end, then
+# the page, the land, the icons, the walkthrough and the service worker laid out in dist/.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# Of the system's headers, only the header-only library the core needs: never /usr/include.
+set(WEB_INCLUDE "${CMAKE_BINARY_DIR}/include")
+file(MAKE_DIRECTORY "${WEB_INCLUDE}")
+file(CREATE_LINK /usr/include/nlohmann "${WEB_INCLUDE}/nlohmann" SYMBOLIC)
+target_include_directories(wrenholt_core SYSTEM PUBLIC "${WEB_INCLUDE}")
+
+# Every wh_ function of the front end is an export the page calls.
+file(READ "${CMAKE_SOURCE_DIR}/app/web/web_main.cpp" WEB_MAIN)
+string(REGEX MATCHALL "EMSCRIPTEN_KEEPALIVE [^(]* (wh_[a-z_]+)\\(" WEB_EXPORT_LINES "${WEB_MAIN}")
+set(WEB_EXPORTS)
+foreach(line IN LISTS WEB_EXPORT_LINES)
+    string(REGEX REPLACE ".* (wh_[a-z_]+)\\($" "_\\1" name "${line}")
+    list(APPEND WEB_EXPORTS "${name}")
+endforeach()
+list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/web_main.cpp")
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/*.cpp")
+add_executable(wrenholt-core ${WEB_SOURCES} ${DRAW_LIST_SOURCES})
+target_include_directories(wrenholt-core PRIVATE app/web)
+target_link_libraries(wrenholt-core PRIVATE wrenholt_core)
+set_target_properties(wrenholt-core PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/core")
+target_link_options(wrenholt-core PRIVATE --no-entry -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=WrenholtCore
+    "-sEXPORTED_FUNCTIONS=${WEB_EXPORTS}" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString -sALLOW_MEMORY_GROWTH=1)
+
+# The walkthrough comes from a native build (its driver reads the rule tables; see cmake/data.cmake).
+set(WRENHOLT_SITE_DIR "" CACHE PATH "A native build's share/wrenholt/site, shipped beside the page")
+if(NOT IS_DIRECTORY "${WRENHOLT_SITE_DIR}")
+    message(FATAL_ERROR "WRENHOLT_SITE_DIR must name a native build's share/wrenholt/site: tools/build_web.sh sets it")
+endif()
+
+set(WEB_DIST "${CMAKE_BINARY_DIR}/dist")
+file(GLOB_RECURSE WEB_INPUTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/page/*" "${CMAKE_SOURCE_DIR}/content/land/*"
+     "${WRENHOLT_SITE_DIR}/*")
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/dist.stamp"
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_dist.py" --page "${CMAKE_SOURCE_DIR}/app/web/page"
+            --land "${CMAKE_SOURCE_DIR}/content/land" --icon "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg"
+            --core "$<TARGET_FILE:wrenholt-core>" "${CMAKE_BINARY_DIR}/core/wrenholt-core.wasm"
+            --site "${WRENHOLT_SITE_DIR}" --out "${WEB_DIST}"
+    # Last: the service worker lists every other file of the build.
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
+            --template "${CMAKE_SOURCE_DIR}/app/web/page/sw.js" "${WEB_DIST}"
+    COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/dist.stamp"
+    DEPENDS wrenholt-core ${WEB_INPUTS} "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg"
+            "${CMAKE_SOURCE_DIR}/tools/web_dist.py" "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
+    COMMENT "Laying out the web build in ${WEB_DIST}" VERBATIM)
+add_custom_target(web_dist ALL DEPENDS "${CMAKE_BINARY_DIR}/dist.stamp")

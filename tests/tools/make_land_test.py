@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""The land generator's hook for the artists: a view with art/views/LABEL.svg gets that picture as
+its first art layer in place of its placeholder backdrop; a view without keeps its placeholder.
+    python3 tests/tools/make_land_test.py WRENHOLT_CLI"""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+
+import make_land  # noqa: E402
+from landgen import rules  # noqa: E402
+
+TABLE = rules.load(sys.argv.pop(1) if len(sys.argv) > 1 else None)
+PICTURED = {"s1": 5, "s31": 35, "startPage": 2, "gameover": 86}
+
+
+def layers_at(root, frame):
+    out = []
+    for layer in root["art"]:
+        first, last = layer.get("frames", [1, root["frames"]])
+        if first <= frame <= last:
+            out.append(layer)
+    return out
+
+
+def shapes_at(root, frame):
+    return [s for layer in layers_at(root, frame) for s in layer.get("shapes", [])]
+
+
+class ArtistsPictures(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.plain = make_land.build(TABLE)["root.json"]["symbols"]["Root"]
+        with tempfile.TemporaryDirectory() as land:
+            os.makedirs(os.path.join(land, "art", "views"))
+            for label in PICTURED:
+                open(os.path.join(land, "art", "views", label + ".svg"), "w").close()
+            cls.pictured = make_land.build(TABLE, land)["root.json"]["symbols"]["Root"]
+
+    def test_a_pictured_view_draws_its_picture_first(self):
+        for label, frame in PICTURED.items():
+            first = layers_at(self.pictured, frame)[0]
+            box = [0, 0, 1280, 720] if label == "startPage" else [0, 0, 1280, 600]
+            self.assertEqual(first, {"frames": [frame, frame], "svg": f"art/views/{label}.svg", "box": box}, label)
+
+    def test_a_pictured_view_leaves_out_its_placeholder_backdrop_only(self):
+        for label, frame in PICTURED.items():
+            plain, pictured = shapes_at(self.plain, frame), shapes_at(self.pictured, frame)
+            gone = [s for s in plain if s not in pictured]
+            # the backdrop's first shape is a sky or panel over the whole play area or stage
+            self.assertTrue(gone and gone[0].get("rect", [None])[:2] == [0, 0], label)
+            self.assertTrue(all(s in plain for s in pictured), label)
+            titles = [s["text"] for s in plain if "text" in s]
+            self.assertEqual(titles, [s["text"] for s in pictured if "text" in s], label)
+
+    def test_views_without_a_picture_keep_their_placeholders(self):
+        for frame in (6, 30, 3, 85):
+            self.assertEqual(layers_at(self.plain, frame), layers_at(self.pictured, frame), frame)
+        self.assertFalse([l for l in self.plain["art"] if "svg" in l])
+
+
+if __name__ == "__main__":
+    unittest.main()
