@@ -32,7 +32,9 @@ def shapes_at(root, frame):
 class ArtistsPictures(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.plain = make_land.build(TABLE)["root.json"]["symbols"]["Root"]
+        # "plain" is drawn for a land with no pictures at all, whatever the game's own land holds
+        with tempfile.TemporaryDirectory() as land:
+            cls.plain = make_land.build(TABLE, land)["root.json"]["symbols"]["Root"]
         with tempfile.TemporaryDirectory() as land:
             os.makedirs(os.path.join(land, "art", "views"))
             for label in PICTURED:
