@@ -43,10 +43,10 @@ std::vector<std::string> checkAtRest(game::Game& game) {
     for (const auto& h : inventory::kHolders) {
         const int k = h.set;
         int picked = 0, placed = 0;
-        for (int p = 1; p <= h.places; ++p)
+        for (int p = 1; p <= h.places(); ++p)
             picked += s.bArr[k].intAt(p) == 1 ? 1 : 0;
-        for (int i = 1; i <= h.places; ++i)
-            placed += s.holder(h.list).intAt(i) == 2 ? 1 : 0;
+        for (int i = 1; i <= h.places(); ++i)
+            placed += s.holders[h.list].intAt(i) == 2 ? 1 : 0;
         const std::string set = "set " + std::to_string(k) + ": ";
         if (picked != s.tNo[k] + placed)
             say(set + std::to_string(picked) + " pieces picked, but " + std::to_string(s.tNo[k]) +

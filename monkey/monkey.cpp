@@ -64,7 +64,7 @@ class Player {
         const auto& state = session_->game().root().state();
         int pieces = 0;
         for (const auto& h : inventory::kHolders)
-            for (int p = 1; p <= h.places; ++p)
+            for (int p = 1; p <= h.places(); ++p)
                 pieces += state.bArr[h.set].intAt(p) == 1 ? 1 : 0;
         outcome_.pieces = std::max(outcome_.pieces, pieces);
         scenes_.insert(session_->stage().root().currentLabel());

@@ -39,24 +39,35 @@ std::string clueFlag(int hint) {
 }
 
 void addLocks(Rules& r) {
-    using Gate = scenes::DialLock::Gate;
-    for (const auto& l : scenes::dialLocks()) {
+    using Gate = shell::DialLock::Gate;
+    for (const auto& l : shell::kDialLocks) {
         std::string gate = l.gate == Gate::Hint     ? flag("hint", l.gateFlag)
                            : l.gate == Gate::Socket ? flag("ckk", l.gateFlag)
                                                     : "";
-        r.locks.push_back({flag("drw", l.n), l.frames, l.restartFrame, l.solution, gate,
-                           flag("chk", l.n), l.workedFrame});
+        r.locks.push_back({flag("drw", l.n),
+                           l.frames,
+                           l.restartFrame,
+                           {l.solution.begin(), l.solution.end()},
+                           gate,
+                           flag("chk", l.n),
+                           l.workedFrame});
     }
     r.grid = {"bwa1",
-              {scenes::kGridSolution.begin(), scenes::kGridSolution.end()},
-              flag("chk", scenes::kGridSolvedFlag),
-              scenes::kGridFrame};
+              {shell::kGridSolution.begin(), shell::kGridSolution.end()},
+              flag("chk", shell::kGridSolvedFlag),
+              shell::kGridFrame};
 }
 
 void addBoards(Rules& r) {
-    for (const auto& b : puzzles::tileSwapBoards()) {
-        TileBoardRule t{b.instance, b.n,      neighbourKind(b.neighbours), {},
-                        b.initial,  b.solved, flag("chk", b.solvedFlag),   clueFlag(b.clueFlag)};
+    for (const auto& b : puzzles::kTileSwapBoards) {
+        TileBoardRule t{b.instance,
+                        b.n,
+                        neighbourKind(b.neighbours),
+                        {},
+                        {b.initial.begin(), b.initial.end()},
+                        {b.solved.begin(), b.solved.end()},
+                        flag("chk", b.solvedFlag()),
+                        clueFlag(b.clueFlag)};
         const int tiles = static_cast<int>(b.initial.size());
         for (int a = 1; a <= tiles; ++a) {
             t.neighbours.emplace_back();
@@ -65,26 +76,27 @@ void addBoards(Rules& r) {
         }
         r.tileBoards.push_back(std::move(t));
     }
-    const auto& d = puzzles::dotPathBoard();
+    const auto& d = puzzles::kDotPathBoard;
     r.dotBoard = {d.instance,
                   d.dots,
                   {},
                   {d.figure.begin(), d.figure.end()},
-                  flag("chk", d.solvedFlag),
+                  flag("chk", d.solvedFlag()),
                   clueFlag(d.clueFlag)};
     for (size_t s = 1; s < d.segmentDots.size(); ++s)
         r.dotBoard.segments.emplace_back(d.segmentDots[s][0], d.segmentDots[s][1]);
-    const auto& b = puzzles::buttonSequenceBoard();
+    const auto& b = puzzles::kButtonSequenceBoard;
     r.buttonBoard = {b.instance,
                      {b.order.begin(), b.order.end()},
-                     flag("chk", b.solvedFlag),
+                     flag("chk", b.solvedFlag()),
                      clueFlag(b.clueFlag)};
 }
 
 void addUses(Rules& r) {
     for (const auto& h : inventory::kHolders) {
-        HolderRule rule{h.scene, h.holder, h.set, {}, h.list, flag("hkk", h.hkk), h.openFrame};
-        for (int i = 1; i <= h.places; ++i)
+        HolderRule rule{h.scene,      h.holder,           h.set,      {},
+                        h.listName(), flag("hkk", h.hkk), h.openFrame};
+        for (int i = 1; i <= h.places(); ++i)
             rule.places.push_back(std::string(1, h.place) + std::to_string(i));
         r.holders.push_back(std::move(rule));
     }
@@ -97,9 +109,10 @@ void addUses(Rules& r) {
 void addScenes(Rules& r) {
     for (const auto& c : scenes::kClueScenes)
         r.clueScenes.push_back({c.frame, flag("hint", c.hint)});
-    for (const auto& h : scenes::kHiddenHotspots)
-        r.hiddenHotspots.push_back({h.frame, h.name, flag("ckk", h.ckk)});
-    for (const auto& l : scenes::looseThings())
+    for (const auto& u : inventory::kSockets)
+        if (u.hidesEntryIn != 0)
+            r.hiddenHotspots.push_back({u.hidesEntryIn, u.scene, flag("ckk", u.ckk)});
+    for (const auto& l : scenes::kLooseThings)
         r.loose.push_back({l.frame, {l.names.begin(), l.names.end()}});
 }
 

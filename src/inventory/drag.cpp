@@ -15,7 +15,12 @@ constexpr platform::Millis kFlightBackMs = 500;
 constexpr double kDragScale = 1.4;
 
 bool isSet(int code) {
-    return code >= 2 && code <= 14;
+    return code > kCodeOffset && code <= shell::kSetsInPlay + kCodeOffset;
+}
+
+// What set K's slot shows while one of its pieces is away: its refresh frame.
+int refreshFrameOf(int code) {
+    return code - kCodeOffset + kRefreshFrameOffset;
 }
 
 }  // namespace
@@ -29,11 +34,11 @@ void Inventory::onclickobj1(const platform::Event& e) {
     s.objNO = pressed->currentFrame();
     const int slotNumber = std::atoi(pressed->name().c_str() + 3);
     if (isSet(s.objNO)) {
-        const int k = s.objNO - 1;
+        const int k = s.objNO - kCodeOffset;
         s.tNo[k] -= 1;
         s.Fintake = true;
         s.iobjNO = slotNumber;
-        if (Clip* setSlot = slot(s.atNum[k])) setSlot->gotoAndStop(s.objNO + 55);
+        if (Clip* setSlot = slot(s.atNum[k])) setSlot->gotoAndStop(refreshFrameOf(s.objNO));
         iTweenFun();
         if (s.tNo[k] == 0) {
             pressed->gotoAndStop(1);
@@ -61,7 +66,7 @@ void Inventory::iTweenFun() {
         return next2();
     }
     cont->addChild(s.invObj);
-    s.invObj->gotoAndStop(isSet(s.objNO) ? s.objNO + 55 : s.objNO);
+    s.invObj->gotoAndStop(isSet(s.objNO) ? refreshFrameOf(s.objNO) : s.objNO);
     platform::Point at = cont->globalToLocal(stage.pointer());
     s.invObj->setPosition(at.x, at.y);
     s.invObj->setScale(kDragScale, kDragScale);
@@ -108,9 +113,9 @@ void Inventory::next2() {
     root_.stage().off(EventType::Release, "onclickUP");
     s.Fintake = false;
     if (isSet(s.objNO)) {
-        const int k = s.objNO - 1;
+        const int k = s.objNO - kCodeOffset;
         s.tNo[k] += 1;
-        if (Clip* setSlot = slot(s.atNum[k])) setSlot->gotoAndStop(s.objNO + 55);
+        if (Clip* setSlot = slot(s.atNum[k])) setSlot->gotoAndStop(refreshFrameOf(s.objNO));
         root_.changeFrame();
     } else if (Clip* home = slot(s.iobjNO)) {
         home->gotoAndStop(s.objNO);

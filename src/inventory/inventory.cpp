@@ -262,8 +262,8 @@ void Inventory::repairInterruptedFlights() {
         int held = 0;
         for (int p = 1; p <= 30; ++p)
             held += s.bArr[k].intAt(p) == 1 ? 1 : 0;
-        for (int i = 1; i <= h.places; ++i)
-            held -= s.holder(h.list).intAt(i) == 2 ? 1 : 0;
+        for (int i = 1; i <= h.places(); ++i)
+            held -= s.holders[h.list].intAt(i) == 2 ? 1 : 0;
         if (held <= 0) continue;
         if (s.tNo[k] < held) {
             s.tNo[k] = held;

@@ -12,7 +12,7 @@ namespace {
 constexpr platform::Millis kHolderOpensMs = 500, kSocketFillsMs = 400;
 
 bool holderComplete(const HolderUse& h, const shell::List& places) {
-    for (int i = 1; i <= h.places; ++i)
+    for (int i = 1; i <= h.places(); ++i)
         if (places.intAt(i) != 2) return false;
     return true;
 }
@@ -21,8 +21,8 @@ bool tryHolder(shell::GameRoot& root, Inventory& inventory, const HolderUse& h, 
     auto& s = root.state();
     Clip* holder = root.find(h.holder);
     if (!holder) return false;
-    auto& places = s.holder(h.list);
-    for (int i = 1; i <= h.places; ++i) {
+    auto& places = s.holders[h.list];
+    for (int i = 1; i <= h.places(); ++i) {
         Clip* place = holder->child(std::string(1, h.place) + std::to_string(i));
         if (!copy.visible() || places.intAt(i) != 1 || !place || place->currentFrame() != 1 ||
             !copy.hitTestObject(*place))

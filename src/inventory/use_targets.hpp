@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "shell/game_state.hpp"
+
 namespace wrenholt::shell {
 class GameRoot;
 }
@@ -17,10 +19,11 @@ struct HolderUse {
     int set;
     const char* holder;
     char place;  // places are this letter and a number
-    int places;
-    const char* list;  // the place list of the record
+    int list;    // the place list of the record, in shell::kHolderLists
     int hkk;
     int openFrame;
+    constexpr int places() const { return shell::kHolderLists[list].places; }
+    constexpr const char* listName() const { return shell::kHolderLists[list].name; }
 };
 
 struct SocketUse {
@@ -28,28 +31,31 @@ struct SocketUse {
     int item;
     const char* socket;
     int ckk;
+    // The root frame whose hotspot leading to this scene hides once the socket is filled, since
+    // what it led to is then in view; 0 for none.
+    int hidesEntryIn = 0;
 };
 
 // In the order the release tries them.
 inline constexpr std::array<HolderUse, 13> kHolders{{
-    {"s10", 1, "red", 'b', 7, "arrB", 2, 2},
-    {"s3", 2, "blue", 'a', 3, "arrA", 1, 2},
-    {"s5", 3, "cup", 'c', 6, "arrC", 3, 2},
-    {"s4", 4, "pkhull", 'd', 3, "arrD", 4, 3},
-    {"s6", 5, "dreen", 'f', 3, "arrF", 6, 2},
-    {"s8", 6, "yellow", 'e', 4, "arrE", 5, 2},
-    {"s9", 7, "ash", 'h', 3, "arrH", 8, 2},
-    {"s13", 8, "atone", 'a', 4, "arrG", 7, 2},
-    {"s15", 10, "vill", 'k', 3, "arrK", 10, 2},
-    {"s17", 9, "pyder", 'j', 3, "arrJ", 9, 2},
-    {"s25", 12, "pri", 'm', 4, "arrM", 13, 3},
-    {"s23", 11, "chin", 'l', 6, "arrL", 12, 2},
-    {"s7", 13, "kaj", 'n', 4, "arrN", 14, 2},
+    {"s10", 1, "red", 'b', shell::holderList("arrB"), 2, 2},
+    {"s3", 2, "blue", 'a', shell::holderList("arrA"), 1, 2},
+    {"s5", 3, "cup", 'c', shell::holderList("arrC"), 3, 2},
+    {"s4", 4, "pkhull", 'd', shell::holderList("arrD"), 4, 3},
+    {"s6", 5, "dreen", 'f', shell::holderList("arrF"), 6, 2},
+    {"s8", 6, "yellow", 'e', shell::holderList("arrE"), 5, 2},
+    {"s9", 7, "ash", 'h', shell::holderList("arrH"), 8, 2},
+    {"s13", 8, "atone", 'a', shell::holderList("arrG"), 7, 2},
+    {"s15", 10, "vill", 'k', shell::holderList("arrK"), 10, 2},
+    {"s17", 9, "pyder", 'j', shell::holderList("arrJ"), 9, 2},
+    {"s25", 12, "pri", 'm', shell::holderList("arrM"), 13, 3},
+    {"s23", 11, "chin", 'l', shell::holderList("arrL"), 12, 2},
+    {"s7", 13, "kaj", 'n', shell::holderList("arrN"), 14, 2},
 }};
 
 inline constexpr std::array<SocketUse, 4> kSockets{{
     {"s4", 16, "hole1", 1},
-    {"s70", 15, "hole2", 2},
+    {"s70", 15, "hole2", 2, 15},
     {"s17", 14, "hole3", 3},
     {"s3", 17, "hole4", 4},
 }};

@@ -3,10 +3,14 @@
 // last (layouts, solved flags) lives in the record.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/fixed_list.hpp"
+#include "shell/game_state.hpp"
 
 namespace wrenholt::shell {
 class GameRoot;
@@ -18,13 +22,58 @@ struct TileSwapBoard {
     const char* instance;
     int n;  // TileArrN and FFFnkN
     enum class Neighbours { All, Wheel, RowWithJumps, Grid3x3 } neighbours;
-    std::vector<int> initial, solved;  // faces of tiles 1..T; face 1 is an empty cell
+    platform::FixedList<int, 16> initial, solved;  // faces of tiles 1..T; face 1 is an empty cell
     unsigned glowColor;
-    int solvedFlag;  // chk
-    int clueFlag;    // hint, 0 for none
+    int clueFlag;  // hint, 0 for none
+    constexpr int solvedFlag() const { return shell::boardSolvedFlag(instance); }  // chk
 };
 
-const std::vector<TileSwapBoard>& tileSwapBoards();
+using Neighbours = TileSwapBoard::Neighbours;
+inline constexpr std::array<TileSwapBoard, 8> kTileSwapBoards{{
+    {"puz1",
+     1,
+     Neighbours::All,
+     {1, 2, 2, 2, 1, 1, 2, 2, 1, 1, 1},
+     {2, 1, 1, 2, 1, 1, 2, 1, 2, 1, 2},
+     0xFF0000,
+     2},
+    {"puz2", 2, Neighbours::All, {4, 4, 2, 2, 3, 3, 1}, {2, 2, 3, 3, 4, 4, 1}, 0xFF0000, 0},
+    {"puz3",
+     3,
+     Neighbours::All,
+     {6, 1, 1, 2, 1, 1, 3, 5, 1, 1, 4, 1, 1},
+     {1, 4, 1, 6, 1, 1, 3, 1, 1, 5, 1, 2, 1},
+     0xFF0000,
+     4},
+    {"puz4", 4, Neighbours::Wheel, {5, 1, 3, 2, 1, 4, 1}, {3, 1, 2, 5, 1, 4, 1}, 0xFF0000, 0},
+    {"puz6",
+     6,
+     Neighbours::All,
+     {1, 2, 1, 2, 1, 2, 2, 2, 2, 1, 1, 1},
+     {1, 2, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1},
+     0xFF0000,
+     0},
+    {"puz7",
+     7,
+     Neighbours::All,
+     {1, 5, 4, 4, 2, 2, 1, 3, 1, 2, 3, 3, 4, 1, 5, 5},
+     {1, 4, 3, 3, 4, 4, 1, 3, 5, 1, 2, 2, 5, 5, 2, 1},
+     0xFF0000,
+     0},
+    {"puz8", 9, Neighbours::RowWithJumps, {3, 3, 1, 2, 2}, {2, 2, 1, 3, 3}, 0xFFFFFF, 0},
+    {"puz10",
+     8,
+     Neighbours::Grid3x3,
+     {1, 7, 8, 2, 1, 6, 3, 5, 4},
+     {4, 1, 8, 6, 2, 5, 3, 1, 7},
+     0xFF0000,
+     9},
+}};
+static_assert(std::ranges::all_of(kTileSwapBoards, [](const TileSwapBoard& b) {
+    return b.initial.size() == b.solved.size() && b.solvedFlag() > shell::kFirstBoardFlag &&
+           b.solvedFlag() <= shell::kFirstBoardFlag + shell::kBoards;
+}));
+
 bool areNeighbours(const TileSwapBoard& board, int a, int b);
 
 struct DotPathBoard {
@@ -33,17 +82,25 @@ struct DotPathBoard {
     std::array<std::array<int, 2>, 29>
         segmentDots;             // segment hN joins these two dots; row 0 unused
     std::array<int, 10> figure;  // visArr1: the segments to draw
-    int solvedFlag;              // chk
     int clueFlag;                // hint
+    constexpr int solvedFlag() const { return shell::boardSolvedFlag(instance); }  // chk
 };
-const DotPathBoard& dotPathBoard();
+inline constexpr DotPathBoard kDotPathBoard{
+    "puz9",
+    14,
+    {{{0, 0},  {1, 2},  {2, 3},  {1, 4},  {1, 5},   {2, 5},   {2, 6},   {3, 6},   {3, 7},  {4, 5},
+      {5, 6},  {6, 7},  {4, 8},  {5, 8},  {5, 9},   {6, 9},   {6, 10},  {7, 10},  {8, 9},  {9, 10},
+      {8, 11}, {8, 12}, {9, 12}, {9, 13}, {10, 13}, {10, 14}, {11, 12}, {12, 13}, {13, 14}}},
+    {1, 3, 6, 11, 13, 17, 20, 24, 26, 27},
+    8};
 
 struct ButtonSequenceBoard {
     const char* instance;
     std::array<int, 4> order;  // the buttons wN in the order they must be tapped
-    int solvedFlag, clueFlag;
+    int clueFlag;
+    constexpr int solvedFlag() const { return shell::boardSolvedFlag(instance); }  // chk
 };
-const ButtonSequenceBoard& buttonSequenceBoard();
+inline constexpr ButtonSequenceBoard kButtonSequenceBoard{"puz5", {1, 2, 3, 4}, 6};
 
 class Boards {
   public:

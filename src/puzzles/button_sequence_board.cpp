@@ -13,11 +13,6 @@ constexpr int kButtons = 4;
 
 }  // namespace
 
-const ButtonSequenceBoard& buttonSequenceBoard() {
-    static const ButtonSequenceBoard board{"puz5", {1, 2, 3, 4}, 40, 6};
-    return board;
-}
-
 void Boards::registerButtonSequence() {
     root_.stage().onEnterFrame("ButtonSequenceBoard", 1, [this](Clip& board) {
         board.stop();
@@ -34,9 +29,9 @@ void Boards::registerButtonSequence() {
 
 void Boards::buttonClick(int k) {
     auto& s = root_.state();
-    const auto& rules = buttonSequenceBoard();
+    const auto& rules = kButtonSequenceBoard;
     Clip* board = root_.find(rules.instance);
-    if (s.chk[rules.solvedFlag] || !board) return;
+    if (s.chk[rules.solvedFlag()] || !board) return;
     clicks_.push_back(k);
     for (int b = 1; b <= kButtons; ++b)
         if (Clip* button = board->child("w" + std::to_string(b)))
@@ -53,7 +48,7 @@ void Boards::buttonClick(int k) {
         if (Clip* button = board->child("w" + std::to_string(rules.order[i])))
             button->gotoAndStop(2);
     if (length == kButtons && s.hint[rules.clueFlag]) {  // wooful
-        s.chk[rules.solvedFlag] = true;
+        s.chk[rules.solvedFlag()] = true;
         root_.stage().delayFor(*board, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });  // phygwo
     }
 }

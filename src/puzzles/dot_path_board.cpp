@@ -16,13 +16,13 @@ constexpr platform::Millis kSolvedViewMs = 500;
 constexpr int kSegments = 28;
 
 bool inFigure(int segment) {
-    for (int f : dotPathBoard().figure)
+    for (int f : kDotPathBoard.figure)
         if (f == segment) return true;
     return false;
 }
 
 int segmentBetween(int a, int b) {
-    const auto& dots = dotPathBoard().segmentDots;
+    const auto& dots = kDotPathBoard.segmentDots;
     for (int s = 1; s <= kSegments; ++s)
         if ((dots[s][0] == a && dots[s][1] == b) || (dots[s][0] == b && dots[s][1] == a)) return s;
     return 0;
@@ -30,27 +30,13 @@ int segmentBetween(int a, int b) {
 
 }  // namespace
 
-const DotPathBoard& dotPathBoard() {
-    static const DotPathBoard board{
-        "puz9",
-        14,
-        {{{0, 0},   {1, 2},   {2, 3},   {1, 4},   {1, 5},  {2, 5},  {2, 6},  {3, 6},
-          {3, 7},   {4, 5},   {5, 6},   {6, 7},   {4, 8},  {5, 8},  {5, 9},  {6, 9},
-          {6, 10},  {7, 10},  {8, 9},   {9, 10},  {8, 11}, {8, 12}, {9, 12}, {9, 13},
-          {10, 13}, {10, 14}, {11, 12}, {12, 13}, {13, 14}}},
-        {1, 3, 6, 11, 13, 17, 20, 24, 26, 27},
-        44,
-        8};
-    return board;
-}
-
 void Boards::registerDotPath() {
     root_.stage().onEnterFrame("DotPathBoard", 1, [this](Clip& board) {
         board.stop();
         stroke_ = Stroke{};
         for (int s = 1; s <= kSegments; ++s)
             if (Clip* seg = board.child("h" + std::to_string(s))) seg->setVisible(false);
-        for (int d = 1; d <= dotPathBoard().dots; ++d) {
+        for (int d = 1; d <= kDotPathBoard.dots; ++d) {
             Clip* dot = board.child("b" + std::to_string(d));
             if (!dot) continue;
             dot->handCursor = true;
@@ -62,7 +48,7 @@ void Boards::registerDotPath() {
 }
 
 void Boards::dotPress(int d) {
-    Clip* board = root_.find(dotPathBoard().instance);
+    Clip* board = root_.find(kDotPathBoard.instance);
     if (!board) return;
     if (Clip* dot = board->child("b" + std::to_string(d))) dot->gotoAndStop(2);
     if (stroke_.end == 0) {
@@ -74,13 +60,13 @@ void Boards::dotPress(int d) {
         stroke_.end = 0;
         for (int s = 1; s <= kSegments; ++s)
             if (Clip* seg = board->child("h" + std::to_string(s))) seg->setVisible(false);
-        for (int k = 1; k <= dotPathBoard().dots; ++k)
+        for (int k = 1; k <= kDotPathBoard.dots; ++k)
             if (Clip* dot = board->child("b" + std::to_string(k))) dot->gotoAndStop(1);
         return;
     }
     if (Clip* seg = board->child("h" + std::to_string(segment))) seg->setVisible(true);
     stroke_.end = d;
-    const auto& rules = dotPathBoard();
+    const auto& rules = kDotPathBoard;
     int drawnFigure = 0, undrawnOthers = 0;  // cop1, cop2
     for (int s = 1; s <= kSegments; ++s) {
         Clip* seg = board->child("h" + std::to_string(s));
@@ -94,7 +80,7 @@ void Boards::dotPress(int d) {
     const int figure = static_cast<int>(rules.figure.size());
     if (st.hint[rules.clueFlag] && drawnFigure == figure &&
         undrawnOthers == kSegments - figure) {  // Fin23
-        st.chk[rules.solvedFlag] = true;
+        st.chk[rules.solvedFlag()] = true;
         root_.stage().delayFor(*board, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });
     }
 }

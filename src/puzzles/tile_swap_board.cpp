@@ -25,55 +25,6 @@ platform::Glow glowOf(const TileSwapBoard& b) {
 
 }  // namespace
 
-const std::vector<TileSwapBoard>& tileSwapBoards() {
-    static const std::vector<TileSwapBoard> boards{
-        {"puz1",
-         1,
-         N::All,
-         {1, 2, 2, 2, 1, 1, 2, 2, 1, 1, 1},
-         {2, 1, 1, 2, 1, 1, 2, 1, 2, 1, 2},
-         0xFF0000,
-         36,
-         2},
-        {"puz2", 2, N::All, {4, 4, 2, 2, 3, 3, 1}, {2, 2, 3, 3, 4, 4, 1}, 0xFF0000, 37, 0},
-        {"puz3",
-         3,
-         N::All,
-         {6, 1, 1, 2, 1, 1, 3, 5, 1, 1, 4, 1, 1},
-         {1, 4, 1, 6, 1, 1, 3, 1, 1, 5, 1, 2, 1},
-         0xFF0000,
-         38,
-         4},
-        {"puz4", 4, N::Wheel, {5, 1, 3, 2, 1, 4, 1}, {3, 1, 2, 5, 1, 4, 1}, 0xFF0000, 39, 0},
-        {"puz6",
-         6,
-         N::All,
-         {1, 2, 1, 2, 1, 2, 2, 2, 2, 1, 1, 1},
-         {1, 2, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1},
-         0xFF0000,
-         41,
-         0},
-        {"puz7",
-         7,
-         N::All,
-         {1, 5, 4, 4, 2, 2, 1, 3, 1, 2, 3, 3, 4, 1, 5, 5},
-         {1, 4, 3, 3, 4, 4, 1, 3, 5, 1, 2, 2, 5, 5, 2, 1},
-         0xFF0000,
-         42,
-         0},
-        {"puz8", 9, N::RowWithJumps, {3, 3, 1, 2, 2}, {2, 2, 1, 3, 3}, 0xFFFFFF, 43, 0},
-        {"puz10",
-         8,
-         N::Grid3x3,
-         {1, 7, 8, 2, 1, 6, 3, 5, 4},
-         {4, 1, 8, 6, 2, 5, 3, 1, 7},
-         0xFF0000,
-         45,
-         9},
-    };
-    return boards;
-}
-
 bool areNeighbours(const TileSwapBoard& board, int a, int b) {
     if (a == b) return false;
     switch (board.neighbours) {
@@ -96,7 +47,7 @@ void Boards::registerTileSwap() {
     auto& stage = root_.stage();
     stage.onEnterFrame("TileSwapBoard", 1, [this](Clip& clip) {
         clip.stop();
-        for (const auto& board : tileSwapBoards()) {
+        for (const auto& board : kTileSwapBoards) {
             if (clip.name() != board.instance) continue;
             auto& s = root_.state();
             auto& layout = s.TileArr[board.n];
@@ -125,7 +76,7 @@ void Boards::registerTileSwap() {
 void Boards::tilePress(const TileSwapBoard& board, int tile) {
     auto& s = root_.state();
     Clip* clip = root_.find(board.instance);
-    if (s.chk[board.solvedFlag] || !clip) return;
+    if (s.chk[board.solvedFlag()] || !clip) return;
     auto& sel = selections_[board.instance];
     sel.pressed = tile;
     const int tiles = static_cast<int>(board.initial.size());
@@ -178,7 +129,7 @@ void Boards::completeMove(const TileSwapBoard& board) {
         solved = solved && face == board.solved[k - 1];
     }
     if (!solved) return;
-    s.chk[board.solvedFlag] = true;
+    s.chk[board.solvedFlag()] = true;
     root_.stage().delayFor(*clip, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });
 }
 

@@ -25,11 +25,6 @@ std::string tileName(int k) {
     return "b" + std::to_string(k);
 }
 
-// drw8 and drw16 stand only where they are worked; their binding sets the dials.
-bool dialsSetByBinding(int n) {
-    return n == 8 || n == 16;
-}
-
 bool gatePassed(const shell::GameState& s, const DialLock& lock) {
     switch (lock.gate) {
         case Gate::Hint:
@@ -71,7 +66,7 @@ void fundrw(shell::GameRoot& root, const DialLock& lock, const platform::Event& 
 bool gridSolved(Clip& grid) {
     for (int k = 1; k <= 16; ++k) {
         Clip* tile = grid.child(tileName(k));
-        if (!tile || tile->currentFrame() != kGridSolution[k - 1]) return false;
+        if (!tile || tile->currentFrame() != shell::kGridSolution[k - 1]) return false;
     }
     return true;
 }
@@ -79,7 +74,7 @@ bool gridSolved(Clip& grid) {
 void sonali1(shell::GameRoot& root, const platform::Event& e) {
     auto& s = root.state();
     Clip* grid = root.find("bwa1");
-    if (s.chk[kGridSolvedFlag] || !e.currentTarget || !grid) return;
+    if (s.chk[shell::kGridSolvedFlag] || !e.currentTarget || !grid) return;
     Clip& tile = *e.currentTarget;
     tile.setGlow(s.glow1);
     if (s.count1 == 0) {
@@ -92,45 +87,28 @@ void sonali1(shell::GameRoot& root, const platform::Event& e) {
         tile.gotoAndStop(static_cast<int>(s.count1));
         s.count1 = 0;
         for (int k = 1; k <= 16; ++k)
-            if (Clip* t = grid->child(tileName(k))) s.arr[3].set(k, t->currentFrame());
+            if (Clip* t = grid->child(tileName(k)))
+                s.arr[shell::kGridList].set(k, t->currentFrame());
         root.stage().delayFor(*grid, kHighlightGoesMs, [](Clip& g) {  // aku31
             for (int k = 1; k <= 16; ++k)
                 if (Clip* t = g.child(tileName(k))) t->setGlow(std::nullopt);
         });
     }
     if (gridSolved(*grid)) {  // dreds1
-        s.chk[kGridSolvedFlag] = true;
+        s.chk[shell::kGridSolvedFlag] = true;
         root.stage().delayFor(*grid, kOpensMs, [](Clip& g) { g.gotoAndStop(2); });  // xsawf1
     }
 }
 
 }  // namespace
 
-const std::vector<DialLock>& dialLocks() {
-    static const std::vector<DialLock> locks{
-        {1, 4, 1, {4, 2, 1, 3}, Gate::Hint, 1, 35},
-        {2, 4, 1, {4, 3, 1, 2, 2, 1, 2, 4, 3, 4, 1, 3, 1}, Gate::Socket, 4, 33},
-        {4, 3, 1, {1, 3, 2, 3, 1, 3, 2, 3, 1}, Gate::None, 0, 43},
-        {5, 2, 1, {1, 2, 2, 1, 1}, Gate::Hint, 3, 53},
-        {6, 4, 1, {3, 1, 4, 2}, Gate::None, 0, 47},
-        {7, 6, 1, {4, 6, 2, 1, 5}, Gate::Hint, 5, 55},
-        {8, 4, 2, {4, 2, 3}, Gate::None, 0, 17},
-        {13, 3, 1, {3, 1, 2, 2}, Gate::None, 0, 57},
-        {14, 2, 1, {1, 1, 2, 2, 2, 1, 2, 1, 1, 1, 2, 1, 2, 2}, Gate::None, 0, 59},
-        {16, 2, 1, {1, 2, 2, 2, 1}, Gate::Hint, 7, 22},
-        {17, 4, 1, {3, 1, 4, 2}, Gate::None, 0, 65},
-    };
-    return locks;
-}
-
 void registerLockFrames(shell::GameRoot& root) {
     auto& stage = root.stage();
     stage.onEnterFrame("DialLockClip", 1, [&root](Clip& clip) {
         clip.stop();
         const int n = std::atoi(clip.name().c_str() + 3);
-        if (dialsSetByBinding(n)) return;
-        for (const auto& lock : dialLocks()) {
-            if (lock.n != n) continue;
+        for (const auto& lock : shell::kDialLocks) {
+            if (lock.n != n || lock.dialsSetByBinding) continue;
             for (size_t k = 1; k <= lock.solution.size(); ++k)
                 if (Clip* dial = clip.child(dialName(static_cast<int>(k))))
                     dial->gotoAndStop(std::max(1, root.state().arr[n].intAt(k)));
@@ -140,7 +118,7 @@ void registerLockFrames(shell::GameRoot& root) {
         grid.stop();
         for (int k = 1; k <= 16; ++k)
             if (Clip* tile = grid.child(tileName(k)))
-                tile->gotoAndStop(root.state().arr[3].intAt(k));
+                tile->gotoAndStop(root.state().arr[shell::kGridList].intAt(k));
     });
 }
 
@@ -169,11 +147,11 @@ void bindGrid(shell::GameRoot& root) {
         Clip* tile = grid->child(tileName(k));
         if (!tile) continue;
         tile->handCursor = true;
-        tile->gotoAndStop(s.arr[3].intAt(k));
+        tile->gotoAndStop(s.arr[shell::kGridList].intAt(k));
         tile->on(EventType::Tap, "sonali1",
                  [&root](const platform::Event& e) { sonali1(root, e); });
     }
-    if (s.chk[kGridSolvedFlag]) grid->gotoAndStop(2);
+    if (s.chk[shell::kGridSolvedFlag]) grid->gotoAndStop(2);
 }
 
 }  // namespace wrenholt::scenes

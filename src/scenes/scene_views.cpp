@@ -9,13 +9,11 @@
 
 namespace wrenholt::scenes {
 
-namespace {}  // namespace
-
 void restoreView(shell::GameRoot& root, int frame) {
     auto& s = root.state();
     for (const auto& c : kClueScenes)
         if (c.frame == frame) s.hint[c.hint] = true;
-    for (const auto& lock : dialLocks()) {
+    for (const auto& lock : shell::kDialLocks) {
         platform::Clip* clip = root.find("drw" + std::to_string(lock.n));
         if (!clip) continue;
         if (frame == lock.workedFrame)
@@ -24,31 +22,30 @@ void restoreView(shell::GameRoot& root, int frame) {
             clip->gotoAndStop(2);
     }
     if (platform::Clip* grid = root.find("bwa1")) {
-        if (frame == kGridFrame)
+        if (frame == shell::kGridFrame)
             bindGrid(root);
-        else if (s.chk[kGridSolvedFlag])
+        else if (s.chk[shell::kGridSolvedFlag])
             grid->gotoAndStop(2);
     }
-    for (int n = 1; n <= kBoards; ++n)
+    for (int n = 1; n <= shell::kBoards; ++n)
         if (platform::Clip* board = root.find("puz" + std::to_string(n));
-            board && s.chk[kFirstBoardFlag + n])
+            board && s.chk[shell::kFirstBoardFlag + n])
             board->gotoAndStop(2);
     for (const auto& h : inventory::kHolders) {
         platform::Clip* holder = root.find(h.holder);
         if (!holder) continue;
-        for (int i = 1; i <= h.places; ++i)
+        for (int i = 1; i <= h.places(); ++i)
             if (platform::Clip* place = holder->child(std::string(1, h.place) + std::to_string(i));
-                place && s.holder(h.list).intAt(i) == 2)
+                place && s.holders[h.list].intAt(i) == 2)
                 place->gotoAndStop(2);
         if (s.hkk[h.hkk]) holder->gotoAndStop(h.openFrame);
     }
     for (const auto& u : inventory::kSockets) {
         platform::Clip* socket = root.find(u.socket);
         if (socket && s.ckk[u.ckk]) socket->gotoAndStop(3);
+        if (frame == u.hidesEntryIn && s.ckk[u.ckk])
+            if (platform::Clip* hotspot = root.find(u.scene)) hotspot->setVisible(false);
     }
-    for (const auto& h : kHiddenHotspots)
-        if (frame == h.frame && s.ckk[h.ckk])
-            if (platform::Clip* hotspot = root.find(h.name)) hotspot->setVisible(false);
     for (int k = 1; k <= kKits; ++k)
         bindKit(root, k);
 }

@@ -18,15 +18,4 @@ struct ClueScene {
 inline constexpr ClueScene kClueScenes[] = {{9, 2},  {10, 1}, {13, 5}, {14, 3}, {15, 4},
                                             {20, 6}, {24, 7}, {26, 8}, {29, 9}};
 
-// Board puzN is solved when chk(kFirstBoardFlag + N) is set.
-inline constexpr int kBoards = 10, kFirstBoardFlag = 35;
-
-// A hotspot a scene hides once a socket is filled (ckk), since what it led to is then in view.
-struct HiddenHotspot {
-    int frame;
-    const char* name;
-    int ckk;
-};
-inline constexpr HiddenHotspot kHiddenHotspots[] = {{15, "s70", 2}};
-
 }  // namespace wrenholt::scenes

@@ -2,37 +2,20 @@
 
 #include <algorithm>
 
+#include "shell/lock_table.hpp"
+
 namespace wrenholt::shell {
 
 namespace {
 
 const Value kNothing{};
 
-List dialStart(int lock) {
-    switch (lock) {
-        case 1:
-        case 6:
-        case 13:
-        case 17:
-            return List::filled(4, 1);
-        case 2:
-            return List::filled(13, 1);
-        case 3:
-            return List::of({"", 1, 4, 3, 2, 2, 1, 4, 3, 2, 4, 1, 3, 3, 2, 1, 4});
-        case 4:
-            return List::filled(9, 1);
-        case 5:
-        case 7:
-        case 16:
-            return List::filled(5, 1);
-        case 8:
-            return List::filled(3, 1);
-        case 14:
-            return List::filled(14, 1);
-        default:
-            return {};
-    }
-}
+constexpr size_t kDialListsInRecord = std::tuple_size_v<decltype(GameState::arr)>;
+static_assert(std::ranges::all_of(kDialLocks,
+                                  [](const DialLock& l) {
+                                      return static_cast<size_t>(l.n) < kDialListsInRecord;
+                                  }),
+              "a lock's dial list lies outside the record");
 
 }  // namespace
 
@@ -70,8 +53,11 @@ GameState::GameState()
     }
     for (size_t h = 0; h < kHolderLists.size(); ++h)
         holders[h] = List::filled(kHolderLists[h].places, 1);
-    for (int n : kDialLists)
-        arr[n] = dialStart(n);
+    for (const auto& lock : kDialLocks)
+        arr[lock.n] = List::filled(static_cast<int>(lock.solution.size()), 1);
+    arr[kGridList] = List::of({""});
+    for (size_t k = 1; k <= kGridStart.size(); ++k)
+        arr[kGridList].set(k, kGridStart[k - 1]);
     for (int n : kTileBoards)
         TileArr[n] = List::of({""});
 }
@@ -96,10 +82,10 @@ void GameState::applyNewGame() {
     get.fill(false);
     chk.fill(false);
     for (auto& h : holders)
-        h = List::filled(10, 1);
+        h = List::filled(kHolderPlaces, 1);
     for (int k = 1; k <= kSets; ++k)
-        bArr[k] = List::filled(30, 0);
-    for (int n = 1; n <= 50; ++n)
+        bArr[k] = List::filled(kSetPieces, 0);
+    for (int n = 1; n <= kBagItems; ++n)
         invArr.set(n, 0);
     isetArr = List::filled(kSlots, 1);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clip.hpp"
@@ -58,30 +59,52 @@ inline constexpr std::array<int, kSetsInPlay + 1> kPiecesInSet{0, 7, 3, 6, 3, 3,
                                                                3, 4, 3, 3, 6, 4, 4};
 // Single items in play: "tobj14" to "tobj17".
 inline constexpr int kFirstItemInPlay = 14, kLastItemInPlay = 17;
-// Dial locks and the grid that have a dial list `arrN`, and their start values.
-inline constexpr std::array<int, 12> kDialLists{1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 16, 17};
-inline constexpr std::array<int, 11> kNorFields{1, 2, 4, 5, 6, 7, 8, 13, 14, 16, 17};
 inline constexpr std::array<int, 8> kTileBoards{1, 2, 3, 4, 6, 7, 8, 9};
 
-// One holder's place list: its name, the number of places and its completion flag `hkk`.
+// Board puzN (1 to kBoards) is solved when chk(kFirstBoardFlag + N) is set.
+inline constexpr int kBoards = 10, kFirstBoardFlag = 35;
+constexpr int boardSolvedFlag(std::string_view instance) {
+    if (!instance.starts_with("puz")) throw "a board's name is puz and its number";
+    int n = 0;
+    for (char c : instance.substr(std::string_view("puz").size()))
+        n = n * 10 + (c - '0');
+    return kFirstBoardFlag + n;
+}
+
+// How many elements of each numbered family a new game clears and a save keeps.
+inline constexpr int kHints = 10;         // hint
+inline constexpr int kFlags = 50;         // chk, ckk, csk
+inline constexpr int kHolderFlags = 30;   // hkk
+inline constexpr int kHolderPlaces = 10;  // the holders' place lists
+inline constexpr int kSetPieces = 30;     // bArrN
+inline constexpr int kBagItems = 50;      // invArr
+inline constexpr int kRows = 10;          // rowArr
+
+// One holder's place list: its name and the number of its places.
 struct HolderList {
     const char* name;
     int places;
-    int hkk;
 };
-inline constexpr std::array<HolderList, 13> kHolderLists{{{"arrA", 3, 1},
-                                                          {"arrB", 7, 2},
-                                                          {"arrC", 6, 3},
-                                                          {"arrD", 3, 4},
-                                                          {"arrE", 4, 5},
-                                                          {"arrF", 3, 6},
-                                                          {"arrG", 4, 7},
-                                                          {"arrH", 3, 8},
-                                                          {"arrJ", 3, 9},
-                                                          {"arrK", 3, 10},
-                                                          {"arrL", 6, 12},
-                                                          {"arrM", 4, 13},
-                                                          {"arrN", 4, 14}}};
+inline constexpr std::array<HolderList, 13> kHolderLists{{{"arrA", 3},
+                                                          {"arrB", 7},
+                                                          {"arrC", 6},
+                                                          {"arrD", 3},
+                                                          {"arrE", 4},
+                                                          {"arrF", 3},
+                                                          {"arrG", 4},
+                                                          {"arrH", 3},
+                                                          {"arrJ", 3},
+                                                          {"arrK", 3},
+                                                          {"arrL", 6},
+                                                          {"arrM", 4},
+                                                          {"arrN", 4}}};
+
+// The index in kHolderLists of the list named `name`; a name not there does not compile.
+consteval int holderList(std::string_view name) {
+    for (size_t h = 0; h < kHolderLists.size(); ++h)
+        if (name == kHolderLists[h].name) return static_cast<int>(h);
+    throw "no holder list of that name";
+}
 
 struct GameState {
     GameState();
@@ -120,8 +143,8 @@ struct GameState {
     std::array<List, kHolderLists.size()> holders;
     List& holder(std::string_view name);
 
-    // Dial and cell positions arrN (only the numbers in kDialLists are used), and the scratch
-    // fields of the locks and the grid.
+    // Dial and cell positions arrN (only the locks' numbers and the grid's are used), and the
+    // scratch fields of the locks and the grid.
     std::array<List, 18> arr;
     std::array<std::int32_t, 18> nor{};
     double count1 = 0, count2 = 0;
@@ -132,9 +155,9 @@ struct GameState {
     std::array<bool, 10> FFFnk{};
 
     // Progress flags.
-    std::array<bool, 51> chk{}, ckk{}, csk{};
-    std::array<bool, 31> hkk{};
-    std::array<bool, 11> hint{};
+    std::array<bool, kFlags + 1> chk{}, ckk{}, csk{};
+    std::array<bool, kHolderFlags + 1> hkk{};
+    std::array<bool, kHints + 1> hint{};
 
     // Sound.
     int lastEffect = 0;  // playback of the last sound effect; 0 is the silent placeholder

@@ -27,11 +27,13 @@ struct SaveKeys {
 
     SaveKey savedValue, timecount, pFrame, panelPos;
     std::array<SaveKey, kSets + 1> get, tNo, atNum, inchk;
-    std::array<SaveKey, 11> hint, rowArr;
-    std::array<SaveKey, 51> ckk, csk, chk, IOArr;
-    std::array<SaveKey, 31> hkk;
-    std::array<std::array<SaveKey, 11>, kHolderLists.size()> holder;
-    std::array<std::array<SaveKey, 31>, kSets + 1> bArr;
+    std::array<SaveKey, kHints + 1> hint;
+    std::array<SaveKey, kRows + 1> rowArr;
+    std::array<SaveKey, kFlags + 1> ckk, csk, chk;
+    std::array<SaveKey, kBagItems + 1> IOArr;
+    std::array<SaveKey, kHolderFlags + 1> hkk;
+    std::array<std::array<SaveKey, kHolderPlaces + 1>, kHolderLists.size()> holder;
+    std::array<std::array<SaveKey, kSetPieces + 1>, kSets + 1> bArr;
     std::array<SaveKey, kSlots + 1> Invcount;
     std::vector<SaveKey> backArray;  // grows with the longest back stack seen
 

@@ -40,22 +40,22 @@ const Table& table() {
         t.add("timecount", {Kind::Int, 0, kMaxPlaySeconds});
         t.add("panelPos", {Kind::Real});
         t.family("get", kSets, flag);
-        t.family("hint", 10, flag);
-        t.family("ckk", 50, flag);
-        t.family("hkk", 30, flag);
-        t.family("csk", 50, flag);
-        t.family("chk", 50, flag);
+        t.family("hint", kHints, flag);
+        t.family("ckk", kFlags, flag);
+        t.family("hkk", kHolderFlags, flag);
+        t.family("csk", kFlags, flag);
+        t.family("chk", kFlags, flag);
         for (const auto& h : kHolderLists)
-            t.family(h.name, 10, {Kind::Int, 1, 2});  // 1 an empty place, 2 a filled one
+            t.family(h.name, kHolderPlaces, {Kind::Int, 1, 2});  // 1 an empty place, 2 a filled one
         for (int k = 1; k <= kSets; ++k) {
             const std::string n = std::to_string(k);
-            t.family("b" + n + "tNo", 30, zeroOne);
+            t.family("b" + n + "tNo", kSetPieces, zeroOne);
             t.add("tNo" + n, {Kind::Int, 0, k <= kSetsInPlay ? kPiecesInSet[k] : 0});
             t.add("atNum" + n, {Kind::Int, 0, kSlots});
             t.add("inchk" + n + "1", {Kind::Int, 0, kPages});
         }
-        t.family("IOArr", 50, zeroOne);
-        t.family("rowArr", 10, zeroOne);
+        t.family("IOArr", kBagItems, zeroOne);
+        t.family("rowArr", kRows, zeroOne);
         t.family("Invcount", kSlots, {Kind::Int, 1, kLastSlotCode});
         return t;
     }();

@@ -63,10 +63,10 @@ void progressFlags(Io& io, const SaveKeys& keys, GameState& s) {
 
 template <class Io>
 void holdersAndSets(Io& io, const SaveKeys& keys, GameState& s) {
-    for (size_t i = 1; i <= 10; ++i)
+    for (size_t i = 1; i <= kHolderPlaces; ++i)
         for (size_t h = 0; h < kHolderLists.size(); ++h)
             io.element(keys.holder[h][i], s.holders[h], i);
-    for (size_t p = 1; p <= 30; ++p)
+    for (size_t p = 1; p <= kSetPieces; ++p)
         for (int k = 1; k <= kSets; ++k)
             io.element(keys.bArr[k][p], s.bArr[k], p);
 }
@@ -81,7 +81,7 @@ void counters(Io& io, const SaveKeys& keys, GameState& s) {
 
 template <class Io>
 void bag(Io& io, const SaveKeys& keys, GameState& s) {
-    for (size_t n = 1; n <= 50; ++n)
+    for (size_t n = 1; n <= kBagItems; ++n)
         io.element(keys.IOArr[n], s.invArr, n);
 }
 
@@ -93,7 +93,7 @@ void setSlots(Io& io, const SaveKeys& keys, GameState& s) {
 
 template <class Io>
 void rows(Io& io, const SaveKeys& keys, GameState& s) {
-    for (size_t r = 1; r <= 10; ++r)
+    for (size_t r = 1; r <= kRows; ++r)
         io.element(keys.rowArr[r], s.rowArr, r);
 }
 

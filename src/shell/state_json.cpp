@@ -1,5 +1,7 @@
 #include "shell/state_json.hpp"
 
+#include "shell/lock_table.hpp"
+
 namespace wrenholt::shell {
 
 using nlohmann::json;
@@ -75,10 +77,11 @@ json stateToJson(const GameState& s) {
     family(j, "bArr", s.bArr);
     for (size_t h = 0; h < kHolderLists.size(); ++h)
         j[kHolderLists[h].name] = listJson(s.holders[h]);
-    for (int n : kDialLists)
-        j["arr" + std::to_string(n)] = listJson(s.arr[n]);
-    for (int n : kNorFields)
-        j["nor" + std::to_string(n)] = s.nor[n];
+    for (const auto& lock : kDialLocks) {
+        j["arr" + std::to_string(lock.n)] = listJson(s.arr[lock.n]);
+        j["nor" + std::to_string(lock.n)] = s.nor[lock.n];
+    }
+    j["arr" + std::to_string(kGridList)] = listJson(s.arr[kGridList]);
     j["count1"] = s.count1;
     j["count2"] = s.count2;
     j["glow1"] = {{"color", s.glow1.color},       {"alpha", s.glow1.alpha},

@@ -81,7 +81,7 @@ class Player {
     void settle() { g.stage().advance(1500); }
 
     void solveLock(int n) {
-        const auto& lock = *std::find_if(scenes::dialLocks().begin(), scenes::dialLocks().end(),
+        const auto& lock = *std::find_if(shell::kDialLocks.begin(), shell::kDialLocks.end(),
                                          [n](const auto& l) { return l.n == n; });
         goTo("s" + std::to_string(lock.workedFrame - 4));
         const std::string name = "drw" + std::to_string(n);
@@ -113,7 +113,7 @@ class Player {
     void solveBoard(const std::string& name, const std::string& closeUp) {
         goTo(closeUp);
         const auto& b =
-            *std::find_if(puzzles::tileSwapBoards().begin(), puzzles::tileSwapBoards().end(),
+            *std::find_if(puzzles::kTileSwapBoards.begin(), puzzles::kTileSwapBoards.end(),
                           [&](const auto& x) { return name == x.instance; });
         for (const auto& [from, to] : shortestSolution(b)) {
             press(name + ".b" + std::to_string(from));
@@ -121,7 +121,7 @@ class Player {
             g.stage().advance(50);
         }
         settle();
-        require(g.state().chk[b.solvedFlag], name + " was not solved");
+        require(g.state().chk[b.solvedFlag()], name + " was not solved");
     }
 
     void press(const std::string& path) {
@@ -155,10 +155,10 @@ class Player {
             *std::find_if(inventory::kHolders.begin(), inventory::kHolders.end(),
                           [&](const auto& x) { return std::string(x.holder) == holderName; });
         goTo(h.scene);
-        for (int i = 1; i <= h.places; ++i) {
-            if (g.state().holder(h.list).intAt(i) == 2) continue;
+        for (int i = 1; i <= h.places(); ++i) {
+            if (g.state().holders[h.list].intAt(i) == 2) continue;
             drag(h.set + 1, g.find(std::string(holderName) + "." + h.place + std::to_string(i)));
-            require(g.state().holder(h.list).intAt(i) == 2,
+            require(g.state().holders[h.list].intAt(i) == 2,
                     std::string(holderName) + " place " + std::to_string(i));
         }
         settle();
@@ -202,10 +202,11 @@ class Player {
     // Where any piece may go to any empty cell: each move puts a piece where it belongs, or, when
     // none can, parks a misplaced piece in an empty cell. The search below is too wide for that.
     static std::vector<std::pair<int, int>> directSolution(const puzzles::TileSwapBoard& b) {
-        std::vector<int> at = b.initial;
+        std::vector<int> at(b.initial.begin(), b.initial.end());
+        const std::vector<int> solved(b.solved.begin(), b.solved.end());
         std::vector<std::pair<int, int>> moves;
         const int n = static_cast<int>(at.size());
-        while (at != b.solved && moves.size() < 200) {
+        while (at != solved && moves.size() < 200) {
             bool moved = false;
             for (int j = 1; j <= n && !moved; ++j) {
                 if (at[j - 1] != 1 || b.solved[j - 1] == 1) continue;
@@ -233,9 +234,11 @@ class Player {
     static std::vector<std::pair<int, int>> shortestSolution(const puzzles::TileSwapBoard& b) {
         if (b.neighbours == puzzles::TileSwapBoard::Neighbours::All) return directSolution(b);
         using Layout = std::vector<int>;
-        std::map<Layout, std::pair<Layout, std::pair<int, int>>> came{{b.initial, {{}, {0, 0}}}};
-        std::deque<Layout> todo{b.initial};
-        while (!todo.empty() && !came.count(b.solved)) {
+        const Layout initial(b.initial.begin(), b.initial.end()),
+            solved(b.solved.begin(), b.solved.end());
+        std::map<Layout, std::pair<Layout, std::pair<int, int>>> came{{initial, {{}, {0, 0}}}};
+        std::deque<Layout> todo{initial};
+        while (!todo.empty() && !came.count(solved)) {
             Layout at = todo.front();
             todo.pop_front();
             for (int i = 1; i <= static_cast<int>(at.size()); ++i)
@@ -249,7 +252,7 @@ class Player {
                 }
         }
         std::vector<std::pair<int, int>> moves;
-        for (Layout at = b.solved; at != b.initial; at = came.at(at).first)
+        for (Layout at = solved; at != initial; at = came.at(at).first)
             moves.insert(moves.begin(), came.at(at).second);
         return moves;
     }

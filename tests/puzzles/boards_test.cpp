@@ -25,12 +25,14 @@ struct Move {
 std::vector<Move> solve(const TileSwapBoard& b) {
     using Layout = std::vector<int>;
     std::map<Layout, std::pair<Layout, Move>> came;
-    std::deque<Layout> todo{b.initial};
-    came[b.initial] = {{}, {0, 0}};
+    const Layout initial(b.initial.begin(), b.initial.end()),
+        solved(b.solved.begin(), b.solved.end());
+    std::deque<Layout> todo{initial};
+    came[initial] = {{}, {0, 0}};
     while (!todo.empty()) {
         Layout at = todo.front();
         todo.pop_front();
-        if (at == b.solved) break;
+        if (at == solved) break;
         for (int i = 1; i <= static_cast<int>(at.size()); ++i) {
             if (at[i - 1] == 1) continue;
             for (int j = 1; j <= static_cast<int>(at.size()); ++j) {
@@ -42,13 +44,13 @@ std::vector<Move> solve(const TileSwapBoard& b) {
         }
     }
     std::vector<Move> moves;
-    for (Layout at = b.solved; at != b.initial; at = came.at(at).first)
+    for (Layout at = solved; at != initial; at = came.at(at).first)
         moves.insert(moves.begin(), came.at(at).second);
     return moves;
 }
 
 const TileSwapBoard& board(const std::string& name) {
-    for (const auto& b : puzzles::tileSwapBoards())
+    for (const auto& b : puzzles::kTileSwapBoards)
         if (b.instance == name) return b;
     throw std::logic_error("no board " + name);
 }

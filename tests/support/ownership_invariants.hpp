@@ -60,8 +60,8 @@ inline std::vector<std::string> ownershipFaults(game::Game& game) {
         int picked = 0, placed = 0;
         for (int p = 1; p <= 30; ++p)
             picked += s.bArr[k].intAt(p) == 1 ? 1 : 0;
-        const shell::List& places = s.holder(h.list);
-        for (int i = 1; i <= h.places; ++i)
+        const shell::List& places = s.holders[h.list];
+        for (int i = 1; i <= h.places(); ++i)
             placed += places.intAt(i) == 2 ? 1 : 0;
         const int held = s.tNo[k];
         if (picked != held + placed)

@@ -32,9 +32,8 @@ def shapes_at(root, frame):
 class ArtistsPictures(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        # "plain" is drawn for a land with no pictures at all, whatever the game's own land holds
-        with tempfile.TemporaryDirectory() as land:
-            cls.plain = make_land.build(TABLE, land)["root.json"]["symbols"]["Root"]
+        with tempfile.TemporaryDirectory() as bare:
+            cls.plain = make_land.build(TABLE, bare)["root.json"]["symbols"]["Root"]
         with tempfile.TemporaryDirectory() as land:
             os.makedirs(os.path.join(land, "art", "views"))
             for label in PICTURED:

@@ -1,6 +1,7 @@
 """Hotspot buttons and the containers: dial locks, the grid, holders, sockets, kit switches and the
 reveal clips inside them, each with what it holds on its open frame."""
 import math
+import os
 
 from . import emblems, world
 from .items import ITEM_ART, SET_COLORS, item_shapes, piece_shapes, set_of
@@ -167,12 +168,43 @@ def hollow(k, size):
     return out
 
 
+LAND = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "land"))
+
+
 PLACE_HIT = (90, 110)  # at a holder's scale in its scene (0.75), a finger's size
 
 
+def drawn_ring_radius(n):
+    """Where a holder's picture leaves the groove for its n places."""
+    return 64 + n * 4
+
+
 def place_ring_radius(n):
-    """Far enough out that n places of a finger's width fit round the ring."""
-    return max(70, 100 / (2 * math.sin(math.pi / n)))
+    """Where a holder's n places sit round its middle: in the picture's groove, or further out
+    when n places of a finger's width need more room (the picture grows with it)."""
+    return max(drawn_ring_radius(n), 100 / (2 * math.sin(math.pi / n)))
+
+
+HOLDER_RIM = 30  # from the ring of places to the holder's edge
+
+
+def picture(name, frames, box):
+    """The artists' picture content/land/art/props/<name>.svg as an art layer (on every frame
+    without `frames`), when there is one."""
+    path = f"art/props/{name}.svg"
+    if not os.path.isfile(os.path.join(LAND, path)):
+        return None
+    return {"frames": frames, "svg": path, "box": box} if frames else {"svg": path, "box": box}
+
+
+def picture_or(placeholder, hit, name, box, frames=None):
+    """The picture of a container's body, over an invisible shape of the placeholder's outline that
+    pointers hit as they hit the placeholder (a picture takes no pointer); else the placeholder."""
+    pic = picture(name, frames, box)
+    return [layer([hit], frames=frames), pic] if pic else [placeholder]
+
+
+HIT = "#00000001"
 
 
 def add_holders(symbols, rules):
@@ -189,11 +221,13 @@ def add_holders(symbols, rules):
             a = -math.pi / 2 + 2 * math.pi * i / n
             places.append(place(f"Place{k}", place_name, radius * math.cos(a), radius * math.sin(a)))
         c = SET_COLORS[k - 1]
-        art = [layer([circle(0, 0, radius + 40, fill=rgrad(0, 0, radius + 40, "#2c3350", "#14161f"), stroke=c, width=4),
-                      circle(0, 0, radius, stroke=c, width=2, alpha=0.5)]),
-               layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)] + hollow(k, 0.6),
-                     frames=[1, max(1, open_frame - 1)]),
-               layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
+        edge = radius * (1 + HOLDER_RIM / drawn_ring_radius(n))
+        body = picture_or(layer([circle(0, 0, edge, fill=rgrad(0, 0, edge, "#2c3350", "#14161f"), stroke=c, width=4),
+                                 circle(0, 0, radius, stroke=c, width=2, alpha=0.5)]),
+                          circle(0, 0, edge, fill=HIT), f"Holder_{name}", [-edge, -edge, 2 * edge, 2 * edge])
+        art = body + [layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)] + hollow(k, 0.6),
+                            frames=[1, max(1, open_frame - 1)]),
+                      layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
         symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
                     children=places + [content_placement(world.HOLDER_CONTENT[name], frames=[open_frame, open_frame])])
 
@@ -226,11 +260,12 @@ def add_sockets(symbols, rules):
     for name, socket in rules.sockets.items():
         filled = socket["openFrame"]
         inside = world.SOCKET_CONTENT[name]
-        art = [layer([ellipse(-56, -40, 112, 80, fill="ink", stroke="bone", width=4),
-                      ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350")), hit(112, 112)]),
-               layer(item_hollow(socket["item"]), frames=[1, 1]),
-               layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
-               layer(socket_filled_look(socket["item"]), frames=[filled, filled])]
+        body = picture_or(layer([ellipse(-56, -40, 112, 80, fill="ink", stroke="bone", width=4),
+                                 ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350"))]),
+                          ellipse(-56, -40, 112, 80, fill=HIT), "Socket", [-56, -40, 112, 80])
+        art = body + [layer([hit(112, 112)]), layer(item_hollow(socket["item"]), frames=[1, 1]),
+                      layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
+                      layer(socket_filled_look(socket["item"]), frames=[filled, filled])]
         children = [content_placement(inside, frames=[filled, filled])] if inside else []
         symbols.add(f"Socket_{name}", frames=filled, cls="HoleClip", art=art, children=children)
 
@@ -241,8 +276,12 @@ def add_kits(symbols):
                       rect(-8, -34, 16, 40, fill="rust", r=4), circle(0, -34, 10, fill="ember")], frames=[1, 1]),
                layer([rect(-50, -40, 100, 80, fill="#2c3350", stroke="bone", width=3, r=8),
                       rect(-42, -32, 84, 64, fill=rgrad(0, 0, 42, "#ffe9a8", "#2c3350"), r=6),
-                      rect(-8, 0, 16, 40, fill="rust", r=4)], frames=[2, 2]),
-               layer([hit(100, 112)])]
+                      rect(-8, 0, 16, 40, fill="rust", r=4)], frames=[2, 2])]
+        box = [-50, -40, 100, 80]
+        shut, opened = picture("Kit_shut", [1, 1], box), picture("Kit_open", [2, 2], box)
+        if shut and opened:
+            art = [layer([rect(-50, -40, 100, 80, fill=HIT, r=8)]), shut, opened]
+        art.append(layer([hit(100, 112)]))
         symbols.add(f"Kit_{name}", frames=2, cls="KitClip", art=art, children=[content_placement(inside, frames=[2, 2])])
 
 
