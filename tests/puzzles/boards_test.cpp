@@ -141,7 +141,8 @@ TEST_F(Boards, APickedTileGlowsInItsBoardsColour) {
     walk({"s2", "s27"});
     press("puz1.b2");
     expectGlow("puz1.b2", 0xFF0000);
-    walk({"bck_btn", "s4", "s8", "s11", "s15", "s19", "s22", "s25", "s24"});
+    // In its scene a board stands small, under the hotspot to its close-up, where it is worked.
+    walk({"bck_btn", "s4", "s8", "s11", "s15", "s19", "s22", "s25", "s24", "s69"});
     press("puz8.b1");  // a piece next to the gap by a one-tile hop
     expectGlow("puz8.b1", 0xFFFFFF);
 }
