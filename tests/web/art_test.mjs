@@ -47,7 +47,9 @@ const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "comman
 const browser = await chromium.launch({ executablePath, headless: true, args: ["--disable-gpu", "--disable-dev-shm-usage"] });
 try {
   // One canvas pixel for one stage pixel, as Cairo painted it.
-  const page = await browser.newPage({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  // No service worker: it would fetch the build's own land for offline play, not this test's.
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1,
+                                       serviceWorkers: "block" });
   const errors = [];
   page.on("pageerror", e => errors.push(e.message));
   await page.goto(base);
