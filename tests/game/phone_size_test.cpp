@@ -126,6 +126,11 @@ std::vector<Finding> walk(const std::vector<std::string>& flags) {
         g.stage().advance(2000);
         EXPECT_EQ(g.scene(), view);
         measure(g.stage().root(), view, found);
+        if (view == "s1") {  // the pause overlay over a scene
+            EXPECT_TRUE(g.tap("pause_btn"));
+            g.stage().advance(100);
+            measure(g.stage().root(), "s1 paused", found);
+        }
         if (view == "s25" && g.tap("khit6")) {  // the way out, then the score
             g.stage().advance(3000);
             measure(g.stage().root(), g.scene(), found);
