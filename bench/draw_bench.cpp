@@ -2,7 +2,8 @@
 // cannot hide a regression: flattening the display tree; a frame where one element moves against
 // a full redraw (marks: at most 1/5 of it and 0.5 ms); the start page redrawn whole with its
 // gradient kept against drawing the gradient afresh; and the full redraw of the costliest view
-// at 1280x720, 1920x1080 and 3840x2160, with its gradients and pictures kept and afresh.
+// at 1280x720, 1920x1080 and 3840x2160, with its gradients and pictures kept and afresh; and the
+// first drawing of each of the land's view pictures, when librsvg renders it before it is kept.
 #include <benchmark/benchmark.h>
 
 #include "cpu_time.hpp"
@@ -141,6 +142,28 @@ void BM_OneMovingElementAgainstAFullRedraw(benchmark::State& state) {
     state.counters["moving_of_full"] = movingMs / fullMs;
 }
 BENCHMARK(BM_OneMovingElementAgainstAFullRedraw)->Unit(benchmark::kMillisecond);
+
+// Every SVG picture of the root (the views' art), parsed and rendered at its own size, as on the
+// first arrival in each view.
+void BM_FirstDrawOfAViewsPicture(benchmark::State& state) {
+    const content::Land land = render::loadCheckedLand(WRENHOLT_LAND_DIR);
+    std::vector<content::SvgArt> pictures;
+    for (const auto& layer : land.symbols.at(land.rootSymbol).art)
+        if (layer.svg) pictures.push_back(*layer.svg);
+    if (pictures.empty()) {
+        state.SkipWithError("the land has no view pictures");
+        return;
+    }
+    Canvas canvas(land.width, land.height);
+    for (auto _ : state) {
+        render::ArtCache art;
+        for (const auto& picture : pictures)
+            art.draw(canvas.cr, picture, 1);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pictures.size()));
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+}
+BENCHMARK(BM_FirstDrawOfAViewsPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -184,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     land.directory = WRENHOLT_LAND_DIR;
     try {
         for (std::size_t i = 0; i < docs.size(); ++i)
-            content::readDocument(land, documents()[i].file, docs[i]);
+            content::readParsedDocument(land, documents()[i].file, docs[i]);
         content::finishLand(land, documents()[0].file);
     } catch (const content::LoadError&) {
         return 0;

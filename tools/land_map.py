@@ -107,7 +107,7 @@ def title(frame):
     for layer in root["art"]:
         span = layer.get("frames", [1, root["frames"]])
         if span == [frame, frame]:
-            for s in layer["shapes"]:
+            for s in layer.get("shapes", []):  # a picture layer (svg) has no shapes
                 if "text" in s and s.get("bold"):
                     return s["text"]
     return ""

@@ -33,8 +33,8 @@ from landgen.root import Root  # noqa: E402
 from landgen.shapes import H, PALETTE, W, Symbols  # noqa: E402
 
 LAND = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "land"))
-SOUNDS = {"btn": "sounds/btn.wav", "clickSnd": "sounds/click.wav", "clicktake": "sounds/take.wav",
-          "bgSnd": "sounds/loop.wav"}
+SOUNDS = {"btn": "sounds/btn.flac", "clickSnd": "sounds/click.flac", "clicktake": "sounds/take.flac",
+          "bgSnd": "sounds/loop.flac"}
 
 
 def root_labels():

@@ -22,7 +22,7 @@ void applyGain(int, void* stream, int len, void* gain) {
 
 MixerSound::MixerSound(const content::Land& land, platform::DevLog& log) : land_(land), log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         log_.line(std::string("no sound device, the game plays silent: ") + SDL_GetError());
         return;
     }

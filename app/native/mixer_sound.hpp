@@ -26,6 +26,10 @@ class MixerSound : public platform::SoundService {
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
 
+    // The land's sounds are made at this rate: the mixer converts a sound of another rate when it
+    // loads it, and that conversion drops the last few milliseconds, which a loop would skip.
+    static constexpr int kRate = 22050;
+
     platform::SoundHandle play(const std::string& asset, double volume, int loops) override;
     void stop(platform::SoundHandle h) override;
     void stopAll() override;

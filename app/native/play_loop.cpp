@@ -43,7 +43,8 @@ void PlayLoop::run() {
 
 int PlayLoop::sleepMs(std::uint64_t nowMs) const {
     platform::Millis wait = 1000;
-    if (auto due = stage_.scheduler().nextDueTime()) wait = std::min(wait, *due - stage_.now());
+    // Frames with nothing to move are not waited for: the game sleeps to its next real timer.
+    if (auto due = stage_.nextWakeTime()) wait = std::min(wait, *due - stage_.now());
     if (int threshold = notices_.idleThresholdSeconds(); threshold > 0 && !idleSent_) {
         platform::Millis idleAt =
             static_cast<platform::Millis>(lastInputMs_) + threshold * platform::Millis{1000};

@@ -74,6 +74,14 @@ EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storeJson) {
     return answer("");
 }
 
+// Milliseconds until the game next needs time to pass (a frame while something moves, else its
+// next timer), or -1 when nothing waits.
+EMSCRIPTEN_KEEPALIVE double wh_next_wake() {
+    auto& stage = page().game->stage();
+    auto due = stage.nextWakeTime();
+    return due ? static_cast<double>(std::max<platform::Millis>(*due - stage.now(), 0)) : -1;
+}
+
 EMSCRIPTEN_KEEPALIVE void wh_advance(double ms) {
     page().game->stage().advance(static_cast<platform::Millis>(ms));
 }

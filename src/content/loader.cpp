@@ -391,10 +391,10 @@ void readDocument(Land& land, const std::string& file, const std::string& text) 
         throw LoadError(file, lineAndColumn(text, parser.byte),
                         "not valid JSON (" + what.substr(cut) + ")");
     }
-    readDocument(land, file, doc);
+    readParsedDocument(land, file, doc);
 }
 
-void readDocument(Land& land, const std::string& file, const json& doc) {
+void readParsedDocument(Land& land, const std::string& file, const json& doc) {
     try {
         readObjects(land, file, doc);
     } catch (const json::exception& e) {

@@ -29,7 +29,7 @@ Land loadLand(const std::string& directory, const SvgCheck& check = {});
 // folder loader and by tests on inline documents.
 void readDocument(Land& land, const std::string& file, const std::string& text);
 // The same for a document already parsed (tools that edit lands in memory).
-void readDocument(Land& land, const std::string& file, const nlohmann::json& doc);
+void readParsedDocument(Land& land, const std::string& file, const nlohmann::json& doc);
 // Checks what only the whole land can tell (symbols that exist, spans inside frame counts).
 void finishLand(Land& land, const std::string& file);
 

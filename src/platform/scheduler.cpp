@@ -43,10 +43,10 @@ Scheduler::Entry* Scheduler::nextDue(Millis limit) {
     return best;
 }
 
-std::optional<Millis> Scheduler::nextDueTime() const {
+std::optional<Millis> Scheduler::nextDueTime(bool withFrameClock) const {
     std::optional<Millis> next;
     for (const auto& e : entries_)
-        if (!next || e.due < *next) next = e.due;
+        if ((withFrameClock || e.fps == 0) && (!next || e.due < *next)) next = e.due;
     return next;
 }
 

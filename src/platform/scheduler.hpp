@@ -32,7 +32,8 @@ class Scheduler {
 
     void advance(Millis ms);
     // When the next callback is due; nothing when none waits. A front end sleeps until then.
-    std::optional<Millis> nextDueTime() const;
+    // Without the frame clock: the next timer of the game's own.
+    std::optional<Millis> nextDueTime(bool withFrameClock = true) const;
 
   private:
     struct Entry {

@@ -182,6 +182,19 @@ void Stage::moveFollower(Point p) {
     c->setPosition(local.x, local.y);
 }
 
+std::optional<Millis> Stage::nextWakeTime() const {
+    bool moving = !tweens_.empty();
+    std::vector<const Clip*> todo{root_.get()};
+    while (!moving && !todo.empty()) {
+        const Clip* c = todo.back();
+        todo.pop_back();
+        moving = c->playing();
+        for (const auto& child : c->children())
+            todo.push_back(child.get());
+    }
+    return scheduler_.nextDueTime(moving);
+}
+
 void Stage::frameTick() {
     for (auto& t : tweens_) {
         auto c = t->clip.lock();

@@ -46,6 +46,10 @@ class Stage {
     void pointerUp(Point p);
     void keyUp(int keyCode);
     void advance(Millis ms) { scheduler_.advance(ms); }
+    // When a front end must next advance time: the next frame while a clip plays or a tween
+    // runs, else the game's next timer (nothing when none waits). A frame with nothing to move
+    // needs no wake; its tick does nothing when it comes.
+    std::optional<Millis> nextWakeTime() const;
 
     // The innermost visible, pointer-enabled element under the point, or null for the stage.
     Clip* hitTest(Point p) const;

@@ -162,10 +162,8 @@ void drawOp(cairo_t* cr, const DrawList& list, const PaintOp& op, ArtCache& art)
         case PaintOp::Kind::Shape: {
             applyTransform(cr, op.transform);
             const Shape& s = *op.shape;
-            if (keptAsImage(op))
-                art.drawShape(cr, &s, outlineBounds(s), op.alpha,
-                              [&](cairo_t* c) { drawShape(c, s, op.alpha); });
-            else
+            if (!keptAsImage(op) || !art.drawShape(cr, &s, outlineBounds(s), op.alpha,
+                                                   [&](cairo_t* c) { drawShape(c, s, op.alpha); }))
                 drawShape(cr, s, op.alpha);
             break;
         }

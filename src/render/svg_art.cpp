@@ -10,6 +10,9 @@ namespace wrenholt::render {
 
 namespace {
 
+// Past a 4K screen's width twice over, a shape is blown up or far off the stage: drawn, not kept.
+constexpr int kMostImageSide = 8192;
+
 // No base file: a relative reference, had the loader let one through, resolves to nothing.
 RsvgHandle* parse(const std::string& data, std::string* problem) {
     GError* error = nullptr;
@@ -130,7 +133,7 @@ void ArtCache::draw(cairo_t* cr, const content::SvgArt& art, double alpha) {
     blit(cr, surface, std::min(x0, x0 + deviceW), std::min(y0, y0 + deviceH), alpha);
 }
 
-void ArtCache::drawShape(cairo_t* cr, const void* shape, const platform::Rect& local, double alpha,
+bool ArtCache::drawShape(cairo_t* cr, const void* shape, const platform::Rect& local, double alpha,
                          const std::function<void(cairo_t*)>& draw) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -144,6 +147,7 @@ void ArtCache::drawShape(cairo_t* cr, const void* shape, const platform::Rect& l
               top = static_cast<int>(std::floor(device.y)) - 1;
     const int w = static_cast<int>(std::ceil(device.right())) + 1 - left,
               h = static_cast<int>(std::ceil(device.bottom())) + 1 - top;
+    if (w > kMostImageSide || h > kMostImageSide) return false;
     Key key{shape, "", sx, sy, alpha, std::lround(phaseX * 4), std::lround(phaseY * 4)};
     cairo_surface_t* surface = image(key, [&] {
         cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -156,6 +160,7 @@ void ArtCache::drawShape(cairo_t* cr, const void* shape, const platform::Rect& l
         return made;
     });
     blit(cr, surface, cornerX + left, cornerY + top, 1);
+    return true;
 }
 
 void ArtCache::evictBeyondBudget(const Key& keep) {

@@ -41,8 +41,9 @@ class ArtCache {
 
     // Draws a kept image of a shape under the current transform of `cr` (scale and translation
     // only) at `alpha`; `local` is the box of the shape's own space it can touch, and `draw`
-    // paints it into a context set up as `cr` is. The shape lands on a quarter pixel.
-    void drawShape(cairo_t* cr, const void* shape, const platform::Rect& local, double alpha,
+    // paints it into a context set up as `cr` is. The shape lands on a quarter pixel. False,
+    // drawing nothing, for a shape too large on the device to keep.
+    bool drawShape(cairo_t* cr, const void* shape, const platform::Rect& local, double alpha,
                    const std::function<void(cairo_t*)>& draw);
 
     // How often a file was parsed and a picture or shape rendered, for tests and benchmarks.

@@ -50,6 +50,16 @@ TEST(Scheduler, TheFrameClockKeepsExactTimeAtAnyRate) {
     EXPECT_EQ(frames, 240);
 }
 
+TEST(Scheduler, TheNextDueTimeWithoutTheFrameClockIsTheGamesOwnTimer) {
+    Scheduler s;
+    s.frameClock(24, [] {});
+    EXPECT_EQ(s.nextDueTime(), 41);
+    EXPECT_FALSE(s.nextDueTime(false));
+    s.delay(2500, [] {});
+    EXPECT_EQ(s.nextDueTime(), 41);
+    EXPECT_EQ(s.nextDueTime(false), 2500);
+}
+
 struct Timed : ::testing::Test {
     Stage stage{test::timelineLand()};
     Timed() { stage.launch(); }
@@ -69,6 +79,22 @@ TEST_F(Timed, ATweenCompletesOnceAtItsEnd) {
     EXPECT_EQ(kept->y(), 100);
     stage.advance(2000);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(Timed, AFrontEndWakesForFramesOnlyWhileSomethingMoves) {
+    stage.delay(700, [] {});
+    Clip* player = stage.root().child("player");
+    ASSERT_TRUE(player->playing());
+    EXPECT_EQ(stage.nextWakeTime(), 100) << "a clip plays: every frame";
+    player->stop();
+    stage.root().stop();
+    EXPECT_EQ(stage.nextWakeTime(), 700) << "nothing moves: the next timer";
+    stage.tween(*stage.root().child("kept"), {50, 50}, 300);
+    EXPECT_EQ(stage.nextWakeTime(), 100) << "a tween runs: every frame";
+    stage.advance(300);
+    EXPECT_EQ(stage.nextWakeTime(), 700) << "the tween is over";
+    stage.advance(400);
+    EXPECT_FALSE(stage.nextWakeTime()) << "nothing waits at all";
 }
 
 TEST_F(Timed, ADelayWhoseClipHasLeftTheStageDoesNothing) {

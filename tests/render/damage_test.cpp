@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "platform/stage.hpp"
 #include "render/painter.hpp"
@@ -38,20 +39,24 @@ class Damage : public ::testing::TestWithParam<std::pair<int, int>> {
               static_cast<double>(height) / g.stage().land().height, fullArt);
         cairo_destroy(cr);
         cairo_surface_flush(full.s);
-        const int stride = cairo_image_surface_get_stride(full.s);
-        const unsigned char* a = cairo_image_surface_get_data(damaged.s);
-        const unsigned char* b = cairo_image_surface_get_data(full.s);
-        int differing = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (std::memcmp(a + y * stride + x * 4, b + y * stride + x * 4, 4) != 0) {
-                    if (!differing++) firstX = x, firstY = y;
-                }
-        EXPECT_EQ(differing, 0) << what << ": first at " << firstX << ", " << firstY;
+        EXPECT_EQ(differingPixels(), 0) << what << ": first at " << firstX << ", " << firstY;
         long area = 0;
         for (const auto& r : rects)
             area += r.area();
         return static_cast<double>(area) / (width * height);
+    }
+    // Pixels where the damaged surface and the full repaint differ; the first is kept.
+    int firstX = -1, firstY = -1;
+    int differingPixels() {
+        const int stride = cairo_image_surface_get_stride(full.s);
+        const unsigned char* a = cairo_image_surface_get_data(damaged.s);
+        const unsigned char* b = cairo_image_surface_get_data(full.s);
+        int differing = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (std::memcmp(a + y * stride + x * 4, b + y * stride + x * 4, 4) != 0)
+                    if (!differing++) firstX = x, firstY = y;
+        return differing;
     }
     platform::Clip& root() { return g.stage().root(); }
     // The visible children of the view that draw something, in drawing order.
@@ -116,6 +121,53 @@ TEST_P(Damage, TheClocksTickRepaintsOnlyTheClock) {
         EXPECT_LE(r.x + r.w, clock.right() * sx + 6);
         EXPECT_LE(r.y + r.h, clock.bottom() * sy + 6);
     }
+}
+
+// SVG pictures moved, faded and flipped over another picture and a gradient.
+TEST_P(Damage, PicturesAndGradientsMovedOverEachOtherRepaintAsAFullRepaint) {
+    std::ifstream in(WRENHOLT_TEST_DIR "/web/art_land/art/sample.svg");
+    const std::string svg(std::istreambuf_iterator<char>(in), {});
+    content::Land land = test::inlineLand(R"({
+      "symbols": {
+        "Root": {"art": [{"svg": "art/sample.svg", "box": [0, 0, 1280, 600]},
+                         {"shapes": [{"rect": [0, 600, 1280, 120],
+                                      "fill": {"linear": [0, 600, 0, 720], "stops": [[0, "#203040"], [1, "#101820"]]}}]}],
+          "children": [{"symbol": "Card", "name": "card", "x": 100.3, "y": 80.6, "scale": 0.3},
+                       {"symbol": "Glow", "name": "glow", "x": 600, "y": 300}]},
+        "Card": {"art": [{"svg": "art/sample.svg", "box": [0, 0, 1280, 600]}]},
+        "Glow": {"art": [{"shapes": [{"ellipse": [-60, -60, 120, 120],
+                                      "fill": {"radial": [0, 0, 60], "stops": [[0, "#ffeeaa"], [1, "#ffeeaa00"]]}}]}]}
+      }})");
+    for (auto& [name, symbol] : land.symbols)
+        for (auto& layer : symbol.art)
+            if (layer.svg) layer.svg->data = svg;
+    platform::Stage stage(land);
+    stage.launch();
+    const double sx = static_cast<double>(width) / land.width,
+                 sy = static_cast<double>(height) / land.height;
+    auto check = [&](const std::string& what) {
+        list.update(stage);
+        painter.paint(damaged.s, land, list);
+        cairo_t* cr = cairo_create(full.s);
+        paint(cr, land, list, sx, sy, fullArt);
+        cairo_destroy(cr);
+        cairo_surface_flush(full.s);
+        EXPECT_EQ(differingPixels(), 0) << what;
+    };
+    check("arriving");
+    platform::Clip* card = stage.root().child("card");
+    platform::Clip* glow = stage.root().child("glow");
+    for (int k = 1; k <= 8; ++k) {
+        card->setPosition(card->x() + 37.37, card->y() + 11.11 * (k % 3));
+        glow->setPosition(glow->x() - 23.3, glow->y() + 4.7);
+        check("moving, step " + std::to_string(k));
+    }
+    card->setAlpha(0.45);
+    check("fading");
+    card->setScale(-0.3, 0.3);
+    check("flipping");
+    glow->setVisible(false);
+    check("hiding the glow");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Damage,

@@ -85,6 +85,35 @@ status=$?
 [ $status -eq 2 ] || fail "a land with a trap passes --check-content (exit $status)"
 grep -q '^trap at ("s31", "s31"): .*(walk: s1 > s31 > s30 > back)$' <<<"$out" || fail "the trap is not named: $out"
 
+# The game's land with the item that opens the lock drw2 (through the socket hole4) put inside
+# drw2: the checker says what a player ends with and what stays shut.
+cp -r "$here/../../content/land" "$work/order"
+python3 - "$work/order" <<'PY'
+import json, os, sys
+def edit(name, change):
+    path = os.path.join(sys.argv[1], name)
+    doc = json.load(open(path))
+    change(doc["symbols"])
+    json.dump(doc, open(path, "w"))
+moved = []
+def take(symbols):
+    root = symbols["Root"]
+    moved.extend(c for c in root["children"] if c.get("name") == "tobj17")
+    root["children"] = [c for c in root["children"] if c.get("name") != "tobj17"]
+def hide(symbols):
+    symbols["Lock_drw2"]["children"].append(dict(moved[0], frames=[2, 2], x=0, y=0))
+edit("root.json", take)
+edit("props.json", hide)
+PY
+out=$("$cli" --check-content --content "$work/order" 2>&1)
+status=$?
+[ $status -eq 2 ] || fail "a land with a piece behind the lock it opens passes --check-content (exit $status)"
+for line in '^order: the land cannot be finished; after all a player can do, [0-9]+ root frames are reached' \
+            '^order: tobj17 can never be taken: it lies in drw2 in s1, which stays shut$' \
+            '^order: drw2 stays shut: it needs ckk4, which is never set$'; do
+    grep -q -E "$line" <<<"$out" || fail "the order fault is not named ($line): $out"
+done
+
 # A broken land: exit 2 and one line that names the file and the problem.
 mkdir -p "$work/broken"
 printf '{"stage": {"root": "Root"}}' >"$work/broken/stage.json"
@@ -116,6 +145,30 @@ printf '{"stage": {"root": "Root", "fps": 2000000000}}' >"$work/broken/stage.jso
 printf '{"symbols": {"Root": {}}}' >"$work/broken/root.json"
 out=$(timeout 20 "$cli" --content "$work/broken" </dev/null 2>&1)
 [ $? -eq 2 ] && grep -qF "stage.json: /stage/fps: must be at most 240" <<<"$out" || fail "fps 2000000000 says: $out"
+
+# Damaged SVG art: one line naming the land's document, the art file and the problem, and exit 2,
+# for a run and for --check-content alike; nothing is said of the sound picture.
+mkdir -p "$work/art/art"
+for svg in "$here"/../content/damaged_art/*.svg; do
+    name=$(basename "$svg")
+    cp "$svg" "$work/art/art/$name"
+    printf '{"symbols": {"Root": {"art": [{"svg": "art/%s", "box": [0, 0, 100, 50]}]}}}' "$name" >"$work/art/root.json"
+    for mode in --check-content run; do
+        args=(--content "$work/art")
+        [ $mode = run ] || args+=("$mode")
+        out=$(timeout 20 "$cli" "${args[@]}" </dev/null 2>&1)
+        status=$?
+        if [ "$name" = sound.svg ]; then
+            # A land this small fails the game's own checks, but not for its art.
+            ! grep -q svg <<<"$out" || fail "the sound picture ($mode) exits $status and says: $out"
+        else
+            [ $status -eq 2 ] && [ "$(wc -l <<<"$out")" -eq 1 ] &&
+                grep -qF "root.json: /symbols/Root/art/0/svg: art/$name: " <<<"$out" ||
+                fail "the art $name ($mode) exits $status and says: $out"
+        fi
+    done
+    rm "$work/art/art/$name"
+done
 
 # A bad command line: exit 2 with a reason.
 "$cli" --adverts maybe </dev/null >/dev/null 2>"$work/err.txt"

@@ -32,7 +32,8 @@ def shapes_at(root, frame):
 class ArtistsPictures(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.plain = make_land.build(TABLE)["root.json"]["symbols"]["Root"]
+        with tempfile.TemporaryDirectory() as bare:
+            cls.plain = make_land.build(TABLE, bare)["root.json"]["symbols"]["Root"]
         with tempfile.TemporaryDirectory() as land:
             os.makedirs(os.path.join(land, "art", "views"))
             for label in PICTURED:

@@ -9,7 +9,7 @@ import path from "node:path";
 import assert from "node:assert/strict";
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
-                ".wav": "audio/wav", ".png": "image/png", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
+                ".wav": "audio/wav", ".flac": "audio/flac", ".png": "image/png", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
                 ".css": "text/css" };
 
 // Serves `dist` as a static host would: a folder asked for without its slash is redirected to it.

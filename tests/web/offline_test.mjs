@@ -26,6 +26,30 @@ await run("the game reloads offline and continues, and a new build replaces the 
   await gameReady(page);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
   assert.deepEqual(await caches(page), [cacheName(dist)]);
+
+  // Installable: the manifest the page names, its icons at their sizes, the land's colours.
+  const installable = await page.evaluate(async () => {
+    const href = document.querySelector('link[rel="manifest"]').href;
+    const manifest = await (await fetch(href)).json();
+    const sizes = [];
+    for (const icon of manifest.icons) {
+      const img = new Image();
+      img.src = new URL(icon.src, href).href;
+      await img.decode();
+      sizes.push(`${icon.purpose} ${img.naturalWidth}x${img.naturalHeight} ${icon.sizes}`);
+    }
+    const touch = new Image();
+    touch.src = document.querySelector('link[rel="apple-touch-icon"]').href;
+    await touch.decode();
+    return { manifest, sizes, touch: touch.naturalWidth, land: getComputedStyle(document.body).backgroundColor };
+  });
+  const m = installable.manifest;
+  assert.deepEqual([m.name, m.short_name, m.display, m.orientation], ["Wrenholt", "Wrenholt", "fullscreen", "landscape"]);
+  assert.deepEqual(installable.sizes, ["any 192x192 192x192", "any 512x512 512x512", "maskable 512x512 512x512"]);
+  assert.equal(installable.touch, 180);
+  const rgb = hex => `rgb(${[1, 3, 5].map(i => parseInt(hex.slice(i, i + 2), 16)).join(", ")})`;
+  assert.equal(rgb(m.background_color), installable.land, "the manifest's colours are the land's");
+  assert.equal(m.theme_color, m.background_color);
   assert.equal(persistCalls, 0, "nothing to keep before the first save");
 
   await tap(page, "start_btn");

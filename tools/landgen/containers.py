@@ -1,6 +1,7 @@
 """Hotspot buttons and the containers: dial locks, the grid, holders, sockets, kit switches and the
 reveal clips inside them, each with what it holds on its open frame."""
 import math
+import os
 
 from . import world
 from .items import SET_COLORS, piece_shapes, set_of
@@ -129,6 +130,36 @@ def add_grid(symbols, rules):
                           for i in range(grid["tiles"])] + [content_placement(world.GRID_CONTENT, frames=[2, 2])])
 
 
+LAND = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "land"))
+
+
+def place_ring_radius(n):
+    """Where a holder's n places sit round its middle (its picture leaves a groove there)."""
+    return 64 + n * 4
+
+
+HOLDER_RIM = 30  # from the ring of places to the holder's edge
+
+
+def picture(name, frames, box):
+    """The artists' picture content/land/art/props/<name>.svg as an art layer (on every frame
+    without `frames`), when there is one."""
+    path = f"art/props/{name}.svg"
+    if not os.path.isfile(os.path.join(LAND, path)):
+        return None
+    return {"frames": frames, "svg": path, "box": box} if frames else {"svg": path, "box": box}
+
+
+def picture_or(placeholder, hit, name, box, frames=None):
+    """The picture of a container's body, over an invisible shape of the placeholder's outline that
+    pointers hit as they hit the placeholder (a picture takes no pointer); else the placeholder."""
+    pic = picture(name, frames, box)
+    return [layer([hit], frames=frames), pic] if pic else [placeholder]
+
+
+HIT = "#00000001"
+
+
 def add_holders(symbols, rules):
     for k in rules.sets:
         c = SET_COLORS[k - 1]
@@ -137,15 +168,17 @@ def add_holders(symbols, rules):
                                                 layer(piece_shapes(k, 0.6), frames=[2, 2])])
     for name, h in rules.holders.items():
         n, k, open_frame = len(h["places"]), h["set"], h["openFrame"]
-        radius = 64 + n * 4
+        radius = place_ring_radius(n)
         places = []
         for i, place_name in enumerate(h["places"]):
             a = -math.pi / 2 + 2 * math.pi * i / n
             places.append(place(f"Place{k}", place_name, radius * math.cos(a), radius * math.sin(a)))
         c = SET_COLORS[k - 1]
-        art = [layer([circle(0, 0, radius + 30, fill=rgrad(0, 0, radius + 30, "#2c3350", "#14161f"), stroke=c, width=4)]),
-               layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)], frames=[1, max(1, open_frame - 1)]),
-               layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
+        edge = radius + HOLDER_RIM
+        body = picture_or(layer([circle(0, 0, edge, fill=rgrad(0, 0, edge, "#2c3350", "#14161f"), stroke=c, width=4)]),
+                          circle(0, 0, edge, fill=HIT), f"Holder_{name}", [-edge, -edge, 2 * edge, 2 * edge])
+        art = body + [layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)], frames=[1, max(1, open_frame - 1)]),
+                      layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
         symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
                     children=places + [content_placement(world.HOLDER_CONTENT[name], frames=[open_frame, open_frame])])
 
@@ -154,10 +187,11 @@ def add_sockets(symbols, rules):
     for name, socket in rules.sockets.items():
         filled = socket["openFrame"]
         inside = world.SOCKET_CONTENT[name]
-        art = [layer([ellipse(-56, -40, 112, 80, fill="ink", stroke="bone", width=4),
-                      ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350"))]),
-               layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
-               layer([ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))], frames=[filled, filled])]
+        body = picture_or(layer([ellipse(-56, -40, 112, 80, fill="ink", stroke="bone", width=4),
+                                 ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350"))]),
+                          ellipse(-56, -40, 112, 80, fill=HIT), "Socket", [-56, -40, 112, 80])
+        art = body + [layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
+                      layer([ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))], frames=[filled, filled])]
         children = [content_placement(inside, frames=[filled, filled])] if inside else []
         symbols.add(f"Socket_{name}", frames=filled, cls="HoleClip", art=art, children=children)
 
@@ -169,6 +203,10 @@ def add_kits(symbols):
                layer([rect(-50, -40, 100, 80, fill="#2c3350", stroke="bone", width=3, r=8),
                       rect(-42, -32, 84, 64, fill=rgrad(0, 0, 42, "#ffe9a8", "#2c3350"), r=6),
                       rect(-8, 0, 16, 40, fill="rust", r=4)], frames=[2, 2])]
+        box = [-50, -40, 100, 80]
+        shut, opened = picture("Kit_shut", [1, 1], box), picture("Kit_open", [2, 2], box)
+        if shut and opened:
+            art = [layer([rect(-50, -40, 100, 80, fill=HIT, r=8)]), shut, opened]
         symbols.add(f"Kit_{name}", frames=2, cls="KitClip", art=art, children=[content_placement(inside, frames=[2, 2])])
 
 

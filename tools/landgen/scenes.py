@@ -61,7 +61,7 @@ def add_screens(root):
                    text("Tap things to pick them up; they fly into the bar below.", 640, 275, 26, "paper", "center"),
                    text("Drag them from the bar onto the places where they belong.", 640, 320, 26, "paper", "center"),
                    text("Work the locks and puzzles, and open the last door.", 640, 365, 26, "paper", "center")])
-    root.backdrop(85, "fin", STAGE_BOX, [rect(0, 0, W, H, fill=rgrad(640, 300, 700, "#fff6c8", "#e8b84a"))],
+    root.backdrop(85, "fin", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 300, 700, "#fff6c8", "#e8b84a"))],
                   [text("You are out.", 640, 340, 64, "ink", "center", True)])
     root.backdrop(86, "gameover", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 260, 700, "#2c3350", "#0b0c12"))],
                   [text("Well escaped", 640, 170, 60, "gold", "center", True),

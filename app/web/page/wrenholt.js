@@ -153,7 +153,7 @@
     image.src = "land/" + file;
     artPending++;
     image.decode()
-      .then(() => { art.image = image; dirty = true; })
+      .then(() => { art.image = image; dirty = true; wake(); })
       .catch(() => { art.failed = true; console.error("Wrenholt: cannot draw land/" + file); })
       .finally(() => { artPending--; });
     return art;
@@ -257,6 +257,7 @@
     call("wh_pointer", null, ["number", "number", "number"], [kind, x, y]);
     if (kind === 1) canvas.style.cursor = call("wh_hand_cursor", "number", ["number", "number"], [x, y]) ? "pointer" : "default";
     lastInput = performance.now();
+    wake();
   };
   canvas.addEventListener("pointerdown", pointer(0), { passive: false });
   canvas.addEventListener("pointermove", pointer(1), { passive: false });
@@ -267,8 +268,9 @@
     const code = e.key.length === 1 ? e.key.toUpperCase().charCodeAt(0) : e.keyCode;
     call("wh_key", null, ["number"], [code]);
     lastInput = performance.now();
+    wake();
   });
-  window.addEventListener("resize", () => { dirty = true; });
+  window.addEventListener("resize", () => { dirty = true; wake(); });
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden") {
       call("wh_notice", null, ["number"], [1]);
@@ -276,15 +278,39 @@
     } else {
       call("wh_notice", null, ["number"], [2]);
       last = performance.now();
+      wake();
     }
   });
   window.addEventListener("pagehide", flushSave);
 
   const ART_WAIT_MS = 250;
   let last = performance.now(), lastFlush = last, idleSent = false, listSince = last;
+  // The loop runs a frame only when there is something to do: input, a paint that waits, or the
+  // game's next due time (every display frame while something moves, else its next timer).
+  const FRAME_MS = 50;
+  let frameAsked = false, wakeTimer = 0;
+  function wake() {
+    if (frameAsked) return;
+    frameAsked = true;
+    clearTimeout(wakeTimer);
+    requestAnimationFrame(frame);
+  }
+  function sleep(now) {
+    if (dirty) { wake(); return; } // a paint still waits for its pictures or a resize
+    let wait = call("wh_next_wake", "number", [], []);
+    if (wait < 0) wait = Infinity;
+    const idle = call("wh_idle_seconds", "number", [], []);
+    if (idle > 0 && !idleSent) wait = Math.min(wait, lastInput + idle * 1000 - now);
+    wait = Math.min(wait, 1000); // at least once a second, for the save's flush
+    if (wait < FRAME_MS) wake();
+    else wakeTimer = setTimeout(wake, wait);
+  }
+
   function frame(now) {
+    frameAsked = false;
     if (document.visibilityState === "visible") {
-      call("wh_advance", null, ["number"], [Math.max(0, Math.min(now - last, 1000))]);
+      // The time slept passes here, all of it, so the game keeps the real clock.
+      call("wh_advance", null, ["number"], [Math.max(0, Math.min(now - last, 2000))]);
       const idle = call("wh_idle_seconds", "number", [], []);
       if (idle > 0 && !idleSent && now - lastInput >= idle * 1000) { call("wh_notice", null, ["number"], [0]); idleSent = true; }
       if (now - lastInput < 1000) idleSent = false;
@@ -295,9 +321,9 @@
     if (list) { items = JSON.parse(list); dirty = true; listSince = now; fetchArtNear(); }
     // A new view waits a moment for its pictures rather than showing without them.
     if (dirty && (!artArriving(items) || now - listSince > ART_WAIT_MS)) paint();
-    requestAnimationFrame(frame);
+    sleep(now);
   }
-  requestAnimationFrame(frame);
+  wake();
 
   // For tests and bug reports: what the game shows, by the names the rules use.
   window.wrenholt = {
