@@ -62,7 +62,7 @@ class Land:
     def title(self, frame):
         for layer in self.root["art"]:
             if layer.get("frames") == [frame, frame]:
-                for shape in layer.get("shapes", []):
+                for shape in layer.get("shapes", []):  # a picture layer (svg) has no shapes
                     if "text" in shape and shape.get("bold"):
                         return shape["text"]
         return self.label_of.get(frame, f"frame {frame}")

@@ -75,10 +75,12 @@ inline constexpr std::array<TileSwapBoard, 8> kTileSwapBoards{{
      0xFF0000,
      9},
 }};
-static_assert(std::ranges::all_of(kTileSwapBoards, [](const TileSwapBoard& b) {
-    return b.initial.size() == b.solved.size() && b.solvedFlag() > shell::kFirstBoardFlag &&
-           b.solvedFlag() <= shell::kFirstBoardFlag + shell::kBoards;
-}));
+static_assert(std::all_of(kTileSwapBoards.begin(), kTileSwapBoards.end(),
+                          [](const TileSwapBoard& b) {
+                              return b.initial.size() == b.solved.size() &&
+                                     b.solvedFlag() > shell::kFirstBoardFlag &&
+                                     b.solvedFlag() <= shell::kFirstBoardFlag + shell::kBoards;
+                          }));
 
 bool areNeighbours(const TileSwapBoard& board, int a, int b);
 

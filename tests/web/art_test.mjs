@@ -46,8 +46,10 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
 const browser = await chromium.launch({ executablePath, headless: true, args: ["--disable-gpu", "--disable-dev-shm-usage"] });
 try {
-  // One canvas pixel for one stage pixel, as Cairo painted it.
-  const page = await browser.newPage({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  // One canvas pixel for one stage pixel, as Cairo painted it. No service worker: it would fetch
+  // every file of the build, the game's own art among them, and this test counts the page's fetches.
+  const page = await browser.newPage({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1,
+                                       serviceWorkers: "block" });
   const errors = [];
   page.on("pageerror", e => errors.push(e.message));
   await page.goto(base);

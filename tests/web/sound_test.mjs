@@ -17,9 +17,14 @@ const spy = () => {
   };
 };
 
-// The length of a WAV file's sound, from its header.
-function wavSeconds(file) {
+// The length of a WAV or FLAC file's sound, from its header.
+function soundSeconds(file) {
   const b = readFileSync(file);
+  if (b.toString("ascii", 0, 4) === "fLaC") {
+    // STREAMINFO, the first metadata block: 20 bits of sample rate, then channels, bits, 36 bits of samples.
+    const rate = (b[18] << 12) | (b[19] << 4) | (b[20] >> 4);
+    return ((b[21] & 0x0f) * 2 ** 32 + b.readUInt32BE(22)) / rate;
+  }
   let rate = 0, blockAlign = 0;
   for (let at = 12; at + 8 <= b.length;) {
     const id = b.toString("ascii", at, at + 4), size = b.readUInt32LE(at + 4);
@@ -36,8 +41,8 @@ const isSound = (s, seconds) => Math.abs(s.seconds - seconds) < 0.01;
 await run("the first button sound plays, the loop starts after Continue, late files start the loop and drop stale clicks",
           async ({ site, browser, failures, dist }) => {
   const land = JSON.parse(readFileSync(path.join(dist, "land/stage.json"))).sounds;
-  const btn = wavSeconds(path.join(dist, "land", land.btn));
-  const loop = wavSeconds(path.join(dist, "land", land.bgSnd));
+  const btn = soundSeconds(path.join(dist, "land", land.btn));
+  const loop = soundSeconds(path.join(dist, "land", land.bgSnd));
   assert.ok(Math.abs(btn - loop) > 0.05, "the test tells the two sounds apart by their length");
 
   const context = await browser.newContext(phone);
@@ -66,10 +71,12 @@ await run("the first button sound plays, the loop starts after Continue, late fi
   // The sound files take a second and a half to arrive, long after the presses that asked for them.
   const slow = await browser.newContext(phone);
   await slow.addInitScript(spy);
-  await slow.route("**/*.wav", async route => {
-    const response = await route.fetch();
-    await new Promise(r => setTimeout(r, 1500));
-    await route.fulfill({ response });
+  await slow.route(/\.(wav|flac)$/, async route => {
+    try {
+      const response = await route.fetch();
+      await new Promise(r => setTimeout(r, 1500));
+      await route.fulfill({ response });
+    } catch { /* the test ended while a file was held back (the offline cache fetches them all) */ }
   });
   const late = await openPage(slow, failures);
   await late.goto(site.url);
