@@ -79,7 +79,9 @@ static_assert(std::all_of(kTileSwapBoards.begin(), kTileSwapBoards.end(),
                           [](const TileSwapBoard& b) {
                               return b.initial.size() == b.solved.size() &&
                                      b.solvedFlag() > shell::kFirstBoardFlag &&
-                                     b.solvedFlag() <= shell::kFirstBoardFlag + shell::kBoards;
+                                     b.solvedFlag() <= shell::kFirstBoardFlag + shell::kBoards &&
+                                     std::find(shell::kTileBoards.begin(), shell::kTileBoards.end(),
+                                               b.n) != shell::kTileBoards.end();
                           }));
 
 bool areNeighbours(const TileSwapBoard& board, int a, int b);
