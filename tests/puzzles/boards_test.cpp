@@ -108,7 +108,8 @@ TEST_F(Boards, APickedTileGlowsInItsBoardsColour) {
     ASSERT_TRUE(g.walk({"s2", "s27"}));
     press("puz1.b2");
     expectGlow("puz1.b2", 0xFF0000);
-    ASSERT_TRUE(g.walk({"bck_btn", "s4", "s8", "s11", "s15", "s19", "s22", "s25", "s24"}));
+    // In its scene a board stands small, under the hotspot to its close-up, where it is worked.
+    ASSERT_TRUE(g.walk({"bck_btn", "s4", "s8", "s11", "s15", "s19", "s22", "s25", "s24", "s69"}));
     press("puz8.b1");  // a piece next to the gap by a one-tile hop
     expectGlow("puz8.b1", 0xFFFFFF);
 }
