@@ -22,7 +22,9 @@ endforeach()
 list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/web_main.cpp")
 
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/*.cpp")
+set(WEB_SOURCES
+    ${CMAKE_SOURCE_DIR}/app/web/draw_list_json.cpp
+    ${CMAKE_SOURCE_DIR}/app/web/web_main.cpp)
 add_executable(wrenholt-core ${WEB_SOURCES} ${DRAW_LIST_SOURCES})
 target_include_directories(wrenholt-core PRIVATE app/web)
 target_link_libraries(wrenholt-core PRIVATE wrenholt_core)
