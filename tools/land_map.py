@@ -157,7 +157,7 @@ with open(os.path.join(DOCS, "land-map.svg"), "w") as f:
 rows = []
 for f in range(1, root["frames"] + 1):
     direct, hidden, held = frame_contents(f)
-    leads = ", ".join(sorted(direct, key=lambda s: int(s[1:]))) or "-"
+    leads = ", ".join(sorted(set(direct), key=lambda s: int(s[1:]))) or "-"
     if hidden:
         leads += " (inside: " + ", ".join(f"{h} in {via}" for h, via in hidden) + ")"
     shown = ", ".join(n for n in held if not HOTSPOT.match(n)) or "-"

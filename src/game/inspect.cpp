@@ -15,8 +15,7 @@ using platform::Clip;
 json number(double d) {
     // Stage arithmetic leaves float noise (302.46900000000005); a ten-thousandth is plenty.
     if (std::isfinite(d)) d = std::round(d * 1e4) / 1e4;
-    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
-        return static_cast<long long>(d);
+    if (auto whole = platform::wholeNumber(d)) return *whole;
     return d;
 }
 

@@ -52,7 +52,7 @@ void addLocks(Rules& r) {
                            flag("chk", l.n),
                            l.workedFrame});
     }
-    r.grid = {"bwa1",
+    r.grid = {shell::kGridInstance,
               {shell::kGridSolution.begin(), shell::kGridSolution.end()},
               flag("chk", shell::kGridSolvedFlag),
               shell::kGridFrame};

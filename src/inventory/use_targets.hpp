@@ -2,6 +2,7 @@
 // and four sockets that take one single item each, every one in its own scene.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "shell/game_state.hpp"
@@ -52,6 +53,11 @@ inline constexpr std::array<HolderUse, 13> kHolders{{
     {"s23", 11, "chin", 'l', shell::holderList("arrL"), 12, 2},
     {"s7", 13, "kaj", 'n', shell::holderList("arrN"), 14, 2},
 }};
+
+// A holder opens when every place is filled, so it has one place for each piece of its set.
+static_assert(std::all_of(kHolders.begin(), kHolders.end(), [](const HolderUse& h) {
+    return h.set >= 1 && h.set <= shell::kSetsInPlay && h.places() == shell::kPiecesInSet[h.set];
+}));
 
 inline constexpr std::array<SocketUse, 4> kSockets{{
     {"s4", 16, "hole1", 1},

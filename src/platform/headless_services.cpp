@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/value.hpp"
+
 namespace wrenholt::platform {
 
 std::string formatNumber(double d) {
-    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
-        return std::to_string(static_cast<long long>(d));
+    if (auto whole = wholeNumber(d)) return std::to_string(*whole);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.15g", d);
     return buf;

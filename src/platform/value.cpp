@@ -56,6 +56,12 @@ bool toFlag(const Value& v) {
     return false;
 }
 
+std::optional<long long> wholeNumber(double d) {
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+        return static_cast<long long>(d);
+    return std::nullopt;
+}
+
 std::string toText(const Value& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -20,5 +21,9 @@ std::int32_t toInt(const Value& v);
 double toReal(const Value& v);
 bool toFlag(const Value& v);
 std::string toText(const Value& v);
+
+// A number with no fraction, within the range a double holds exactly, as a whole number: printed
+// and reported without a decimal point.
+std::optional<long long> wholeNumber(double d);
 
 }  // namespace wrenholt::platform

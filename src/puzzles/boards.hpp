@@ -20,7 +20,8 @@ namespace wrenholt::puzzles {
 
 struct TileSwapBoard {
     const char* instance;
-    int n;  // TileArrN and FFFnkN
+    int n;            // TileArrN and FFFnkN
+    int workedFrame;  // the root frame where its tiles are pressed
     enum class Neighbours { All, Wheel, RowWithJumps, Grid3x3 } neighbours;
     platform::FixedList<int, 16> initial, solved;  // faces of tiles 1..T; face 1 is an empty cell
     unsigned glowColor;
@@ -32,22 +33,25 @@ using Neighbours = TileSwapBoard::Neighbours;
 inline constexpr std::array<TileSwapBoard, 8> kTileSwapBoards{{
     {"puz1",
      1,
+     31,
      Neighbours::All,
      {1, 2, 2, 2, 1, 1, 2, 2, 1, 1, 1},
      {2, 1, 1, 2, 1, 1, 2, 1, 2, 1, 2},
      0xFF0000,
      2},
-    {"puz2", 2, Neighbours::All, {4, 4, 2, 2, 3, 3, 1}, {2, 2, 3, 3, 4, 4, 1}, 0xFF0000, 0},
+    {"puz2", 2, 39, Neighbours::All, {4, 4, 2, 2, 3, 3, 1}, {2, 2, 3, 3, 4, 4, 1}, 0xFF0000, 0},
     {"puz3",
      3,
+     45,
      Neighbours::All,
      {6, 1, 1, 2, 1, 1, 3, 5, 1, 1, 4, 1, 1},
      {1, 4, 1, 6, 1, 1, 3, 1, 1, 5, 1, 2, 1},
      0xFF0000,
      4},
-    {"puz4", 4, Neighbours::Wheel, {5, 1, 3, 2, 1, 4, 1}, {3, 1, 2, 5, 1, 4, 1}, 0xFF0000, 0},
+    {"puz4", 4, 49, Neighbours::Wheel, {5, 1, 3, 2, 1, 4, 1}, {3, 1, 2, 5, 1, 4, 1}, 0xFF0000, 0},
     {"puz6",
      6,
+     72,
      Neighbours::All,
      {1, 2, 1, 2, 1, 2, 2, 2, 2, 1, 1, 1},
      {1, 2, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1},
@@ -55,29 +59,36 @@ inline constexpr std::array<TileSwapBoard, 8> kTileSwapBoards{{
      0},
     {"puz7",
      7,
+     63,
      Neighbours::All,
      {1, 5, 4, 4, 2, 2, 1, 3, 1, 2, 3, 3, 4, 1, 5, 5},
      {1, 4, 3, 3, 4, 4, 1, 3, 5, 1, 2, 2, 5, 5, 2, 1},
      0xFF0000,
      0},
-    {"puz8", 9, Neighbours::RowWithJumps, {3, 3, 1, 2, 2}, {2, 2, 1, 3, 3}, 0xFFFFFF, 0},
+    {"puz8", 9, 73, Neighbours::RowWithJumps, {3, 3, 1, 2, 2}, {2, 2, 1, 3, 3}, 0xFFFFFF, 0},
     {"puz10",
      8,
+     68,
      Neighbours::Grid3x3,
      {1, 7, 8, 2, 1, 6, 3, 5, 4},
      {4, 1, 8, 6, 2, 5, 3, 1, 7},
      0xFF0000,
      9},
 }};
-static_assert(std::ranges::all_of(kTileSwapBoards, [](const TileSwapBoard& b) {
-    return b.initial.size() == b.solved.size() && b.solvedFlag() > shell::kFirstBoardFlag &&
-           b.solvedFlag() <= shell::kFirstBoardFlag + shell::kBoards;
-}));
+static_assert(std::all_of(kTileSwapBoards.begin(), kTileSwapBoards.end(),
+                          [](const TileSwapBoard& b) {
+                              return b.initial.size() == b.solved.size() &&
+                                     b.solvedFlag() > shell::kFirstBoardFlag &&
+                                     b.solvedFlag() <= shell::kFirstBoardFlag + shell::kBoards &&
+                                     std::find(shell::kTileBoards.begin(), shell::kTileBoards.end(),
+                                               b.n) != shell::kTileBoards.end();
+                          }));
 
 bool areNeighbours(const TileSwapBoard& board, int a, int b);
 
 struct DotPathBoard {
     const char* instance;
+    int workedFrame;  // the root frame where its dots are pressed
     int dots;
     std::array<std::array<int, 2>, 29>
         segmentDots;             // segment hN joins these two dots; row 0 unused
@@ -87,6 +98,7 @@ struct DotPathBoard {
 };
 inline constexpr DotPathBoard kDotPathBoard{
     "puz9",
+    23,
     14,
     {{{0, 0},  {1, 2},  {2, 3},  {1, 4},  {1, 5},   {2, 5},   {2, 6},   {3, 6},   {3, 7},  {4, 5},
       {5, 6},  {6, 7},  {4, 8},  {5, 8},  {5, 9},   {6, 9},   {6, 10},  {7, 10},  {8, 9},  {9, 10},
@@ -96,11 +108,12 @@ inline constexpr DotPathBoard kDotPathBoard{
 
 struct ButtonSequenceBoard {
     const char* instance;
+    int workedFrame;           // the root frame where its buttons are tapped
     std::array<int, 4> order;  // the buttons wN in the order they must be tapped
     int clueFlag;
     constexpr int solvedFlag() const { return shell::boardSolvedFlag(instance); }  // chk
 };
-inline constexpr ButtonSequenceBoard kButtonSequenceBoard{"puz5", {1, 2, 3, 4}, 6};
+inline constexpr ButtonSequenceBoard kButtonSequenceBoard{"puz5", 16, {1, 2, 3, 4}, 6};
 
 class Boards {
   public:

@@ -73,7 +73,7 @@ bool gridSolved(Clip& grid) {
 
 void sonali1(shell::GameRoot& root, const platform::Event& e) {
     auto& s = root.state();
-    Clip* grid = root.find("bwa1");
+    Clip* grid = root.find(shell::kGridInstance);
     if (s.chk[shell::kGridSolvedFlag] || !e.currentTarget || !grid) return;
     Clip& tile = *e.currentTarget;
     tile.setGlow(s.glow1);
@@ -137,7 +137,7 @@ void bindLock(shell::GameRoot& root, const DialLock& lock) {
 }
 
 void bindGrid(shell::GameRoot& root) {
-    Clip* grid = root.find("bwa1");
+    Clip* grid = root.find(shell::kGridInstance);
     if (!grid) return;
     auto& s = root.state();
     // A pick left pending when the player walked away would swap with a tile no longer lit.

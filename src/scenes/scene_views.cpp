@@ -21,7 +21,7 @@ void restoreView(shell::GameRoot& root, int frame) {
         else if (s.chk[lock.n])
             clip->gotoAndStop(2);
     }
-    if (platform::Clip* grid = root.find("bwa1")) {
+    if (platform::Clip* grid = root.find(shell::kGridInstance)) {
         if (frame == shell::kGridFrame)
             bindGrid(root);
         else if (s.chk[shell::kGridSolvedFlag])

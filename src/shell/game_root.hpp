@@ -85,6 +85,8 @@ class GameRoot {
     void listenForClicks(bool on);
     bool clickSoundWanted();
     void showMuteFrame(int frame);
+    // What every way into pause does once the overlay is up: the clock and the sounds stop.
+    void holdPlay();
     void pauseFunction();
     void muteFunction();
     void listenKey(int code);

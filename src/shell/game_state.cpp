@@ -11,10 +11,11 @@ namespace {
 const Value kNothing{};
 
 constexpr size_t kDialListsInRecord = std::tuple_size_v<decltype(GameState::arr)>;
-static_assert(std::ranges::all_of(kDialLocks,
-                                  [](const DialLock& l) {
-                                      return static_cast<size_t>(l.n) < kDialListsInRecord;
-                                  }),
+// std::all_of, not the ranges one: the web build's standard library has no ranges algorithms.
+static_assert(std::all_of(kDialLocks.begin(), kDialLocks.end(),
+                          [](const DialLock& l) {
+                              return static_cast<size_t>(l.n) < kDialListsInRecord;
+                          }),
               "a lock's dial list lies outside the record");
 
 }  // namespace

@@ -36,6 +36,7 @@ inline constexpr std::array<DialLock, 11> kDialLocks{{
 
 // The grid keeps its tiles' colours in arr3: the root frame where it is worked, its solved flag
 // (chk), the colours a new game deals and the colour each tile shows when sorted.
+inline constexpr const char* kGridInstance = "bwa1";
 inline constexpr int kGridList = 3;
 inline constexpr int kGridFrame = 51;
 inline constexpr int kGridSolvedFlag = 3;

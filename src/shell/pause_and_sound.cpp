@@ -56,16 +56,20 @@ void GameRoot::showMuteFrame(int frame) {
     if (Clip* mute = find("mute_btn")) mute->gotoAndStop(frame);
 }
 
+void GameRoot::holdPlay() {
+    stopClock();
+    stopLastEffect();
+    showMuteFrame(2);
+    stopBackgroundLoop();
+}
+
 void GameRoot::pauseFunction() {
     Clip* overlay = find("pauseBg");
     if (!overlay || !inPlay()) return;
     if (!overlay->visible()) {
         listenForClicks(false);
         overlay->setVisible(true);
-        stopClock();
-        stopLastEffect();
-        showMuteFrame(2);
-        stopBackgroundLoop();
+        holdPlay();
         // A paused game may never be resumed: the save reaches its file now.
         services_.store->flush();
         return;
@@ -113,10 +117,7 @@ void GameRoot::useridelAction(bool deactivated) {
     if (deactivated) overlay->setAlpha(0);
     overlay->setVisible(true);
     listenForClicks(false);
-    stopClock();
-    stopLastEffect();
-    showMuteFrame(2);
-    stopBackgroundLoop();
+    holdPlay();
 }
 
 void GameRoot::clearList() {

@@ -13,6 +13,7 @@
 #include "inventory/use_targets.hpp"
 #include "puzzles/boards.hpp"
 #include "scenes/dial_locks.hpp"
+#include "support/board_solver.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -115,7 +116,7 @@ class Player {
         const auto& b =
             *std::find_if(puzzles::kTileSwapBoards.begin(), puzzles::kTileSwapBoards.end(),
                           [&](const auto& x) { return name == x.instance; });
-        for (const auto& [from, to] : shortestSolution(b)) {
+        for (const auto& [from, to] : test::quickSolution(b)) {
             press(name + ".b" + std::to_string(from));
             press(name + ".b" + std::to_string(to));
             g.stage().advance(50);
@@ -197,64 +198,6 @@ class Player {
                 if (p.symbol.rfind("Reveal_", 0) != 0) inside(*land.find(p.symbol), f, seen);
             }
         }
-    }
-
-    // Where any piece may go to any empty cell: each move puts a piece where it belongs, or, when
-    // none can, parks a misplaced piece in an empty cell. The search below is too wide for that.
-    static std::vector<std::pair<int, int>> directSolution(const puzzles::TileSwapBoard& b) {
-        std::vector<int> at(b.initial.begin(), b.initial.end());
-        const std::vector<int> solved(b.solved.begin(), b.solved.end());
-        std::vector<std::pair<int, int>> moves;
-        const int n = static_cast<int>(at.size());
-        while (at != solved && moves.size() < 200) {
-            bool moved = false;
-            for (int j = 1; j <= n && !moved; ++j) {
-                if (at[j - 1] != 1 || b.solved[j - 1] == 1) continue;
-                for (int i = 1; i <= n && !moved; ++i)
-                    if (at[i - 1] == b.solved[j - 1] && b.solved[i - 1] != at[i - 1]) {
-                        std::swap(at[i - 1], at[j - 1]);
-                        moves.push_back({i, j});
-                        moved = true;
-                    }
-            }
-            for (int i = 1; i <= n && !moved; ++i) {
-                if (at[i - 1] == 1 || at[i - 1] == b.solved[i - 1]) continue;
-                for (int j = 1; j <= n && !moved; ++j)
-                    if (at[j - 1] == 1 && j != i) {
-                        std::swap(at[i - 1], at[j - 1]);
-                        moves.push_back({i, j});
-                        moved = true;
-                    }
-            }
-            if (!moved) break;
-        }
-        return moves;
-    }
-
-    static std::vector<std::pair<int, int>> shortestSolution(const puzzles::TileSwapBoard& b) {
-        if (b.neighbours == puzzles::TileSwapBoard::Neighbours::All) return directSolution(b);
-        using Layout = std::vector<int>;
-        const Layout initial(b.initial.begin(), b.initial.end()),
-            solved(b.solved.begin(), b.solved.end());
-        std::map<Layout, std::pair<Layout, std::pair<int, int>>> came{{initial, {{}, {0, 0}}}};
-        std::deque<Layout> todo{initial};
-        while (!todo.empty() && !came.count(solved)) {
-            Layout at = todo.front();
-            todo.pop_front();
-            for (int i = 1; i <= static_cast<int>(at.size()); ++i)
-                for (int j = 1; j <= static_cast<int>(at.size()); ++j) {
-                    if (at[i - 1] == 1 || at[j - 1] != 1 || !puzzles::areNeighbours(b, i, j))
-                        continue;
-                    Layout next = at;
-                    std::swap(next[i - 1], next[j - 1]);
-                    if (came.emplace(next, std::pair{at, std::pair{i, j}}).second)
-                        todo.push_back(next);
-                }
-        }
-        std::vector<std::pair<int, int>> moves;
-        for (Layout at = solved; at != initial; at = came.at(at).first)
-            moves.insert(moves.begin(), came.at(at).second);
-        return moves;
     }
 
     std::map<int, std::vector<std::pair<std::string, int>>> ways_;

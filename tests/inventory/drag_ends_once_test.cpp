@@ -200,9 +200,7 @@ void dragOnce(const std::map<std::string, Value>& base, const Held& held, const 
     EXPECT_EQ(g.store.get("tNo2"), Value(g.state().tNo[2])) << "the store keeps the same count";
 
     PlayingGame next;  // and a continue finds the same
-    next.store.replaceAll(g.store.all());
-    next.stage().advance(100);
-    ASSERT_TRUE(next.tap("dead"));
+    ASSERT_TRUE(next.continueFrom(g));
     next.stage().advance(1000);
     EXPECT_EQ(test::ownershipFaults(next.game), std::vector<std::string>{});
     EXPECT_EQ(next.state().tNo[2], g.state().tNo[2]);

@@ -217,9 +217,7 @@ TEST_F(Drag, ASaveDuringADragLosesNothingAtTheNextLaunch) {
     g.stage().advance(1000);  // a tick saves while the copy is out and the slot empty
     ASSERT_EQ(g.store.get("Invcount1"), Value(1));
     PlayingGame next;
-    next.store.replaceAll(g.store.all());
-    next.stage().advance(100);
-    next.tap("dead");
+    ASSERT_TRUE(next.continueFrom(g));
     EXPECT_EQ(next.state().tNo[2], 1);
     EXPECT_EQ(next.find("panel_mc.obj1")->currentFrame(), 3);
 }

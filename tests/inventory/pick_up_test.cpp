@@ -15,16 +15,12 @@ struct PickUp : ::testing::Test {
     PlayingGame g;
     PickUp() { g.startNewGame(); }
 
-    void walk(std::initializer_list<const char*> hotspots) {
-        for (const char* h : hotspots)
-            ASSERT_TRUE(g.tap(h)) << h;
-    }
     platform::Clip* slot(int n) { return g.find("panel_mc")->child("obj" + std::to_string(n)); }
     double panelX() { return g.find("panel_mc")->x(); }
 };
 
 TEST_F(PickUp, ASingleItemFliesToTheLowestFreeSlotBehindTheBlocker) {
-    walk({"s3", "s6"});
+    ASSERT_TRUE(g.walk({"s3", "s6"}));
     ASSERT_TRUE(g.tap("tobj16"));
     EXPECT_NE(g.events.str().find("sound play clicktake 3 0\n"), std::string::npos);
     EXPECT_FALSE(g.find("tobj16")->visible());
@@ -64,7 +60,7 @@ TEST_F(PickUp, PiecesOfASetShareOneSlotThatCountsThem) {
     EXPECT_FALSE(slot(1)->child("pon_txt1")->visible()) << "one piece shows the bare icon";
     EXPECT_EQ(g.store.get("tNo1"), Value(1)) << "a set's landing saves the game";
 
-    walk({"s2", "s5"});
+    ASSERT_TRUE(g.walk({"s2", "s5"}));
     ASSERT_TRUE(g.tap("Gobj22"));
     g.stage().advance(500);
     EXPECT_EQ(slot(1)->currentFrame(), 2);
@@ -83,7 +79,7 @@ TEST_F(PickUp, ThePanelShowsTheLandingPageBeforeTheFlight) {
     for (int n = 1; n <= 9; ++n)
         g.state().isetArr.set(n, 19);
     g.game.inventory().checkCount();
-    walk({"s2", "s4"});
+    ASSERT_TRUE(g.walk({"s2", "s4"}));
     ASSERT_TRUE(g.tap("tobj17"));
     g.stage().advance(500);
     EXPECT_EQ(panelX(), -334.4);
@@ -91,7 +87,7 @@ TEST_F(PickUp, ThePanelShowsTheLandingPageBeforeTheFlight) {
     EXPECT_TRUE(g.state().chk[49]);
     // Slot 4 emptied: the next new kind brings page 1 back and lands there.
     g.state().isetArr.set(4, 1);
-    walk({"s2", "s1", "s3", "s6"});
+    ASSERT_TRUE(g.walk({"s2", "s1", "s3", "s6"}));
     ASSERT_TRUE(g.tap("Gobj33"));
     g.stage().advance(500);
     EXPECT_EQ(panelX(), 403.1);
@@ -105,7 +101,7 @@ TEST_F(PickUp, ALaterPieceShowsItsSetsPageFirst) {
     g.game.inventory().showPage(3);
     g.stage().advance(20);
     ASSERT_EQ(panelX(), -1066.3);
-    walk({"s2", "s5"});
+    ASSERT_TRUE(g.walk({"s2", "s5"}));
     ASSERT_TRUE(g.tap("Gobj22"));
     g.stage().advance(500);
     EXPECT_EQ(panelX(), 403.1);
@@ -113,16 +109,16 @@ TEST_F(PickUp, ALaterPieceShowsItsSetsPageFirst) {
 }
 
 TEST_F(PickUp, ComingBackToTheSceneShowsTheSpotEmpty) {
-    walk({"s2"});
+    ASSERT_TRUE(g.walk({"s2"}));
     ASSERT_TRUE(g.tap("Gobj43"));
     g.stage().advance(500);
-    walk({"s1", "s2"});
+    ASSERT_TRUE(g.walk({"s1", "s2"}));
     ASSERT_NE(g.find("Gobj43"), nullptr);
     EXPECT_FALSE(g.find("Gobj43")->visible());
 }
 
 TEST_F(PickUp, ASaveDuringTheFlightLosesNothingAtTheNextLaunch) {
-    walk({"s3", "s6"});
+    ASSERT_TRUE(g.walk({"s3", "s6"}));
     g.stage().advance(700);
     ASSERT_TRUE(g.tap("tobj16"));
     g.stage().advance(350);  // the tick at 1000 saves while the copy flies
@@ -130,9 +126,7 @@ TEST_F(PickUp, ASaveDuringTheFlightLosesNothingAtTheNextLaunch) {
     ASSERT_EQ(g.store.get("IOArr16"), Value(1));
 
     PlayingGame next;
-    next.store.replaceAll(g.store.all());
-    next.stage().advance(100);
-    next.tap("dead");
+    ASSERT_TRUE(next.continueFrom(g));
     EXPECT_EQ(next.scene(), "s6");
     EXPECT_EQ(next.state().isetArr.intAt(1), 17);
     EXPECT_EQ(next.find("panel_mc")->child("obj1")->currentFrame(), 17);
@@ -145,9 +139,7 @@ TEST_F(PickUp, AFirstPieceSavedInFlightKeepsItsSlotAtTheNextLaunch) {
     g.stage().advance(350);
     ASSERT_EQ(g.store.get("Invcount1"), Value(1)) << "the slot is not yet written";
     PlayingGame next;
-    next.store.replaceAll(g.store.all());
-    next.stage().advance(100);
-    next.tap("dead");
+    ASSERT_TRUE(next.continueFrom(g));
     EXPECT_EQ(next.state().isetArr.intAt(1), 2);
     EXPECT_EQ(next.find("panel_mc")->child("obj1")->currentFrame(), 2);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 
+#include "support/board_solver.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -17,37 +18,7 @@ using platform::Clip;
 using puzzles::TileSwapBoard;
 using test::PlayingGame;
 
-struct Move {
-    int from, to;
-};
-
-// The fewest moves from the initial to the solved layout, by breadth-first search.
-std::vector<Move> solve(const TileSwapBoard& b) {
-    using Layout = std::vector<int>;
-    std::map<Layout, std::pair<Layout, Move>> came;
-    const Layout initial(b.initial.begin(), b.initial.end()),
-        solved(b.solved.begin(), b.solved.end());
-    std::deque<Layout> todo{initial};
-    came[initial] = {{}, {0, 0}};
-    while (!todo.empty()) {
-        Layout at = todo.front();
-        todo.pop_front();
-        if (at == solved) break;
-        for (int i = 1; i <= static_cast<int>(at.size()); ++i) {
-            if (at[i - 1] == 1) continue;
-            for (int j = 1; j <= static_cast<int>(at.size()); ++j) {
-                if (at[j - 1] != 1 || !puzzles::areNeighbours(b, i, j)) continue;
-                Layout next = at;
-                std::swap(next[i - 1], next[j - 1]);
-                if (came.emplace(next, std::pair{at, Move{i, j}}).second) todo.push_back(next);
-            }
-        }
-    }
-    std::vector<Move> moves;
-    for (Layout at = solved; at != initial; at = came.at(at).first)
-        moves.insert(moves.begin(), came.at(at).second);
-    return moves;
-}
+using Move = test::BoardMove;
 
 const TileSwapBoard& board(const std::string& name) {
     for (const auto& b : puzzles::kTileSwapBoards)
@@ -59,7 +30,7 @@ TEST(TileSwapBoards, TheirTablesGiveTheFewestMovesTheDesignPromises) {
     const std::map<std::string, size_t> fewest{{"puz8", 8}, {"puz4", 5}, {"puz10", 18}, {"puz2", 7},
                                                {"puz3", 4}, {"puz1", 3}, {"puz6", 3}};
     for (const auto& [name, moves] : fewest)
-        EXPECT_EQ(solve(board(name)).size(), moves) << name;
+        EXPECT_EQ(test::fewestMoves(board(name)).size(), moves) << name;
     EXPECT_TRUE(puzzles::areNeighbours(board("puz8"), 1, 3));
     EXPECT_FALSE(puzzles::areNeighbours(board("puz8"), 1, 4));
 }
@@ -67,10 +38,6 @@ TEST(TileSwapBoards, TheirTablesGiveTheFewestMovesTheDesignPromises) {
 struct Boards : ::testing::Test {
     PlayingGame g;
     Boards() { g.startNewGame(); }
-    void walk(std::initializer_list<const char*> hotspots) {
-        for (const char* h : hotspots)
-            ASSERT_TRUE(g.tap(h)) << h;
-    }
     void press(const std::string& path) {
         Clip* c = g.find(path);
         ASSERT_NE(c, nullptr) << path;
@@ -91,11 +58,11 @@ struct Boards : ::testing::Test {
 };
 
 TEST_F(Boards, ATileSwapBoardSolvedMoveByMoveOpensOntoItsPiece) {
-    walk({"s3", "s6", "s10", "s45"});
-    auto moves = solve(board("puz4"));
+    ASSERT_TRUE(g.walk({"s3", "s6", "s10", "s45"}));
+    auto moves = test::fewestMoves(board("puz4"));
     play("puz4", std::vector<Move>(moves.begin(), moves.end() - 1));
     EXPECT_FALSE(g.state().chk[39]);
-    walk({"bck_btn", "s45"});
+    ASSERT_TRUE(g.walk({"bck_btn", "s45"}));
     EXPECT_EQ(face("puz4", moves.back().from), board("puz4").solved[moves.back().to - 1])
         << "the layout is kept across visits";
     play("puz4", {moves.back()});
@@ -105,13 +72,13 @@ TEST_F(Boards, ATileSwapBoardSolvedMoveByMoveOpensOntoItsPiece) {
     ASSERT_TRUE(g.tap("Gobj72"));
     g.stage().advance(500);
     EXPECT_EQ(g.state().bArr[6].intAt(2), 1);
-    walk({"bck_btn"});
+    ASSERT_TRUE(g.walk({"bck_btn"}));
     EXPECT_EQ(g.find("puz4")->currentFrame(), 2);
     EXPECT_FALSE(g.find("puz4.Gobj72")->visible());
 }
 
 TEST_F(Boards, PressesThatMatchNoRuleChangeNothing) {
-    walk({"s2", "s27"});
+    ASSERT_TRUE(g.walk({"s2", "s27"}));
     // puz1 begins 1,2,2,2,1,...: tile 1 empty, tile 2 a piece.
     press("puz1.b1");  // an empty tile with nothing selected
     EXPECT_FALSE(g.find("puz1.b1")->glow().has_value());
@@ -138,17 +105,18 @@ TEST_F(Boards, APickedTileGlowsInItsBoardsColour) {
                   std::tuple(6.0, 6.0, 5.0, 2.0, 2))
             << tile;
     };
-    walk({"s2", "s27"});
+    ASSERT_TRUE(g.walk({"s2", "s27"}));
     press("puz1.b2");
     expectGlow("puz1.b2", 0xFF0000);
-    walk({"bck_btn", "s4", "s8", "s11", "s15", "s19", "s22", "s25", "s24"});
+    // In its scene a board stands small, under the hotspot to its close-up, where it is worked.
+    ASSERT_TRUE(g.walk({"bck_btn", "s4", "s8", "s11", "s15", "s19", "s22", "s25", "s24", "s69"}));
     press("puz8.b1");  // a piece next to the gap by a one-tile hop
     expectGlow("puz8.b1", 0xFFFFFF);
 }
 
 TEST_F(Boards, AClueGatedBoardWaitsForItsClue) {
-    walk({"s2", "s27"});
-    play("puz1", solve(board("puz1")));
+    ASSERT_TRUE(g.walk({"s2", "s27"}));
+    play("puz1", test::fewestMoves(board("puz1")));
     EXPECT_FALSE(g.state().chk[36]) << "the clue of s5 was not seen";
     EXPECT_EQ(g.find("puz1")->currentFrame(), 1);
     g.state().hint[2] = true;
@@ -162,7 +130,7 @@ TEST_F(Boards, AClueGatedBoardWaitsForItsClue) {
 }
 
 TEST_F(Boards, TheDotFigureDrawnInOneStrokeSolvesItsBoard) {
-    walk({"s2", "s4", "s8", "s11", "s15", "s19", "s66"});
+    ASSERT_TRUE(g.walk({"s2", "s4", "s8", "s11", "s15", "s19", "s66"}));
     g.state().hint[8] = true;
     press("puz9.b4");
     EXPECT_FALSE(g.find("puz9.h3")->visible()) << "the first press only lights a dot";
@@ -187,7 +155,7 @@ TEST_F(Boards, TheDotFigureDrawnInOneStrokeSolvesItsBoard) {
 TEST_F(Boards, TheButtonsOpenInTheirOrderOnceTheClueWasSeen) {
     g.state().ckk[1] = true;
     g.state().csk[21] = true;
-    walk({"s2", "s4", "s12", "s57"});
+    ASSERT_TRUE(g.walk({"s2", "s4", "s12", "s57"}));
     auto lit = [&] {
         std::string on;
         for (int k = 1; k <= 4; ++k)
@@ -202,7 +170,7 @@ TEST_F(Boards, TheButtonsOpenInTheirOrderOnceTheClueWasSeen) {
     EXPECT_EQ(lit(), "1111");
     EXPECT_FALSE(g.state().chk[40]) << "the clue of frame 20 was not seen";
     g.state().hint[6] = true;
-    walk({"bck_btn", "s57"});
+    ASSERT_TRUE(g.walk({"bck_btn", "s57"}));
     for (int k : {1, 2, 3, 4})
         ASSERT_TRUE(g.tap("puz5.w" + std::to_string(k)));
     EXPECT_TRUE(g.state().chk[40]);

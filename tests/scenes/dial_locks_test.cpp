@@ -15,10 +15,6 @@ struct Locks : ::testing::Test {
     PlayingGame g;
     Locks() { g.startNewGame(); }
 
-    void walk(std::initializer_list<const char*> hotspots) {
-        for (const char* h : hotspots)
-            ASSERT_TRUE(g.tap(h)) << h;
-    }
     Clip* dial(const std::string& lock, int k) { return g.find(lock + ".q" + std::to_string(k)); }
     void turn(const std::string& lock, int k, int times = 1) {
         for (int i = 0; i < times; ++i)
@@ -38,7 +34,7 @@ struct Locks : ::testing::Test {
 };
 
 TEST_F(Locks, DialsStepThroughTheirSymbolsAndSomeRestartPastTheFirst) {
-    walk({"s2", "s5", "s9", "s13"});
+    ASSERT_TRUE(g.walk({"s2", "s5", "s9", "s13"}));
     std::vector<int> seen;
     for (int i = 0; i < 7; ++i) {
         turn("drw8", 1);
@@ -48,7 +44,7 @@ TEST_F(Locks, DialsStepThroughTheirSymbolsAndSomeRestartPastTheFirst) {
     EXPECT_EQ(g.state().arr[8].intAt(1), 2);
     EXPECT_EQ(g.state().nor[8], 1);
 
-    walk({"s9", "s8", "s11", "s51"});
+    ASSERT_TRUE(g.walk({"s9", "s8", "s11", "s51"}));
     seen.clear();
     for (int i = 0; i < 7; ++i) {
         turn("drw7", 2);
@@ -58,14 +54,14 @@ TEST_F(Locks, DialsStepThroughTheirSymbolsAndSomeRestartPastTheFirst) {
 }
 
 TEST_F(Locks, AClueGatedLockOpensOnlyAfterItsClueWasSeen) {
-    walk({"s31"});
+    ASSERT_TRUE(g.walk({"s31"}));
     set("drw1", {4, 2, 1, 3});
     g.stage().advance(600);
     EXPECT_FALSE(g.state().chk[1]) << "the clue scene was not visited yet";
     EXPECT_EQ(g.find("drw1")->currentFrame(), 1);
-    walk({"bck_btn", "s3", "s6"});
+    ASSERT_TRUE(g.walk({"bck_btn", "s3", "s6"}));
     EXPECT_TRUE(g.state().hint[1]);
-    walk({"s3", "s1", "s31"});
+    ASSERT_TRUE(g.walk({"s3", "s1", "s31"}));
     EXPECT_EQ(frames("drw1", 4), (std::vector<int>{4, 2, 1, 3})) << "the dials keep their setting";
     turn("drw1", 4, 4);  // a whole turn back to its solution frame
     EXPECT_TRUE(g.state().chk[1]);
@@ -77,12 +73,12 @@ TEST_F(Locks, AClueGatedLockOpensOnlyAfterItsClueWasSeen) {
     ASSERT_TRUE(g.tap("Gobj41"));
     g.stage().advance(500);
     EXPECT_EQ(g.state().bArr[3].intAt(1), 1);
-    walk({"bck_btn"});
+    ASSERT_TRUE(g.walk({"bck_btn"}));
     EXPECT_EQ(g.find("drw1")->currentFrame(), 2) << "the scene shows the lock open";
 }
 
 TEST_F(Locks, TheBigLockWaitsForItsSocket) {
-    walk({"s29"});
+    ASSERT_TRUE(g.walk({"s29"}));
     set("drw2", {4, 3, 1, 2, 2, 1, 2, 4, 3, 4, 1, 3, 1});
     g.stage().advance(600);
     EXPECT_FALSE(g.state().chk[2]);
@@ -92,7 +88,7 @@ TEST_F(Locks, TheBigLockWaitsForItsSocket) {
 }
 
 TEST_F(Locks, TwoLocksShareASettingAndALockWithoutAGateOpensAtOnce) {
-    walk({"s2", "s5", "s9", "s43"});
+    ASSERT_TRUE(g.walk({"s2", "s5", "s9", "s43"}));
     set("drw6", {3, 1, 4, 2});
     EXPECT_TRUE(g.state().chk[6]);
     g.stage().advance(500);
@@ -100,16 +96,14 @@ TEST_F(Locks, TwoLocksShareASettingAndALockWithoutAGateOpensAtOnce) {
 }
 
 TEST_F(Locks, ARestartKeepsSolvedLocksOpenAndSetsUnsolvedDialsBackToOne) {
-    walk({"s2", "s39"});
+    ASSERT_TRUE(g.walk({"s2", "s39"}));
     set("drw4", {1, 3, 2, 3, 1, 3, 2, 3, 1});
     g.stage().advance(600);
-    walk({"bck_btn", "s1", "s31"});
+    ASSERT_TRUE(g.walk({"bck_btn", "s1", "s31"}));
     turn("drw1", 1, 2);
     g.stage().advance(1000);
     PlayingGame next;
-    next.store.replaceAll(g.store.all());
-    next.stage().advance(100);
-    next.tap("dead");
+    ASSERT_TRUE(next.continueFrom(g));
     ASSERT_EQ(next.scene(), "s31");
     EXPECT_EQ(next.find("drw1.q1")->currentFrame(), 1);
     ASSERT_TRUE(next.tap("bck_btn"));
@@ -118,7 +112,7 @@ TEST_F(Locks, ARestartKeepsSolvedLocksOpenAndSetsUnsolvedDialsBackToOne) {
 }
 
 TEST_F(Locks, TheGridSortsByExchangesAndOpens) {
-    walk({"s2", "s4", "s8", "s47"});
+    ASSERT_TRUE(g.walk({"s2", "s4", "s8", "s47"}));
     auto colour = [&](int k) { return g.find("bwa1.b" + std::to_string(k))->currentFrame(); };
     // The same tile twice: nothing moves, and the highlight goes 200 ms later.
     ASSERT_TRUE(g.tap("bwa1.b1"));

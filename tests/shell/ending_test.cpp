@@ -137,8 +137,7 @@ void walkTheEndingWith(const EndingInput& input) {
     EXPECT_EQ(g.events.str().find("sound play"), std::string::npos) << g.events.str();
     EXPECT_EQ(g.state().bgChannel, 0);
     PlayingGame relaunched;
-    relaunched.store.replaceAll(g.store.all());
-    relaunched.stage().advance(100);
+    relaunched.relaunchOn(g);
     EXPECT_EQ(relaunched.find("dead")->currentFrame(), 1) << "no continue after the score";
 
     ASSERT_TRUE(g.tap("pAgain_btn"));

@@ -161,9 +161,7 @@ TEST(SaveStore, PageMarksNeverSetStayAbsentThroughAContinue) {
     ASSERT_TRUE(g.tap("s2"));
     ASSERT_FALSE(g.store.get("rowArr5"));
     PlayingGame next;
-    next.store.replaceAll(g.store.all());
-    next.stage().advance(100);
-    next.tap("dead");
+    ASSERT_TRUE(next.continueFrom(g));
     next.stage().advance(1000);
     for (const char* key : {"rowArr5", "rowArr6", "rowArr7", "rowArr10"})
         EXPECT_FALSE(next.store.get(key)) << key;

@@ -1,6 +1,9 @@
 // The real game on recording services, with a few steps a player takes.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -47,6 +50,23 @@ struct PlayingGame {
         stage().advance(100);
         tap("start_btn");
         tap("play_btn");
+    }
+    // Taps the hotspots in turn, stopping at the first that is not there to tap.
+    ::testing::AssertionResult walk(std::initializer_list<const char*> hotspots) {
+        for (const char* h : hotspots)
+            if (!tap(h))
+                return ::testing::AssertionFailure() << "no " << h << " to tap in " << scene();
+        return ::testing::AssertionSuccess();
+    }
+    // A later launch on what `before` saved, up to its start page.
+    void relaunchOn(const PlayingGame& before) {
+        store.replaceAll(before.store.all());
+        stage().advance(100);
+    }
+    // The same, and the continue button tapped; false when there was none to tap.
+    bool continueFrom(const PlayingGame& before) {
+        relaunchOn(before);
+        return tap("dead");
     }
 };
 

@@ -1,12 +1,15 @@
 """The close-ups (root frames 30 to 84): where locks, boards and a socket are worked, the detail
 views, and the corners no hotspot leads to yet. Each has the back button; some also a way on."""
-from . import world
+from . import boards, story, world
 from .containers import symbol_of
 from .scenes import PLAY_BOX, title_band
-from .shapes import PLAY_H, W, place, rect, vgrad
+from .shapes import PLAY_H, W, layer, place, rect, text, vgrad
 
 BACK_AT = (1140, 560)
-WAY_OUT_AT = (640, 560)
+# A close-up's way straight to a scene or a nook is at its lower left, across from the back button,
+# where the art draws the way down.
+WAY_OUT_AT = (150, 520)
+CLOSEUP_SCALES = {"puz9": 1.3}  # the dot board is tall; its dots stay a finger's size at this scale
 
 
 def placeholder():
@@ -29,7 +32,15 @@ def way_out(root, frame, scene_number):
     """A hotspot straight to a main scene, with its name above it."""
     x, y = WAY_OUT_AT
     root.children.append(place("GoBackDown", f"s{scene_number}", x, y, frames=[frame, frame]))
-    root.caption(frame, world.SCENES[scene_number][0], x, y - 44)
+    root.caption(frame, world.SCENES[scene_number][0], x, y - 56)
+
+
+def words(frame):
+    """A detail view's words: a note of the land's story, or what its clue is for."""
+    kind, x, y, lines = story.TEXTS[frame]
+    colour = "parchment" if kind == "clue" else "ink"
+    return layer([text(t, x, y + i * story.LEADING, story.SIZE, colour, "center") for i, t in enumerate(lines)],
+                 frames=[frame, frame])
 
 
 def add(root, rules):
@@ -38,10 +49,13 @@ def add(root, rules):
         root.backdrop(frame, world.label_of(frame), PLAY_BOX, placeholder(), title_band(title_of(frame, worked), 24))
         if frame in worked:
             inst = worked[frame]
-            scale = 1.1 if inst.startswith("drw") else 1.5
-            if inst == "drw14" or inst == "drw2":
-                scale = 1.4
+            scale = CLOSEUP_SCALES.get(inst, 1.1 if inst.startswith("drw") else 1.5)
             root.children.append(place(symbol_of(inst), inst, 640, 300, frames=[frame, frame], scale=scale))
+            label = boards.words_over(inst, 640, 300, scale, frame)
+            if label:
+                root.children.append(label)
+        if frame in story.TEXTS:
+            root.art.append(words(frame))
         root.children.append(place("BackButton", rules.back_button, *BACK_AT, frames=[frame, frame]))
     for frame, nook in world.NOOK_CLOSEUPS:
         way_out(root, frame, nook)

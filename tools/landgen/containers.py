@@ -3,12 +3,17 @@ reveal clips inside them, each with what it holds on its open frame."""
 import math
 import os
 
-from . import world
-from .items import SET_COLORS, piece_shapes, set_of
-from .shapes import circle, ellipse, layer, line, place, poly, rect, rgrad, star, text, vgrad
+from . import emblems, world
+from .items import ITEM_ART, SET_COLORS, item_shapes, piece_shapes, set_of
+from .shapes import TAP_H, circle, ellipse, hit, layer, line, place, poly, rect, rgrad, star, text, vgrad
 
 GLYPH_COLORS = ["#e05a4f", "#e8b84a", "#4aa3d8", "#7dc25a", "#9a5ad6", "#f0f0f0"]
 GRID_COLORS = ["#e05a4f", "#4aa3d8", "#e8b84a", "#7dc25a"]
+# A grid tile carries its colour's mark too: the glyph of the same number, in ink.
+LOCK_SCALE_FAR = 0.55  # a lock or board as it stands in its scene, worked in its close-up
+_held = list(world.LOCK_CONTENT.values()) + list(world.BOARD_CONTENT.values()) + [world.GRID_CONTENT]
+IN_LOCKS_AND_BOARDS = set(_held) | {world.REVEALS[h] for h in _held if h in world.REVEALS}
+DIAL_W, DIAL_H, DIAL_PITCH_X, DIAL_PITCH_Y = 62, 76, 72, 88  # near: a finger's size at 1.1
 
 
 def glyph(f, x=0, y=0, k=1.0):
@@ -42,11 +47,13 @@ def symbol_of(instance):
 
 
 def content_placement(name, x=0, y=0, frames=None):
-    """A piece, an item, a hotspot, a reveal clip or the exit, by its instance name."""
+    """A piece, an item, a hotspot, a reveal clip or the exit, by its instance name. A piece or
+    item in a lock or board, which stands small in its scene, is found by the finger further out."""
+    small = "Small" if name in IN_LOCKS_AND_BOARDS else ""
     if name.startswith("Gobj"):
-        return place(f"Piece{set_of(name)}", name, x, y, frames=frames)
+        return place(f"Piece{set_of(name)}{small}", name, x, y, frames=frames)
     if name.startswith("tobj"):
-        return place(f"Item{name[4:]}", name, x, y, frames=frames)
+        return place(f"Item{name[4:]}{small}", name, x, y, frames=frames)
     if name.startswith("op"):
         return place(f"Reveal_{name}", name, x, y, frames=frames)
     if name == "khit6":
@@ -55,28 +62,28 @@ def content_placement(name, x=0, y=0, frames=None):
 
 
 def add_hotspot_buttons(symbols):
-    def arrow_button(name, pts):
+    def arrow_button(name, pts, hit_dy=0):
         symbols.add(name, kind="button", art=[layer([circle(0, 0, 34, fill="#14161fb0", stroke="gold", width=3),
-                                                     poly(pts, fill="gold")])])
+                                                     poly(pts, fill="gold"), hit(72, TAP_H, 0, hit_dy)])])
 
     arrow_button("GoLeft", [10, -16, -14, 0, 10, 16])
     arrow_button("GoRight", [-10, -16, 14, 0, -10, 16])
     arrow_button("GoOn", [-16, 10, 0, -14, 16, 10])
-    arrow_button("GoBackDown", [-16, -10, 0, 14, 16, -10])
+    arrow_button("GoBackDown", [-16, -10, 0, 14, 16, -10], -4)  # clear of the bar below
     symbols.add("LookHotspot", kind="button", art=[layer([circle(0, 0, 30, fill="#f3ecd833", stroke="paper", width=3),
                                                           circle(-4, -4, 11, stroke="paper", width=3),
-                                                          line([4, 4, 14, 14], "paper", 4)])])
+                                                          line([4, 4, 14, 14], "paper", 4), hit(72, TAP_H)])])
     symbols.add("BackButton", kind="button",
-                art=[layer([rect(-70, -26, 140, 52, fill="#14161fd0", stroke="gold", width=2, r=26),
-                            poly([-48, 0, -34, -12, -34, 12], fill="gold"),
-                            text("Back", 8, 8, 22, "paper", "center", True)])])
+                art=[layer([rect(-75, -30, 150, 60, fill="#14161fd0", stroke="gold", width=2, r=30),
+                            poly([-52, 0, -36, -14, -36, 14], fill="gold"),
+                            text("Back", 10, 9, 26, "paper", "center", True), hit(150, TAP_H, 0, -2)])])
     symbols.add("PassageHotspot", kind="button",
                 art=[layer([ellipse(-34, -44, 68, 88, fill=rgrad(0, 0, 44, "#ffe9a8", "#d9822b00")),
                             ellipse(-22, -32, 44, 64, fill="ink", stroke="gold", width=3),
-                            poly([-8, 8, 0, -8, 8, 8], fill="gold")])])
+                            poly([-8, 8, 0, -8, 8, 8], fill="gold"), hit(100, 120)])])
     symbols.add("ExitDoor", kind="button",
-                art=[layer([rect(-40, -60, 80, 120, fill=vgrad(-60, 60, "#fff6c8", "#e8b84a"), r=40),
-                            text("EXIT", 0, 8, 20, "ink", "center", True)])])
+                art=[layer([rect(-50, -62, 100, 124, fill=vgrad(-62, 62, "#fff6c8", "#e8b84a"), r=48),
+                            text("EXIT", 0, 11, 31, "ink", "center", True), hit(100, 124)])])
 
 
 def add_reveals(symbols):
@@ -94,26 +101,33 @@ def add_reveals(symbols):
                     children=[content_placement(inside, frames=[9, 10])])
 
 
+def dial_art(m, w, h, k):
+    return [layer([rect(-w / 2, -h / 2, w, h, fill="ink", stroke="slate", width=2, r=8), glyph(f, 0, 0, k)],
+                  frames=[f, f]) for f in range(1, m + 1)]
+
+
 def add_locks(symbols, rules):
     for m in sorted({l["frames"] for l in rules.locks.values()}):
-        symbols.add(f"Dial{m}", frames=m,
-                    art=[layer([rect(-20, -20, 40, 40, fill="ink", stroke="slate", width=2, r=6), glyph(f)],
-                               frames=[f, f]) for f in range(1, m + 1)])
+        symbols.add(f"Dial{m}", frames=m, art=dial_art(m, DIAL_W, DIAL_H, 1.7))
     for name, lock in rules.locks.items():
-        k, m = lock["dials"], lock["frames"]
+        k = lock["dials"]
         per_row = 7 if k > 7 else k
         rows = (k + per_row - 1) // per_row
-        w, h = per_row * 48 + 24, rows * 52 + 40
-        dials = []
-        for i in range(k):
-            r, c = divmod(i, per_row)
-            dials.append(place(f"Dial{m}", f"q{i + 1}", -w / 2 + 36 + c * 48, -h / 2 + 46 + r * 52, frames=[1, 1]))
-        art = [layer([rect(-w / 2, -h / 2, w, h, fill=vgrad(-h / 2, h / 2, "#5a4632", "#3a2c1f"), stroke="gold",
-                           width=3, r=12), circle(0, -h / 2 + 14, 5, fill="gold")], frames=[1, 1]),
-               layer([rect(-w / 2, -h / 2, w, h, fill="#2a2018", stroke="gold", width=3, r=12),
-                      rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, fill=rgrad(0, 0, w / 2, "#6b5236", "#1a130d"), r=8),
-                      text("open", 0, h / 2 - 8, 13, "gold", "center", alpha=0.6)], frames=[2, 2])]
-        symbols.add(f"Lock_{name}", frames=2, cls="DialLockClip", art=art,
+        px, py = DIAL_PITCH_X, DIAL_PITCH_Y
+        pad = (px - DIAL_W) / 2 + 12
+        lamp_w = px if lock["gate"] else 0
+        w, h = per_row * px + 2 * pad + lamp_w, rows * py + 2 * pad
+        left, top = -w / 2 + pad, -h / 2 + pad
+        dials = [place(f"Dial{lock['frames']}", f"q{i + 1}", left + px / 2 + (i % per_row) * px,
+                       top + py / 2 + (i // per_row) * py, frames=[1, 1]) for i in range(k)]
+        closed = [rect(-w / 2, -h / 2, w, h, fill=vgrad(-h / 2, h / 2, "#5a4632", "#3a2c1f"), stroke="gold", width=3,
+                       r=12), line([-w / 2 + 14, -h / 2 + 3, w / 2 - 14, -h / 2 + 3], "paper", 1.5, 0.4)]
+        if lock["gate"]:  # beside the dials, the dark lamp of what the lock waits for
+            closed += emblems.lamp(emblems.gate_sign(rules, lock["gate"]), w / 2 - pad - px / 2, 0, px / 72)
+        opened = [rect(-w / 2, -h / 2, w, h, fill="#2a2018", stroke="gold", width=3, r=12),
+                  rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, fill=rgrad(0, 0, w / 2, "#6b5236", "#1a130d"), r=8)]
+        symbols.add(symbol_of(name), frames=2, cls="DialLockClip",
+                    art=[layer(closed, frames=[1, 1]), layer(opened, frames=[2, 2])],
                     children=dials + [content_placement(world.LOCK_CONTENT[int(name[3:])], frames=[2, 2])])
 
 
@@ -121,21 +135,54 @@ def add_grid(symbols, rules):
     grid = rules.grid
     colours = max(grid["solution"])
     symbols.add("GridTile", frames=colours,
-                art=[layer([rect(-24, -24, 48, 48, fill=c, stroke="ink", width=2, r=6)], frames=[f, f])
+                art=[layer([rect(-24, -24, 48, 48, fill=c, stroke="ink", width=2, r=6), grid_mark(f),
+                            hit(56, 56)], frames=[f, f])
                      for f, c in enumerate(GRID_COLORS[:colours], 1)])
-    symbols.add(f"Grid_{grid['instance']}", frames=2, cls="TileExchangeGrid",
+    symbols.add(symbol_of(grid["instance"]), frames=2, cls="TileExchangeGrid",
                 art=[layer([rect(-122, -122, 244, 244, fill="ink", stroke="gold", width=3, r=10)], frames=[1, 1]),
                      layer([rect(-122, -122, 244, 244, fill="#2a2018", stroke="gold", width=3, r=10)], frames=[2, 2])],
                 children=[place("GridTile", f"b{i + 1}", -90 + (i % 4) * 60, -90 + (i // 4) * 60, frames=[1, 1])
                           for i in range(grid["tiles"])] + [content_placement(world.GRID_CONTENT, frames=[2, 2])])
 
 
+def grid_mark(f, x=0, y=0, k=1.0):
+    """The mark of grid colour f: the dial glyph of that number, in ink, so no tile is told by colour alone."""
+    g = glyph(f, x, y, k)
+    g["fill"] = "ink"
+    return g
+
+
+def hollow(k, size):
+    """The shape of set k's pieces, sunk into a place: what goes there, besides its colour."""
+    out = []
+    for s in piece_shapes(k, size)[1:]:
+        s = dict(s)
+        if s.get("alpha", 1) != 1:
+            continue
+        if "fill" in s:
+            s["fill"] = "#0b0c12"
+            s["stroke"] = {"color": SET_COLORS[k - 1], "width": 2.5}
+        else:
+            s["alpha"] = 0.6
+        out.append(s)
+    return out
+
+
 LAND = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "land"))
 
 
-def place_ring_radius(n):
-    """Where a holder's n places sit round its middle (its picture leaves a groove there)."""
+PLACE_HIT = (90, 110)  # at a holder's scale in its scene (0.75), a finger's size
+
+
+def drawn_ring_radius(n):
+    """Where a holder's picture leaves the groove for its n places."""
     return 64 + n * 4
+
+
+def place_ring_radius(n):
+    """Where a holder's n places sit round its middle: in the picture's groove, or further out
+    when n places of a finger's width need more room (the picture grows with it)."""
+    return max(drawn_ring_radius(n), 100 / (2 * math.sin(math.pi / n)))
 
 
 HOLDER_RIM = 30  # from the ring of places to the holder's edge
@@ -163,9 +210,9 @@ HIT = "#00000001"
 def add_holders(symbols, rules):
     for k in rules.sets:
         c = SET_COLORS[k - 1]
-        symbols.add(f"Place{k}", frames=2, art=[layer([circle(0, 0, 17, fill="ink", stroke=c, width=3)]),
-                                                layer([circle(0, 0, 7, fill=c, alpha=0.35)], frames=[1, 1]),
-                                                layer(piece_shapes(k, 0.6), frames=[2, 2])])
+        symbols.add(f"Place{k}", frames=2, art=[layer([circle(0, 0, 30, fill="ink", stroke=c, width=3), hit(*PLACE_HIT)]),
+                                                layer(hollow(k, 0.85), frames=[1, 1]),
+                                                layer(piece_shapes(k, 0.85), frames=[2, 2])])
     for name, h in rules.holders.items():
         n, k, open_frame = len(h["places"]), h["set"], h["openFrame"]
         radius = place_ring_radius(n)
@@ -174,13 +221,39 @@ def add_holders(symbols, rules):
             a = -math.pi / 2 + 2 * math.pi * i / n
             places.append(place(f"Place{k}", place_name, radius * math.cos(a), radius * math.sin(a)))
         c = SET_COLORS[k - 1]
-        edge = radius + HOLDER_RIM
-        body = picture_or(layer([circle(0, 0, edge, fill=rgrad(0, 0, edge, "#2c3350", "#14161f"), stroke=c, width=4)]),
+        edge = radius * (1 + HOLDER_RIM / drawn_ring_radius(n))
+        body = picture_or(layer([circle(0, 0, edge, fill=rgrad(0, 0, edge, "#2c3350", "#14161f"), stroke=c, width=4),
+                                 circle(0, 0, radius, stroke=c, width=2, alpha=0.5)]),
                           circle(0, 0, edge, fill=HIT), f"Holder_{name}", [-edge, -edge, 2 * edge, 2 * edge])
-        art = body + [layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)], frames=[1, max(1, open_frame - 1)]),
+        art = body + [layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)] + hollow(k, 0.6),
+                            frames=[1, max(1, open_frame - 1)]),
                       layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
         symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
                     children=places + [content_placement(world.HOLDER_CONTENT[name], frames=[open_frame, open_frame])])
+
+
+def item_hollow(n):
+    out = []
+    for s in item_shapes(n, 1.0):
+        s = dict(s)
+        if "fill" in s and s.get("alpha", 1) == 1:
+            s["fill"] = "#0b0c12"
+        if "stroke" in s:
+            s["stroke"] = {"color": "#8d97b5", "width": s["stroke"]["width"]}
+        out.append(s)
+    return out
+
+
+def socket_filled_look(item):
+    """What a filled socket did. The Spider Walk's holds nothing: its key turns and lights the lamp
+    above it, the one a note in the land speaks of."""
+    if ITEM_ART[item] != "key":
+        return [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))] + item_shapes(item, 0.8)
+    rays = [line([0, -70, 0, -96], "gold", 4), line([-30, -76, -44, -98], "gold", 3), line([30, -76, 44, -98], "gold", 3)]
+    return [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000")),
+            rect(-4, -24, 8, 48, fill="gold", stroke="ink", width=1.5, r=3), circle(0, -30, 10, stroke="gold", width=5),
+            circle(0, -72, 26, fill=rgrad(0, -72, 26, "#fff6c8", "#e8b84a00")),
+            circle(0, -72, 12, fill="gold", stroke="ink", width=2)] + rays
 
 
 def add_sockets(symbols, rules):
@@ -190,8 +263,9 @@ def add_sockets(symbols, rules):
         body = picture_or(layer([ellipse(-56, -40, 112, 80, fill="ink", stroke="bone", width=4),
                                  ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350"))]),
                           ellipse(-56, -40, 112, 80, fill=HIT), "Socket", [-56, -40, 112, 80])
-        art = body + [layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
-                      layer([ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))], frames=[filled, filled])]
+        art = body + [layer([hit(112, 112)]), layer(item_hollow(socket["item"]), frames=[1, 1]),
+                      layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
+                      layer(socket_filled_look(socket["item"]), frames=[filled, filled])]
         children = [content_placement(inside, frames=[filled, filled])] if inside else []
         symbols.add(f"Socket_{name}", frames=filled, cls="HoleClip", art=art, children=children)
 
@@ -207,6 +281,7 @@ def add_kits(symbols):
         shut, opened = picture("Kit_shut", [1, 1], box), picture("Kit_open", [2, 2], box)
         if shut and opened:
             art = [layer([rect(-50, -40, 100, 80, fill=HIT, r=8)]), shut, opened]
+        art.append(layer([hit(100, 112)]))
         symbols.add(f"Kit_{name}", frames=2, cls="KitClip", art=art, children=[content_placement(inside, frames=[2, 2])])
 
 

@@ -1,7 +1,7 @@
 """The HUD over every scene: the paged inventory bar, its arrows, the clock, pause, mute and the
 walkthrough buttons, the pause overlay, the return zones and the input blocker."""
 from .items import item_shapes, piece_shapes
-from .shapes import H, PLAY_H, W, circle, layer, line, place, poly, rect, text, vgrad
+from .shapes import H, PLAY_H, TAP_H, TAP_W, W, circle, hit, layer, line, place, poly, rect, text, vgrad
 
 BAR_Y = 612
 SLOT_PITCH = 81.5
@@ -19,20 +19,26 @@ def slot_local_x(page_x, slots, n):
 def add_bar(symbols, rules):
     page_x, slots = rules.page_x, rules.slots
     count_text = symbols.add(
-        "CountText", kind="text", art=[layer([circle(13, 10, 11, fill="gold", stroke="ink", width=1.5)])],
-        textstyle={"size": 15, "width": 26, "height": 20, "color": "ink", "bold": True, "align": "center"})
+        "CountText", kind="text", art=[layer([circle(16, 14, 15, fill="gold", stroke="ink", width=1.5)])],
+        textstyle={"size": 23, "width": 32, "height": 28, "color": "ink", "bold": True, "align": "center"})
     # a slot's frame is its content code: set K at K + offset and its refresh frame, item n at n + offset
     offset, refresh = rules.codes["offset"], rules.codes["refreshOffset"]
     icon_art = [layer(piece_shapes(k, 0.9), frames=[k + offset, k + offset]) for k in rules.sets]
     icon_art += [layer(piece_shapes(k, 0.9), frames=[k + refresh, k + refresh]) for k in rules.sets]
     icon_art += [layer(item_shapes(n, 0.9), frames=[n + offset, n + offset]) for n in rules.items]
     frames = max(rules.sets) + refresh
-    symbols.add("SlotIcon", frames=frames, art=icon_art + [layer([rect(-26, -26, 52, 52, fill="#00000001")])],
-                children=[place(count_text, f"pon_txt{k}", 5, 8, frames=[k + offset, k + offset]) for k in rules.sets])
+    # a slot is found by the finger across nearly its whole pitch and the bar's height
+    symbols.add("SlotIcon", frames=frames, art=icon_art + [layer([hit(SLOT_PITCH - 1.5, TAP_H)])],
+                children=[place(count_text, f"pon_txt{k}", 2, 2, frames=[k + offset, k + offset]) for k in rules.sets])
     symbols.add("objclass", frames=frames, art=icon_art)
 
-    panel_art = [rect(slot_local_x(page_x, slots, n) - 30, SLOT_Y - 32, 60, 64, fill="night", stroke="slate", width=2, r=10)
-                 for n in range(1, slots + 1)]
+    # a tray under each page's slots, then the slots
+    per_page = slots // len(page_x)
+    trays = [rect(slot_local_x(page_x, slots, p * per_page + 1) - SLOT_PITCH / 2 + 2, 2,
+                  SLOT_PITCH * per_page - 4, 100, fill="#0b0c12", stroke="#2c3350", width=2, r=14)
+             for p in range(len(page_x))]
+    panel_art = trays + [rect(slot_local_x(page_x, slots, n) - 35, SLOT_Y - 40, 70, 80, fill="night", stroke="slate",
+                              width=2, r=12) for n in range(1, slots + 1)]
     pill_local = {"pill2": RIGHT_ARROW_X - page_x[0], "pill3": RIGHT_ARROW_X - page_x[1],
                   "pill4": RIGHT_ARROW_X - page_x[2], "pill5": RIGHT_ARROW_X - page_x[3],
                   "pill1": RIGHT_ARROW_X - page_x[4], "pill11": LEFT_ARROW_X - page_x[4],
@@ -42,13 +48,18 @@ def add_bar(symbols, rules):
                 children=[place("SlotIcon", f"obj{n}", slot_local_x(page_x, slots, n), SLOT_Y) for n in range(1, slots + 1)] +
                 [place("PageMark", name, x, SLOT_Y) for name, x in pill_local.items()])
 
-    symbols.add("ArrowEnd", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6), line([0, -16, 0, 16], "slate", 4)])])
-    symbols.add("ArrowHeadRight", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6),
-                                              poly([-6, -14, 8, 0, -6, 14], fill="gold")])])
-    symbols.add("ArrowHeadLeft", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6),
-                                             poly([6, -14, -8, 0, 6, 14], fill="gold")])])
-    symbols.add("RightArrow", children=[place("ArrowEnd", "endpoint1"), place("ArrowHeadRight", "rb")])
-    symbols.add("LeftArrow", children=[place("ArrowEnd", "endpoint1"), place("ArrowHeadLeft", "lb")])
+    # An arrow at the end of the strip still takes a finger, outwards, away from the slots.
+    for side, dx in (("Left", -22), ("Right", 22)):
+        symbols.add(f"ArrowEnd{side}", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6),
+                                                   line([0, -16, 0, 16], "slate", 4), hit(TAP_W, TAP_H, dx)])])
+    # The heads reach outwards, away from the slots, for a finger. The ends (endpoint1) grow
+    # outwards only, where no page mark lies, so the marks under the arrows meet the same ends.
+    symbols.add("ArrowHeadRight", art=[layer([rect(-12, -38, 48, 76, fill="dusk", stroke="slate", width=2, r=10),
+                                              poly([0, -18, 22, 0, 0, 18], fill="gold"), hit(TAP_W, TAP_H, 22)])])
+    symbols.add("ArrowHeadLeft", art=[layer([rect(-36, -38, 48, 76, fill="dusk", stroke="slate", width=2, r=10),
+                                             poly([0, -18, -22, 0, 0, 18], fill="gold"), hit(TAP_W, TAP_H, -22)])])
+    symbols.add("RightArrow", children=[place("ArrowEndRight", "endpoint1"), place("ArrowHeadRight", "rb")])
+    symbols.add("LeftArrow", children=[place("ArrowEndLeft", "endpoint1"), place("ArrowHeadLeft", "lb")])
 
 
 def add_buttons(symbols):
@@ -56,26 +67,26 @@ def add_buttons(symbols):
                                                      "bold": True, "align": "center", "default": ""})
     symbols.add("PauseButton", kind="button",
                 art=[layer([circle(0, 0, 26, fill="dusk", stroke="mist", width=2),
-                            rect(-9, -11, 6, 22, fill="paper"), rect(3, -11, 6, 22, fill="paper")])])
+                            rect(-9, -11, 6, 22, fill="paper"), rect(3, -11, 6, 22, fill="paper"), hit()])])
     speaker = [poly([-14, -6, -6, -6, 4, -15, 4, 15, -6, 6, -14, 6], fill="paper")]
     symbols.add("MuteClip", frames=2,
-                art=[layer([circle(0, 0, 26, fill="dusk", stroke="mist", width=2)] + speaker),
+                art=[layer([circle(0, 0, 26, fill="dusk", stroke="mist", width=2), hit()] + speaker),
                      layer([line([9, -8, 15, -2], "paper", 2.5), line([9, 8, 17, 0], "paper", 2.5)], frames=[1, 1]),
                      layer([line([8, -8, 18, 8], "ember", 3), line([8, 8, 18, -8], "ember", 3)], frames=[2, 2])])
     symbols.add("WalkthroughButton", kind="button",
                 art=[layer([circle(0, 0, 26, fill="dusk", stroke="mist", width=2),
-                            text("?", 0, 10, 30, "gold", "center", True)])])
+                            text("?", 0, 10, 30, "gold", "center", True), hit()])])
 
 
 def add_overlays(symbols):
     symbols.add("ResumeRing", art=[layer([circle(0, 0, 46, fill="gold", stroke="paper", width=3),
                                           poly([-12, -20, 22, 0, -12, 20], fill="ink")])])
     symbols.add("ResumeButton", kind="button",
-                art=[layer([rect(-90, -26, 180, 52, fill="dusk", stroke="gold", width=2, r=26),
-                            text("Resume", 0, 8, 22, "paper", "center", True)])])
+                art=[layer([rect(-90, -30, 180, 60, fill="dusk", stroke="gold", width=2, r=30),
+                            text("Resume", 0, 9, 26, "paper", "center", True), hit(180, TAP_H)])])
     symbols.add("pMsg", art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
                                     text("Paused", W / 2, 250, 56, "paper", "center", True),
-                                    text("The clock waits for you.", W / 2, 292, 20, "mist", "center")])],
+                                    text("The clock waits for you.", W / 2, 296, 26, "mist", "center")])],
                 children=[place("ResumeRing", "btn1", W / 2, 380), place("ResumeButton", "btn", W / 2, 480)])
     symbols.add("ReturnZone", art=[layer([rect(0, 0, 120, 96, fill="#00000000")])])
     symbols.add("InputBlocker", art=[layer([rect(0, 0, W, PLAY_H, fill="#0b0c1214")])])

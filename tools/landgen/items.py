@@ -1,10 +1,17 @@
 """Icons of the set pieces and the single items, and their symbols Piece1.. and Item14..."""
-from .shapes import circle, line, poly, rect, star, layer
+import math
+
+from .shapes import circle, hit, layer, line, poly, rect, star
 
 SET_COLORS = ["#e05a4f", "#e8a33d", "#e3d44a", "#7dc25a", "#3fae8f", "#4aa3d8", "#5a6fd6",
               "#9a5ad6", "#d65ab5", "#b9805a", "#8fa0a8", "#f0f0f0", "#53c7c7"]
-SET_SHAPES = ["gem", "disc", "star", "leaf", "drop", "square", "moon", "gem", "disc", "star",
-              "leaf", "drop", "square"]
+# Thirteen shapes for thirteen sets, so that no two sets are told apart by colour alone.
+SET_SHAPES = ["gem", "disc", "star", "leaf", "drop", "square", "moon", "heart", "ring", "sun", "triangle",
+              "cross", "hexagon"]
+# Pieces and items are found by a finger at the smallest scale they stand at: a holder's (0.75), or
+# for the "Small" ones held by locks and boards, the scale those stand at in their scenes (0.55).
+THING_HIT = (90, 110)
+SMALL_THING_HIT = (124, 150)
 ITEM_ART = {14: "key", 15: "lantern", 16: "gear", 17: "crystal"}
 
 
@@ -31,9 +38,27 @@ def piece_shapes(k, size=1.0):
                         fill=c, stroke="ink", width=2))
     elif kind == "square":
         out.append(rect(-s * 0.75, -s * 0.75, s * 1.5, s * 1.5, fill=c, stroke="ink", width=2, r=5 * size))
-    else:  # moon
+    elif kind == "moon":
         out.append(circle(0, 0, s * 0.85, fill=c, stroke="ink", width=2))
         out.append(circle(s * 0.35, -s * 0.2, s * 0.6, fill="night"))
+    elif kind == "heart":
+        out.append(poly([0, s * 0.9, -s * 0.85, 0, -s * 0.85, -s * 0.45, -s * 0.45, -s * 0.8, 0, -s * 0.45,
+                         s * 0.45, -s * 0.8, s * 0.85, -s * 0.45, s * 0.85, 0], fill=c, stroke="ink", width=2))
+    elif kind == "ring":
+        out.append(circle(0, 0, s * 0.85, stroke="ink", width=s * 0.55 + 4))
+        out.append(circle(0, 0, s * 0.85, stroke=c, width=s * 0.55))
+    elif kind == "sun":
+        out.append(poly(star(0, 0, s, s * 0.7, 12), fill=c, stroke="ink", width=2))
+        out.append(circle(0, 0, s * 0.45, stroke="ink", width=2))
+    elif kind == "triangle":
+        out.append(poly([0, -s, s * 0.95, s * 0.75, -s * 0.95, s * 0.75], fill=c, stroke="ink", width=2))
+    elif kind == "cross":
+        a, b = s * 0.32, s * 0.9
+        out.append(poly([-a, -b, a, -b, a, -a, b, -a, b, a, a, a, a, b, -a, b, -a, a, -b, a, -b, -a, -a, -a],
+                        fill=c, stroke="ink", width=2))
+    else:  # hexagon
+        out.append(poly([p for i in range(6) for p in (s * 0.9 * math.cos(math.pi / 3 * i), s * 0.9 * math.sin(math.pi / 3 * i))],
+                        fill=c, stroke="ink", width=2))
     return out
 
 
@@ -60,6 +85,7 @@ def set_of(piece):
 
 def add(symbols, rules):
     for k in rules.sets:
-        symbols.add(f"Piece{k}", art=[layer(piece_shapes(k))])
+        symbols.add(f"Piece{k}", art=[layer(piece_shapes(k) + [hit(*THING_HIT)])])
+        symbols.add(f"Piece{k}Small", art=[layer(piece_shapes(k) + [hit(*SMALL_THING_HIT)])])
     for n in rules.items:
-        symbols.add(f"Item{n}", art=[layer(item_shapes(n))])
+        symbols.add(f"Item{n}", art=[layer(item_shapes(n) + [hit(*THING_HIT)])])

@@ -2,7 +2,7 @@
 hotspots, and the artists' pictures that replace a frame's placeholder backdrop."""
 import os
 
-from .shapes import layer, text
+from .shapes import MIN_TEXT as CAPTION, W, layer, text
 
 
 class Root:
@@ -13,7 +13,10 @@ class Root:
         self.captions = {}  # root frame -> caption shapes
 
     def caption(self, frame, t, x, y):
-        self.captions.setdefault(frame, []).append(text(t, x, y, 16, "parchment", "center", alpha=0.9))
+        """Words under a hotspot, kept whole on the stage."""
+        half = len(t) * CAPTION * 0.3
+        x = min(max(x, half + 8), W - half - 8)
+        self.captions.setdefault(frame, []).append(text(t, x, y, CAPTION, "parchment", "center", alpha=0.9))
 
     def caption_layers(self):
         return [layer(shapes, frames=[f, f]) for f, shapes in self.captions.items()]

@@ -2,9 +2,9 @@
 lies in each, the hotspots to their close-ups and detail views) and the ending."""
 import math
 
-from . import world
-from .containers import content_placement, symbol_of
-from .shapes import H, PLAY_H, W, circle, layer, place, poly, rect, rgrad, text, vgrad
+from . import boards, world
+from .containers import LOCK_SCALE_FAR, content_placement, symbol_of
+from .shapes import H, PLAY_H, TAP_H, W, circle, hit, layer, place, poly, rect, rgrad, text, vgrad
 
 STAGE_BOX = [0, 0, W, H]
 PLAY_BOX = [0, 0, W, PLAY_H]
@@ -16,25 +16,27 @@ def title_band(title, size):
 
 def button(w, label, size):
     return [layer([rect(-w // 2, -34, w, 68, fill=vgrad(-34, 34, "#f3d27a", "#d9822b"), r=34),
-                   text(label, 0, 10, size, "ink", "center", True)])]
+                   text(label, 0, 10, size, "ink", "center", True), hit(w, TAP_H)])]
 
 
 def add_screen_symbols(symbols):
     symbols.add("StartButton", kind="button", art=button(240, "New game", 28))
     symbols.add("ContinueClip", frames=2,
                 art=[layer([rect(-120, -30, 240, 60, fill="#2c3350", stroke="slate", width=2, r=30),
-                            text("No saved game", 0, 8, 22, "mist", "center")], frames=[1, 1]),
+                            text("No saved game", 0, 8, 24, "mist", "center")], frames=[1, 1]),
                      layer([rect(-120, -30, 240, 60, fill="#2c3350", stroke="gold", width=3, r=30),
-                            text("Continue", 0, 9, 26, "paper", "center", True)], frames=[2, 2])])
+                            text("Continue", 0, 9, 26, "paper", "center", True)], frames=[2, 2]),
+                     layer([hit(240, TAP_H)])])
     symbols.add("PlayButton", kind="button", art=button(220, "Play", 30))
     symbols.add("PlayAgainButton", kind="button", art=button(260, "Play again", 28))
     symbols.add("ScoreText", kind="text", textstyle={"size": 72, "width": 400, "height": 90, "color": "paper",
                                                      "bold": True, "align": "center"})
     symbols.add("LogoMark", art=[layer([circle(0, 0, 30, fill="dusk", stroke="gold", width=2),
-                                        text("Q", 0, 11, 30, "gold", "center", True)])])
+                                        text("Q", 0, 11, 30, "gold", "center", True), hit(72, TAP_H)])])
     symbols.add("LogoLinkClip", cls="LogoLinkClip", children=[place("LogoMark", "logo_mc")])
-    symbols.add("StoreBadge", kind="button", art=[layer([rect(-80, -22, 160, 44, fill="ink", stroke="mist", width=2, r=10),
-                                                         text("More games", 0, 7, 18, "paper", "center")])])
+    symbols.add("StoreBadge", kind="button", art=[layer([rect(-90, -28, 180, 56, fill="ink", stroke="mist", width=2, r=12),
+                                                         text("More games", 0, 8, 24, "paper", "center"),
+                                                         hit(180, TAP_H)])])
     symbols.add("StoreLinkClip", cls="StoreLinkClip", children=[place("StoreBadge", "android_btn")])
     # The chase-light ring: 18 lamps round an unnamed parent, lit one after another once started.
     symbols.add("ChaseLamp", frames=4,
@@ -60,7 +62,8 @@ def add_screens(root):
                    text("Tap the glowing arrows and doorways to walk.", 640, 230, 26, "paper", "center"),
                    text("Tap things to pick them up; they fly into the bar below.", 640, 275, 26, "paper", "center"),
                    text("Drag them from the bar onto the places where they belong.", 640, 320, 26, "paper", "center"),
-                   text("Work the locks and puzzles, and open the last door.", 640, 365, 26, "paper", "center")])
+                   text("Work the locks and puzzles, and open the last door.", 640, 365, 26, "paper", "center"),
+                   text("A lock tries its dials each time you turn one.", 640, 410, 26, "paper", "center")])
     root.backdrop(85, "fin", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 300, 700, "#fff6c8", "#e8b84a"))],
                   [text("You are out.", 640, 340, 64, "ink", "center", True)])
     root.backdrop(86, "gameover", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 260, 700, "#2c3350", "#0b0c12"))],
@@ -91,6 +94,7 @@ def scene_placeholder(n):
 
 
 def add_main_scenes(root, rules):
+    closeup_of = {inst: world.label_of(f) for f, inst in world.worked_closeups(rules).items()}
     for n in world.SCENES:
         f = world.frame_of(n)
         root.backdrop(f, world.label_of(f), PLAY_BOX, scene_placeholder(n), title_band(world.SCENES[n][0], 26))
@@ -100,11 +104,13 @@ def add_main_scenes(root, rules):
                 root.caption(f, world.SCENES[b][0], x, y + 54 if y < 500 else y - 44)
         for i, inst in enumerate(world.MAIN_PROPS[n]):
             x, y = world.PROP_SPOTS[i]
-            scale = 0.55 if inst.startswith(("drw", "bwa", "puz")) else 0.75
-            if inst in world.WORKED_IN_SCENE:
-                scale = 1.0
+            scale = LOCK_SCALE_FAR if inst.startswith(("drw", "bwa", "puz")) else 0.75
+            if inst in world.WORKED_IN_SCENE:  # worked where it stands, at a finger's size
+                scale = 1.1
                 x, y = 640, 300
             root.children.append(place(symbol_of(inst), inst, x, y, frames=[f, f], scale=scale))
+            if inst.startswith("puz"):
+                root.children.append(boards.cover(inst, closeup_of[inst], x, y, scale, f))
         for i, inst in enumerate(rules.loose.get(f, [])):
             x, y = world.LOOSE_SPOTS[i]
             root.children.append(content_placement(inst, x, y, frames=[f, f]))

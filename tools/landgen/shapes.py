@@ -47,6 +47,17 @@ def text(t, x, y, size=20, fill="paper", align="left", bold=False, alpha=1):
     return s
 
 
+# At 844 x 390 CSS px, the phone size the stage is stretched to, a finger needs 44 x 44 CSS px:
+# 66.8 x 81.2 stage px. Text needs 12 CSS px: 22.2 stage px.
+TAP_W, TAP_H = 68, 84
+MIN_TEXT = 23
+
+
+def hit(w=TAP_W, h=TAP_H, cx=0, cy=0):
+    """A shape the pointer finds but the eye does not: a control's hit area beyond its art."""
+    return rect(cx - w / 2, cy - h / 2, w, h, fill="#00000000")
+
+
 def vgrad(y0, y1, c0, c1):
     return {"linear": [0, y0, 0, y1], "stops": [[0, c0], [1, c1]]}
 

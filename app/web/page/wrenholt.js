@@ -24,9 +24,14 @@
     },
   };
 
-  // Every file of the build is kept for playing offline (see sw.js).
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch(e => console.log("wrenholt: no offline play: " + e));
+  // Every file of the build is kept for playing offline (see sw.js); asked for once the first
+  // picture is on the screen, so the copying never slows the start.
+  let offlineAsked = false;
+  function keepForOffline() {
+    offlineAsked = true;
+    if ("serviceWorker" in navigator && location.protocol !== "file:") {
+      navigator.serviceWorker.register("sw.js").catch(e => console.log("wrenholt: no offline play: " + e));
+    }
   }
 
   // ------------------------------------------------------------ the core
@@ -297,6 +302,7 @@
   }
   function sleep(now) {
     if (dirty) { wake(); return; } // a paint still waits for its pictures or a resize
+    if (!offlineAsked) keepForOffline();
     let wait = call("wh_next_wake", "number", [], []);
     if (wait < 0) wait = Infinity;
     const idle = call("wh_idle_seconds", "number", [], []);
