@@ -85,7 +85,7 @@
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
     const w = Math.round(canvas.clientWidth * ratio), h = Math.round(canvas.clientHeight * ratio);
-    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; painted = null; }
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; }
   }
 
   function style(p) {
@@ -158,7 +158,7 @@
     image.src = "land/" + file;
     artPending++;
     image.decode()
-      .then(() => { art.image = image; dirty = true; painted = null; wake(); })
+      .then(() => { art.image = image; dirty = true; wake(); })
       .catch(() => { art.failed = true; console.error("Wrenholt: cannot draw land/" + file); })
       .finally(() => { artPending--; });
     return art;
@@ -212,143 +212,13 @@
     if (near) for (const file of JSON.parse(near)) artFile(file);
   }
 
-  // ------------------------------------------------------------ damage
-  // A change repaints only the device rectangles where the new list differs from the one
-  // painted last. Items are paired in the order of both lists; what is left unpaired changed,
-  // and outside its boxes every pixel is drawn by the same items in the same order, so the
-  // clipped repaint gives what a full one would.
-  const LOOK_AHEAD = 48, MOST_RECTS = 16, MOSTLY_CHANGED = 0.6;
-  let painted = null; // { sigs, boxes, width, height } of the last paint; null: repaint all
-  const inkCache = new Map();
-
-  function ink(text, size, bold, align) {
-    const key = size + (bold ? "b" : "") + align + text;
-    let m = inkCache.get(key);
-    if (!m) {
-      ctx.font = font(size, bold);
-      ctx.textAlign = align;
-      ctx.textBaseline = "alphabetic";
-      const t = ctx.measureText(text);
-      m = [t.actualBoundingBoxLeft, t.actualBoundingBoxRight, t.actualBoundingBoxAscent, t.actualBoundingBoxDescent];
-      inkCache.set(key, m);
-    }
-    return m;
-  }
-
-  // The box an item can touch in its own space: [left, top, right, bottom], or null.
-  function localBox(it) {
-    if (it.svg) return [it.box[0], it.box[1], it.box[0] + it.box[2], it.box[1] + it.box[3]];
-    const textBox = (x, y, text, size, bold, align) => {
-      const [l, r, a, d] = ink(text, size, bold, align), pad = size * 0.15;
-      return [x - l - pad, y - a - pad, x + r + pad, y + d + pad];
-    };
-    if (it.field) {
-      const f = it.field, x = f.align === "center" ? f.w / 2 : f.align === "right" ? f.w : 0;
-      return textBox(x, f.h / 2 + f.size * 0.36, f.text, f.size, f.bold, f.align);
-    }
-    const s = it.shape, g = s.g;
-    if (s.k === "t") return textBox(s.x, s.y, s.text, s.size, s.bold, s.align);
-    let box;
-    if (s.k === "r" || s.k === "e") box = [g[0], g[1], g[0] + g[2], g[1] + g[3]];
-    else {
-      box = [Infinity, Infinity, -Infinity, -Infinity];
-      for (let i = 0; i + 1 < g.length; i += 2) {
-        box = [Math.min(box[0], g[i]), Math.min(box[1], g[i + 1]), Math.max(box[2], g[i]), Math.max(box[3], g[i + 1])];
-      }
-      if (box[0] > box[2]) return null;
-    }
-    const w = s.s ? s.s.w / 2 : 0;
-    return [box[0] - w, box[1] - w, box[2] + w, box[3] + w];
-  }
-
-  const lastGlow = glows => { for (let i = glows.length - 1; i >= 0; i--) if (glows[i]) return glows[i]; return null; };
-
-  // Each drawing item with what pairs it (itself and the groups around it) and its device box.
-  function describe(list, sx, sy, width, height) {
-    const sigs = [], boxes = [], groups = [], glows = [];
-    for (const it of list) {
-      if (it.k === "g") { groups.push(JSON.stringify(it)); glows.push(it.glow || null); continue; }
-      if (it.k === "end") { groups.pop(); glows.pop(); continue; }
-      sigs.push(groups.join("") + JSON.stringify(it));
-      const b = localBox(it), t = it.t;
-      if (!b) { boxes.push(null); continue; }
-      const glow = lastGlow(glows);
-      const pad = 2 + (glow ? glow.blur * sx * 4 : 0);
-      const xa = sx * (t[0] * b[0] + t[2]), xb = sx * (t[0] * b[2] + t[2]);
-      const ya = sy * (t[1] * b[1] + t[3]), yb = sy * (t[1] * b[3] + t[3]);
-      const l = Math.max(0, Math.floor(Math.min(xa, xb) - pad)), r = Math.min(width, Math.ceil(Math.max(xa, xb) + pad));
-      const tp = Math.max(0, Math.floor(Math.min(ya, yb) - pad)), bt = Math.min(height, Math.ceil(Math.max(ya, yb) + pad));
-      boxes.push(r > l && bt > tp ? [l, tp, r - l, bt - tp] : null);
-    }
-    return { sigs, boxes, width, height };
-  }
-
-  const overlaps = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
-  const united = (a, b) => {
-    const l = Math.min(a[0], b[0]), t = Math.min(a[1], b[1]);
-    return [l, t, Math.max(a[0] + a[2], b[0] + b[2]) - l, Math.max(a[1] + a[3], b[1] + b[3]) - t];
-  };
-
-  // The rectangles to repaint, not overlapping; null when repainting everything costs no more.
-  function damage(before, after) {
-    let rects = [];
-    const add = box => { if (box) rects.push(box); };
-    let i = 0, j = 0;
-    const a = before.sigs, b = after.sigs;
-    while (i < a.length && j < b.length) {
-      if (a[i] === b[j]) { i++; j++; continue; }
-      let found = false;
-      for (let step = 1; step <= LOOK_AHEAD && !found; step++) {
-        for (let di = 0; di <= step; di++) {
-          const dj = step - di;
-          if (i + di < a.length && j + dj < b.length && a[i + di] === b[j + dj]) {
-            for (let k = 0; k < di; k++) add(before.boxes[i + k]);
-            for (let k = 0; k < dj; k++) add(after.boxes[j + k]);
-            i += di; j += dj; found = true;
-            break;
-          }
-        }
-      }
-      if (!found) break;
-    }
-    for (; i < a.length; i++) add(before.boxes[i]);
-    for (; j < b.length; j++) add(after.boxes[j]);
-    for (let merged = true; merged;) {
-      merged = false;
-      for (let x = 0; x < rects.length && !merged; x++) {
-        for (let y = x + 1; y < rects.length; y++) {
-          if (overlaps(rects[x], rects[y])) { rects[x] = united(rects[x], rects[y]); rects.splice(y, 1); merged = true; break; }
-        }
-      }
-    }
-    if (rects.length > MOST_RECTS) rects = [rects.reduce(united)];
-    const area = rects.reduce((s, r) => s + r[2] * r[3], 0);
-    return area > MOSTLY_CHANGED * after.width * after.height ? null : rects;
-  }
-
-  // ------------------------------------------------------------ the paint
-  function paint(whole) {
+  function paint() {
     fitCanvas();
-    const sx = canvas.width / stageW, sy = canvas.height / stageH;
-    const now = describe(items, sx, sy, canvas.width, canvas.height);
-    const fresh = whole || !painted || painted.width !== now.width || painted.height !== now.height;
-    const rects = fresh ? null : damage(painted, now);
-    painted = now;
-    dirty = false;
-    lastDamage = rects;
-    if (rects && !rects.length) return;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.save();
-    if (rects) {
-      ctx.beginPath();
-      for (const r of rects) ctx.rect(r[0], r[1], r[2], r[3]);
-      ctx.clip();
-    }
     ctx.fillStyle = background;
-    if (rects) for (const r of rects) ctx.fillRect(r[0], r[1], r[2], r[3]);
-    else ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    const sx = canvas.width / stageW, sy = canvas.height / stageH;
     const glows = [];
-    let n = -1;
     for (const it of items) {
       if (it.k === "g") {
         ctx.save();
@@ -357,14 +227,11 @@
         continue;
       }
       if (it.k === "end") { ctx.restore(); glows.pop(); continue; }
-      n++;
-      const box = now.boxes[n];
-      if (!box || (rects && !rects.some(r => overlaps(r, box)))) continue;
       const t = it.t;
       ctx.globalAlpha = Math.max(0, Math.min(1, it.a));
       if (it.svg) { drawArt(it, sx, sy); continue; }
       ctx.setTransform(sx * t[0], 0, 0, sy * t[1], sx * t[2], sy * t[3]);
-      const glow = lastGlow(glows);
+      const glow = glows.findLast ? glows.findLast(g => g) : [...glows].reverse().find(g => g);
       if (glow) { ctx.shadowColor = glow.c; ctx.shadowBlur = glow.blur * sx * 2; }
       else ctx.shadowBlur = 0;
       if (it.shape) drawShape(it.shape);
@@ -378,11 +245,9 @@
         ctx.fillText(f.text, x, f.h / 2 + f.size * 0.36);
       }
     }
-    ctx.restore();
     ctx.globalAlpha = 1;
-    ctx.shadowBlur = 0;
+    dirty = false;
   }
-  let lastDamage = null;
 
   // ------------------------------------------------------------ input and time
   function stagePoint(e) {
@@ -472,10 +337,6 @@
     element: name => { const j = call("wh_element", "string", ["string"], [name]); return j ? JSON.parse(j) : null; },
     stageSize: () => [stageW, stageH],
     artPending: () => artPending,
-    // The rectangles the last paint repainted ([x, y, w, h] in canvas pixels), null when it
-    // repainted everything; and a repaint of everything, to compare a damaged repaint with.
-    lastDamage: () => lastDamage,
-    repaintAll: () => paint(true),
     ready: true,
   };
 })();
