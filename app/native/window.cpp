@@ -70,6 +70,9 @@ Window::Window(const content::Land& land, int width, int height, bool fullscreen
         if (window_) SDL_DestroyWindow(window_);
         throw std::runtime_error(why);
     }
+    SDL_RendererInfo info{};
+    keepsFrame_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     setIcon(window_, icon);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -109,11 +112,25 @@ bool Window::show(const platform::Stage& stage) {
     for (const auto& r : damage) {
         SDL_Rect area{r.x, r.y, r.w, r.h};
         SDL_UpdateTexture(texture_, &area, pixels + r.y * stride + r.x * 4, stride);
+        // The software renderer's frame is the window's own and outlives a present, so only
+        // the damage is copied; a GPU's back buffer is lost at each present and gets it all.
+        if (keepsFrame_) SDL_RenderCopy(renderer_, texture_, &area, &area);
     }
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (!keepsFrame_) {
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     return true;
+}
+
+std::vector<std::uint32_t> Window::shownPixels(int& w, int& h) const {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) !=
+        0)
+        pixels.clear();
+    return pixels;
 }
 
 void Window::toggleFullscreen() {

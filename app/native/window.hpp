@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/model.hpp"
 #include "render/draw_list.hpp"
@@ -31,6 +33,8 @@ class Window {
     // Paints and shows the stage if it changed since the last call; true when it did.
     bool show(const platform::Stage& stage);
     void setHandCursor(bool hand);
+    // What the window shows, ARGB row by row at its pixel size (empty when SDL cannot read it).
+    std::vector<std::uint32_t> shownPixels(int& w, int& h) const;
     // Between the screen and the window it had before.
     void toggleFullscreen();
 
@@ -45,6 +49,7 @@ class Window {
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     bool handShown_ = false;
+    bool keepsFrame_ = false;
     int pixelsW_ = 0, pixelsH_ = 0;
     bool stale_ = true;
     render::DrawList list_;
