@@ -28,9 +28,10 @@ json paintJson(const Paint& p) {
     return {{p.kind == Paint::Kind::Linear ? "lin" : "rad", p.geometry}, {"st", stops}};
 }
 
-// Shapes never change once loaded, so each is described once.
-const json& shapeJson(const Shape& s) {
-    static std::map<const Shape*, json> cache;
+// Shapes never change once loaded, so each is written out once: a drag sends the whole list
+// every frame, and most of it is shapes.
+const std::string& shapeJson(const Shape& s) {
+    static std::map<const Shape*, std::string> cache;
     auto it = cache.find(&s);
     if (it != cache.end()) return it->second;
     json j;
@@ -62,17 +63,24 @@ const json& shapeJson(const Shape& s) {
     if (s.fill.kind != Paint::Kind::None) j["f"] = paintJson(s.fill);
     if (s.stroke.paint.kind != Paint::Kind::None && s.stroke.width > 0)
         j["s"] = {{"p", paintJson(s.stroke.paint)}, {"w", s.stroke.width}};
-    return cache.emplace(&s, std::move(j)).first->second;
+    return cache.emplace(&s, j.dump()).first->second;
 }
 
-json transformJson(const platform::Transform& t) {
-    return {t.sx, t.sy, t.tx, t.ty};
+// The transform and alpha every drawn item ends with.
+std::string placementJson(const render::DrawItem& it) {
+    const auto& t = it.transform;
+    return R"(,"t":)" + json{t.sx, t.sy, t.tx, t.ty}.dump() + R"(,"a":)" + json(it.alpha).dump() +
+           "}";
 }
 
 }  // namespace
 
 std::string drawListJson(const render::DrawList& list) {
-    json items = json::array();
+    std::string out = "[";
+    auto push = [&](const std::string& item) {
+        if (out.size() > 1) out += ',';
+        out += item;
+    };
     for (const auto& it : list.items()) {
         switch (it.kind) {
             case render::DrawItem::Kind::GroupBegin: {
@@ -87,42 +95,36 @@ std::string drawListJson(const render::DrawList& list) {
                                  {"blur", std::max(w.blurX, w.blurY)},
                                  {"strength", w.strength}};
                 }
-                items.push_back(std::move(g));
+                push(g.dump());
                 break;
             }
             case render::DrawItem::Kind::GroupEnd:
-                items.push_back({{"k", "end"}});
+                push(R"({"k":"end"})");
                 break;
             case render::DrawItem::Kind::Shape:
-                items.push_back({{"shape", shapeJson(*it.shape)},
-                                 {"t", transformJson(it.transform)},
-                                 {"a", it.alpha}});
+                push(R"({"shape":)" + shapeJson(*it.shape) + placementJson(it));
                 break;
             case render::DrawItem::Kind::Svg:
-                items.push_back({{"svg", it.svg->file},
-                                 {"box", it.svg->box},
-                                 {"t", transformJson(it.transform)},
-                                 {"a", it.alpha}});
+                push(R"({"svg":)" + json(it.svg->file).dump() + R"(,"box":)" +
+                     json(it.svg->box).dump() + placementJson(it));
                 break;
             case render::DrawItem::Kind::Text: {
                 const auto& st = *it.textStyle;
-                items.push_back({{"field",
-                                  {{"text", it.text},
-                                   {"size", st.size},
-                                   {"w", st.width},
-                                   {"h", st.height},
-                                   {"bold", st.bold},
-                                   {"c", rgba(st.color)},
-                                   {"align", st.align == Shape::Align::Left     ? "left"
-                                             : st.align == Shape::Align::Center ? "center"
-                                                                                : "right"}}},
-                                 {"t", transformJson(it.transform)},
-                                 {"a", it.alpha}});
+                json field = {{"text", it.text},
+                              {"size", st.size},
+                              {"w", st.width},
+                              {"h", st.height},
+                              {"bold", st.bold},
+                              {"c", rgba(st.color)},
+                              {"align", st.align == Shape::Align::Left     ? "left"
+                                        : st.align == Shape::Align::Center ? "center"
+                                                                           : "right"}};
+                push(R"({"field":)" + field.dump() + placementJson(it));
                 break;
             }
         }
     }
-    return items.dump();
+    return out + "]";
 }
 
 }  // namespace wrenholt::web
