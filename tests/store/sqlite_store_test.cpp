@@ -81,6 +81,34 @@ std::string bytesOf(const fs::path& file) {
 const char* const kSaveTable =
     "CREATE TABLE kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);";
 
+// A file whose index misses a row of its table: every read works, every write fails. Made by
+// putting the index page of a file one row shorter in place of its own.
+void writeIndexMissingARow(const fs::path& file) {
+    fs::path shorter = file.string() + ".shorter";
+    const std::string rows =
+        "INSERT INTO kv VALUES ('chk1', 0, 1); INSERT INTO kv VALUES ('chk2', 0, 1);";
+    writeDatabase(file, std::string(kSaveTable) + rows + "INSERT INTO kv VALUES ('chk3', 0, 1);");
+    writeDatabase(shorter, std::string(kSaveTable) + rows);
+    constexpr size_t kPage = 4096, kIndexPage = 3;
+    std::string whole = bytesOf(file), other = bytesOf(shorter);
+    whole.replace((kIndexPage - 1) * kPage, kPage, other, (kIndexPage - 1) * kPage, kPage);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
+    fs::remove(shorter);
+}
+
+std::string firstRow(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    std::string out = sqlite3_step(st) == SQLITE_ROW
+                          ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
+                          : "";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
 TEST_F(SaveFile, AFileThatIsNoSoundSaveIsMovedAsideAndTheGameStartsAfresh) {
     struct Case {
         const char* what;
@@ -121,6 +149,27 @@ TEST_F(SaveFile, AFileThatIsNoSoundSaveIsMovedAsideAndTheGameStartsAfresh) {
         {"another program's database",
          [](const fs::path& f) { writeDatabase(f, "CREATE TABLE notes (body TEXT);"); },
          "holds no saved game"},
+        // Damage that reads well: the quicker check passes by the first one.
+        {"an index that misses a row", writeIndexMissingARow, "is damaged"},
+        {"a key that is not UTF-8",
+         [](const fs::path& f) {
+             writeDatabase(f, std::string(kSaveTable) +
+                                  "INSERT INTO kv VALUES (CAST(X'63686BFF31' AS TEXT), 0, 1);");
+         },
+         "not UTF-8"},
+        {"a key cut short in a character",
+         [](const fs::path& f) {
+             writeDatabase(f, std::string(kSaveTable) +
+                                  "INSERT INTO kv VALUES (CAST(X'63686BC3' AS TEXT), 0, 1);");
+         },
+         "not UTF-8"},
+        {"a text that is not UTF-8",
+         [](const fs::path& f) {
+             writeDatabase(f,
+                           std::string(kSaveTable) +
+                               "INSERT INTO kv VALUES ('savedValue', 3, CAST(X'73C0AF' AS TEXT));");
+         },
+         "not UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,6 +193,11 @@ TEST_F(SaveFile, AFileThatIsNoSoundSaveIsMovedAsideAndTheGameStartsAfresh) {
         EXPECT_TRUE(again.get("fresh"));
         EXPECT_EQ(log.size(), 1u);
     }
+}
+
+TEST_F(SaveFile, TheQuickerCheckPassesByAMissingIndexRow) {
+    writeIndexMissingARow(dir / "quick.db");
+    EXPECT_EQ(firstRow(dir / "quick.db", "PRAGMA quick_check"), "ok");
 }
 
 TEST_F(SaveFile, ASecondBrokenFileDoesNotReplaceTheFirstOneKept) {
@@ -238,87 +292,6 @@ TEST_F(SaveFile, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOnUnsaved) {
     s.set("chk1", true);
     s.flush();
     EXPECT_TRUE(s.get("chk1"));
-}
-
-// A file whose index misses a row of its table: every read works, every write fails. Made by
-// putting the index page of a file one row shorter in place of its own.
-void writeIndexMissingARow(const fs::path& file) {
-    fs::path shorter = file.string() + ".shorter";
-    const std::string rows =
-        "INSERT INTO kv VALUES ('chk1', 0, 1); INSERT INTO kv VALUES ('chk2', 0, 1);";
-    writeDatabase(file, std::string(kSaveTable) + rows + "INSERT INTO kv VALUES ('chk3', 0, 1);");
-    writeDatabase(shorter, std::string(kSaveTable) + rows);
-    constexpr size_t kPage = 4096, kIndexPage = 3;
-    std::string whole = bytesOf(file), other = bytesOf(shorter);
-    whole.replace((kIndexPage - 1) * kPage, kPage, other, (kIndexPage - 1) * kPage, kPage);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
-    fs::remove(shorter);
-}
-
-std::string firstRow(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    std::string out = sqlite3_step(st) == SQLITE_ROW
-                          ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
-                          : "";
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
-
-TEST_F(SaveFile, FilesDamagedInWaysThatReadWellAreMovedAside) {
-    struct Case {
-        const char* what;
-        std::function<void(const fs::path&)> make;
-        const char* said;
-    };
-    const Case cases[] = {
-        {"an index that misses a row", writeIndexMissingARow, "is damaged"},
-        {"a key that is not UTF-8",
-         [](const fs::path& f) {
-             writeDatabase(f, std::string(kSaveTable) +
-                                  "INSERT INTO kv VALUES (CAST(X'63686BFF31' AS TEXT), 0, 1);");
-         },
-         "not UTF-8"},
-        {"a key cut short in a character",
-         [](const fs::path& f) {
-             writeDatabase(f, std::string(kSaveTable) +
-                                  "INSERT INTO kv VALUES (CAST(X'63686BC3' AS TEXT), 0, 1);");
-         },
-         "not UTF-8"},
-        {"a text that is not UTF-8",
-         [](const fs::path& f) {
-             writeDatabase(f,
-                           std::string(kSaveTable) +
-                               "INSERT INTO kv VALUES ('savedValue', 3, CAST(X'73C0AF' AS TEXT));");
-         },
-         "not UTF-8"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        log.clear();
-        c.make(file);
-        std::string before = bytesOf(file);
-        {
-            SqliteStore s(file.string(), logger());
-            EXPECT_TRUE(s.all().empty());
-            ASSERT_EQ(log.size(), 1u);
-            EXPECT_NE(log[0].find(c.said), std::string::npos) << log[0];
-            EXPECT_NE(log[0].find("moved to " + file.string() + ".broken-1"), std::string::npos)
-                << log[0];
-            EXPECT_TRUE(bytesOf(file.string() + ".broken-1") == before);
-            s.set("chk9", true);
-        }
-        SqliteStore again(file.string(), logger());
-        EXPECT_TRUE(again.get("chk9")) << "the new file takes writes";
-    }
-    // The index fixture is damage the quicker check passes by.
-    writeIndexMissingARow(dir / "quick.db");
-    EXPECT_EQ(firstRow(dir / "quick.db", "PRAGMA quick_check"), "ok");
 }
 
 // Fills a page of the file with noise, under a store that has it open.
