@@ -6,6 +6,7 @@
 
 #include "platform/stage.hpp"
 #include "support/inline_land.hpp"
+#include "support/painted_surface.hpp"
 
 namespace wrenholt::render {
 namespace {
@@ -29,26 +30,17 @@ struct Painted : ::testing::Test {
     platform::Stage stage{paintLand()};
     DrawList list;
     ArtCache art;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    test::PaintedSurface canvas{200, 200};
     Painted() { stage.launch(); }
-    ~Painted() override { cairo_surface_destroy(surface); }
 
     void draw() {
         list.update(stage);
-        cairo_t* cr = cairo_create(surface);
-        paint(cr, stage.land(), list, 1, 1, art);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
+        canvas.paint(stage.land(), list, art);
     }
-    // 0xAARRGGBB of one pixel.
-    uint32_t at(int x, int y) {
-        auto* row =
-            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-        return reinterpret_cast<uint32_t*>(row)[x];
-    }
-    int red(int x, int y) { return (at(x, y) >> 16) & 0xFF; }
-    int green(int x, int y) { return (at(x, y) >> 8) & 0xFF; }
-    int blue(int x, int y) { return at(x, y) & 0xFF; }
+    uint32_t at(int x, int y) { return canvas.at(x, y); }
+    int red(int x, int y) { return canvas.channel(x, y, 16); }
+    int green(int x, int y) { return canvas.channel(x, y, 8); }
+    int blue(int x, int y) { return canvas.channel(x, y, 0); }
 };
 
 TEST_F(Painted, ShapesTextAndHiddenClips) {

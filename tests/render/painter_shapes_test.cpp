@@ -5,6 +5,7 @@
 #include "platform/stage.hpp"
 #include "render/cairo_canvas.hpp"
 #include "support/inline_land.hpp"
+#include "support/painted_surface.hpp"
 
 namespace wrenholt::render {
 namespace {
@@ -31,23 +32,15 @@ struct PaintedShapes : ::testing::Test {
     platform::Stage stage{shapesLand()};
     DrawList list;
     ArtCache art;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 200);
+    test::PaintedSurface canvas{400, 200};
     PaintedShapes() {
         stage.launch();
         list.update(stage);
-        cairo_t* cr = cairo_create(surface);
-        paint(cr, stage.land(), list, 1, 1, art);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
+        canvas.paint(stage.land(), list, art);
     }
-    ~PaintedShapes() override { cairo_surface_destroy(surface); }
 
-    uint32_t at(int x, int y) {
-        auto* row =
-            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-        return reinterpret_cast<uint32_t*>(row)[x];
-    }
-    int channel(int x, int y, int shift) { return (at(x, y) >> shift) & 0xFF; }
+    uint32_t at(int x, int y) { return canvas.at(x, y); }
+    int channel(int x, int y, int shift) { return canvas.channel(x, y, shift); }
     // The mean x of the green ink within a band of rows, and how much ink there is.
     std::pair<double, int> greenInk(int x0, int x1, int y0, int y1) {
         double sum = 0;

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/stage.hpp"
 #include "render/cairo_canvas.hpp"
 #include "support/inline_land.hpp"
+#include "support/painted_surface.hpp"
 
 namespace wrenholt::render {
 namespace {
@@ -39,26 +42,15 @@ struct SvgPainted : ::testing::Test {
     platform::Stage stage{land};
     DrawList list;
     ArtCache art;
-    cairo_surface_t* surface = nullptr;
+    std::optional<test::PaintedSurface> canvas;
     SvgPainted() { stage.launch(); }
-    ~SvgPainted() override {
-        if (surface) cairo_surface_destroy(surface);
-    }
 
     void draw(int w = 400, int h = 300) {
-        if (surface) cairo_surface_destroy(surface);
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        canvas.emplace(w, h);
         list.update(stage);
-        cairo_t* cr = cairo_create(surface);
-        paint(cr, land, list, w / 400.0, h / 300.0, art);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
+        canvas->paint(land, list, art, w / 400.0, h / 300.0);
     }
-    uint32_t at(int x, int y) {
-        auto* row =
-            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-        return reinterpret_cast<uint32_t*>(row)[x];
-    }
+    uint32_t at(int x, int y) { return canvas->at(x, y); }
 };
 
 TEST_F(SvgPainted, APictureFillsItsBoxInOrderWithTheShapes) {
