@@ -9,7 +9,7 @@ import re
 import shutil
 import subprocess
 
-PAGE_FILES = ["index.html", "wrenholt.js", "sound.js"]
+PAGE_FILES = ["index.html", "wrenholt.js", "sound.js", "damage.js"]
 # name, pixel size, maskable
 ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False), ("icon-maskable-512.png", 512, True),
          ("apple-touch-icon.png", 180, True), ("favicon.png", 32, False)]

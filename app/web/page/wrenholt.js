@@ -79,66 +79,90 @@
   }
 
   // ------------------------------------------------------------ painting
+  // A change repaints only where the new list differs from the one painted last (see damage.js):
+  // clipped to those rectangles, the background filled there and only the items that touch them
+  // drawn. A new size of the canvas, a picture that arrives and the first paint repaint all.
   let items = [];
   let dirty = true;
+  let painted = null; // the list last painted, as damage.js describes it; null: repaint all
+  let lastDamage = null;
 
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
     const w = Math.round(canvas.clientWidth * ratio), h = Math.round(canvas.clientHeight * ratio);
-    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; }
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; painted = null; }
   }
 
-  function style(p) {
+  function style(g, p) {
     if (p.c) return p.c;
-    const g = p.lin ? ctx.createLinearGradient(p.lin[0], p.lin[1], p.lin[2], p.lin[3])
-                    : ctx.createRadialGradient(p.rad[0], p.rad[1], 0, p.rad[0], p.rad[1], p.rad[2]);
-    for (const [offset, color] of p.st) g.addColorStop(Math.min(Math.max(offset, 0), 1), color);
-    return g;
+    const grad = p.lin ? g.createLinearGradient(p.lin[0], p.lin[1], p.lin[2], p.lin[3])
+                       : g.createRadialGradient(p.rad[0], p.rad[1], 0, p.rad[0], p.rad[1], p.rad[2]);
+    for (const [offset, color] of p.st) grad.addColorStop(Math.min(Math.max(offset, 0), 1), color);
+    return grad;
   }
 
-  function tracePath(s) {
-    ctx.beginPath();
-    const g = s.g;
+  function tracePath(g, s) {
+    g.beginPath();
+    const p = s.g;
     if (s.k === "r") {
-      const r = Math.min(s.r || 0, g[2] / 2, g[3] / 2);
+      const r = Math.min(s.r || 0, p[2] / 2, p[3] / 2);
       if (r > 0) {
-        ctx.moveTo(g[0] + r, g[1]);
-        ctx.arcTo(g[0] + g[2], g[1], g[0] + g[2], g[1] + g[3], r);
-        ctx.arcTo(g[0] + g[2], g[1] + g[3], g[0], g[1] + g[3], r);
-        ctx.arcTo(g[0], g[1] + g[3], g[0], g[1], r);
-        ctx.arcTo(g[0], g[1], g[0] + g[2], g[1], r);
-        ctx.closePath();
-      } else ctx.rect(g[0], g[1], g[2], g[3]);
+        g.moveTo(p[0] + r, p[1]);
+        g.arcTo(p[0] + p[2], p[1], p[0] + p[2], p[1] + p[3], r);
+        g.arcTo(p[0] + p[2], p[1] + p[3], p[0], p[1] + p[3], r);
+        g.arcTo(p[0], p[1] + p[3], p[0], p[1], r);
+        g.arcTo(p[0], p[1], p[0] + p[2], p[1], r);
+        g.closePath();
+      } else g.rect(p[0], p[1], p[2], p[3]);
     } else if (s.k === "e") {
-      if (g[2] > 0 && g[3] > 0) ctx.ellipse(g[0] + g[2] / 2, g[1] + g[3] / 2, g[2] / 2, g[3] / 2, 0, 0, 2 * Math.PI);
+      if (p[2] > 0 && p[3] > 0) g.ellipse(p[0] + p[2] / 2, p[1] + p[3] / 2, p[2] / 2, p[3] / 2, 0, 0, 2 * Math.PI);
     } else {
-      ctx.moveTo(g[0], g[1]);
-      for (let i = 2; i + 1 < g.length; i += 2) ctx.lineTo(g[i], g[i + 1]);
-      if (s.k === "p") ctx.closePath();
+      g.moveTo(p[0], p[1]);
+      for (let i = 2; i + 1 < p.length; i += 2) g.lineTo(p[i], p[i + 1]);
+      if (s.k === "p") g.closePath();
     }
   }
 
   function font(size, bold) { return (bold ? "bold " : "") + size + 'px "DejaVu Sans", Verdana, sans-serif'; }
 
-  function drawShape(s) {
-    if (s.k === "t") {
-      ctx.font = font(s.size, s.bold);
-      ctx.textAlign = s.align;
-      ctx.textBaseline = "alphabetic";
-      ctx.fillStyle = s.f ? style(s.f) : "#fff";
-      ctx.fillText(s.text, s.x, s.y);
-      return;
-    }
-    tracePath(s);
-    if (s.f) { ctx.fillStyle = style(s.f); ctx.fill(); }
+  function drawText(g, text, x, y, size, bold, align, fill) {
+    g.font = font(size, bold);
+    g.textAlign = align;
+    g.textBaseline = "alphabetic";
+    g.fillStyle = fill;
+    g.fillText(text, x, y);
+  }
+
+  function drawShape(g, s) {
+    if (s.k === "t") { drawText(g, s.text, s.x, s.y, s.size, s.bold, s.align, s.f ? style(g, s.f) : "#fff"); return; }
+    tracePath(g, s);
+    if (s.f) { g.fillStyle = style(g, s.f); g.fill(); }
     if (s.s) {
-      ctx.strokeStyle = style(s.s.p);
-      ctx.lineWidth = s.s.w;
-      ctx.lineJoin = "round";
-      ctx.lineCap = "round";
-      ctx.stroke();
+      g.strokeStyle = style(g, s.s.p);
+      g.lineWidth = s.s.w;
+      g.lineJoin = "round";
+      g.lineCap = "round";
+      g.stroke();
     }
   }
+
+  // The shadow a glow casts, in device pixels, whatever the item's transform.
+  const shadowBlur = (glow, sx) => glow.blur * sx * 2;
+
+  const inks = new Map();
+  const damage = createDamage((text, size, bold, align) => {
+    const key = size + (bold ? "b" : "") + align + text;
+    let m = inks.get(key);
+    if (!m) {
+      ctx.font = font(size, bold);
+      ctx.textAlign = align;
+      ctx.textBaseline = "alphabetic";
+      const t = ctx.measureText(text);
+      m = [t.actualBoundingBoxLeft, t.actualBoundingBoxRight, t.actualBoundingBoxAscent, t.actualBoundingBoxDescent];
+      inks.set(key, m);
+    }
+    return m;
+  }, shadowBlur);
 
   // ------------------------------------------------------------ SVG art
   // The browser draws the land's SVG files itself. Each file is fetched and decoded once, and
@@ -158,7 +182,7 @@
     image.src = "land/" + file;
     artPending++;
     image.decode()
-      .then(() => { art.image = image; dirty = true; wake(); })
+      .then(() => { art.image = image; dirty = true; painted = null; wake(); })
       .catch(() => { art.failed = true; console.error("Wrenholt: cannot draw land/" + file); })
       .finally(() => { artPending--; });
     return art;
@@ -169,27 +193,26 @@
     return list.some(it => it.svg && !artFile(it.svg).image && !artFile(it.svg).failed);
   }
 
-  function artBitmap(image, box, dw, dh) {
+  function artBitmap(image, box, place) {
     const canvas = document.createElement("canvas");
-    canvas.width = Math.max(1, Math.ceil(Math.abs(dw) - 1e-6));
-    canvas.height = Math.max(1, Math.ceil(Math.abs(dh) - 1e-6));
+    canvas.width = place.w;
+    canvas.height = place.h;
     const g = canvas.getContext("2d");
     // A flipped placement shows the picture mirrored, as its shapes are.
-    g.setTransform(dw / box[2], 0, 0, dh / box[3], dw < 0 ? -dw : 0, dh < 0 ? -dh : 0);
+    g.setTransform(place.dw / box[2], 0, 0, place.dh / box[3], place.dw < 0 ? -place.dw : 0, place.dh < 0 ? -place.dh : 0);
     g.drawImage(image, 0, 0, box[2], box[3]);
     return { canvas, bytes: canvas.width * canvas.height * 4, used: 0 };
   }
 
-  function drawArt(it, sx, sy) {
+  function drawArt(g, it, sx, sy) {
     const art = artFile(it.svg);
     if (!art.image) return;
-    const t = it.t, box = it.box;
-    const dw = sx * t[0] * box[2], dh = sy * t[1] * box[3];
-    if (!dw || !dh) return;
-    const key = it.svg + " " + box[2] + " " + box[3] + " " + Math.round(dw * 64) + " " + Math.round(dh * 64);
+    const box = it.box, place = artPlacement(it, sx, sy);
+    if (!place.dw || !place.dh) return;
+    const key = it.svg + " " + box[2] + " " + box[3] + " " + Math.round(place.dw * 64) + " " + Math.round(place.dh * 64);
     let bitmap = artBitmaps.get(key);
     if (!bitmap) {
-      bitmap = artBitmap(art.image, box, dw, dh);
+      bitmap = artBitmap(art.image, box, place);
       artBitmaps.set(key, bitmap);
       artBytes += bitmap.bytes;
       while (artBytes > ART_BUDGET && artBitmaps.size > 1) {
@@ -200,10 +223,9 @@
       }
     }
     bitmap.used = ++artClock;
-    const x0 = sx * (t[0] * box[0] + t[2]), y0 = sy * (t[1] * box[1] + t[3]);
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.shadowBlur = 0;
-    ctx.drawImage(bitmap.canvas, Math.min(x0, x0 + dw), Math.min(y0, y0 + dh));
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.shadowBlur = 0;
+    g.drawImage(bitmap.canvas, place.x, place.y);
   }
 
   // The art of the view shown and of the views one hotspot away, fetched before it is needed.
@@ -212,41 +234,69 @@
     if (near) for (const file of JSON.parse(near)) artFile(file);
   }
 
-  function paint() {
-    fitCanvas();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = background;
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
-    const sx = canvas.width / stageW, sy = canvas.height / stageH;
+  // ------------------------------------------------------------ the paint
+  // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels).
+  function paintView(g, view, only) {
+    const sx = view.width / stageW, sy = view.height / stageH;
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.save();
+    g.fillStyle = background;
+    if (only) {
+      g.beginPath();
+      g.rect(only[0], only[1], only[2], only[3]);
+      g.clip();
+      g.fillRect(only[0], only[1], only[2], only[3]);
+    } else g.fillRect(0, 0, view.width, view.height);
     const glows = [];
-    for (const it of items) {
+    let n = -1;
+    for (const it of view.list) {
       if (it.k === "g") {
-        ctx.save();
-        if (it.m) { ctx.setTransform(sx, 0, 0, sy, 0, 0); ctx.beginPath(); ctx.rect(...it.m); ctx.clip(); }
-        glows.push(it.glow || null);
+        g.save();
+        if (it.m) { g.setTransform(sx, 0, 0, sy, 0, 0); g.beginPath(); g.rect(...it.m); g.clip(); }
+        glows.push(it.glow || glows[glows.length - 1] || null);
         continue;
       }
-      if (it.k === "end") { ctx.restore(); glows.pop(); continue; }
-      const t = it.t;
-      ctx.globalAlpha = Math.max(0, Math.min(1, it.a));
-      if (it.svg) { drawArt(it, sx, sy); continue; }
-      ctx.setTransform(sx * t[0], 0, 0, sy * t[1], sx * t[2], sy * t[3]);
-      const glow = glows.findLast ? glows.findLast(g => g) : [...glows].reverse().find(g => g);
-      if (glow) { ctx.shadowColor = glow.c; ctx.shadowBlur = glow.blur * sx * 2; }
-      else ctx.shadowBlur = 0;
-      if (it.shape) drawShape(it.shape);
+      if (it.k === "end") { g.restore(); glows.pop(); continue; }
+      const box = view.boxes[++n];
+      if (!box || (only && !damage.overlaps(only, box))) continue;
+      g.globalAlpha = Math.min(1, it.a);
+      if (it.svg) { drawArt(g, it, sx, sy); continue; }
+      const t = it.t, glow = glows[glows.length - 1];
+      g.setTransform(sx * t[0], 0, 0, sy * t[1], sx * t[2], sy * t[3]);
+      if (glow) { g.shadowColor = glow.c; g.shadowBlur = shadowBlur(glow, sx); }
+      else g.shadowBlur = 0;
+      if (it.shape) drawShape(g, it.shape);
       else {
-        const f = it.field;
-        ctx.font = font(f.size, f.bold);
-        ctx.textAlign = f.align;
-        ctx.textBaseline = "alphabetic";
-        ctx.fillStyle = f.c;
-        const x = f.align === "center" ? f.w / 2 : f.align === "right" ? f.w : 0;
-        ctx.fillText(f.text, x, f.h / 2 + f.size * 0.36);
+        const f = it.field, [x, y] = fieldAnchor(f);
+        drawText(g, f.text, x, y, f.size, f.bold, f.align, f.c);
       }
     }
-    ctx.globalAlpha = 1;
+    g.restore();
+    g.globalAlpha = 1;
+    g.shadowBlur = 0;
+  }
+
+  function paint() {
+    fitCanvas();
+    const view = damage.describe(items, canvas.width / stageW, canvas.height / stageH, canvas.width, canvas.height);
+    const rects = painted ? damage.damage(painted, view) : null;
+    painted = view;
     dirty = false;
+    lastDamage = rects;
+    // One rectangle at a time: Skia antialiases differently under a clip of several rectangles,
+    // even where it cuts no outline.
+    if (!rects) paintView(ctx, view, null);
+    else for (const r of rects) paintView(ctx, view, r);
+  }
+
+  // For tests: the list last painted, painted whole on a canvas of its own.
+  let wholeCanvas = null;
+  function paintedWhole() {
+    if (!wholeCanvas) wholeCanvas = document.createElement("canvas");
+    wholeCanvas.width = painted.width;
+    wholeCanvas.height = painted.height;
+    paintView(wholeCanvas.getContext("2d"), painted, null);
+    return wholeCanvas;
   }
 
   // ------------------------------------------------------------ input and time
@@ -337,6 +387,10 @@
     element: name => { const j = call("wh_element", "string", ["string"], [name]); return j ? JSON.parse(j) : null; },
     stageSize: () => [stageW, stageH],
     artPending: () => artPending,
+    // The rectangles the last paint repainted ([x, y, w, h] in canvas pixels), null when it
+    // repainted all; and that list painted whole, to compare the canvas with.
+    lastDamage: () => lastDamage,
+    paintedWhole,
     ready: true,
   };
 })();

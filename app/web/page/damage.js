@@ -1,0 +1,180 @@
+// What the page repaints when the draw list changes, found as the native painter finds it
+// (src/render/damage.cpp): the drawing items of the new list are paired in order with those of
+// the list painted last, and the device boxes of the unpaired ones are repainted. Outside those
+// boxes every pixel is drawn by the same items in the same order.
+//
+// Inside them the repaint must come out as a full one would, and a clip can break that: Skia
+// antialiases an outline that a clip cuts (a rounded slot of the bar, a stroke, a text, a shadow)
+// a few levels otherwise than the same outline drawn whole, inside the clip as well. So a
+// rectangle grows until no outline crosses its border. Only pictures and plain filled
+// rectangles, whose every pixel depends on that pixel alone, may be cut.
+"use strict";
+
+// Room round every box for antialiasing, in device pixels, as the native painter keeps.
+const DAMAGE_MARGIN = 1;
+
+// Where a picture's bitmap lies on the canvas: its top left corner (fractional) and its size in
+// whole device pixels, which the painter draws it at; a flip mirrors it in place.
+function artPlacement(it, sx, sy) {
+  const t = it.t, box = it.box;
+  const dw = sx * t[0] * box[2], dh = sy * t[1] * box[3];
+  const x0 = sx * (t[0] * box[0] + t[2]), y0 = sy * (t[1] * box[1] + t[3]);
+  return { x: Math.min(x0, x0 + dw), y: Math.min(y0, y0 + dh), dw, dh,
+           w: Math.max(1, Math.ceil(Math.abs(dw) - 1e-6)), h: Math.max(1, Math.ceil(Math.abs(dh) - 1e-6)) };
+}
+
+// Where a text field's text is set: its anchor for the alignment and its baseline.
+function fieldAnchor(f) {
+  return [f.align === "center" ? f.w / 2 : f.align === "right" ? f.w : 0, f.h / 2 + f.size * 0.36];
+}
+
+// How far a glow's shadow reaches past the ink, in device pixels, for a canvas shadowBlur: the
+// blur's deviation is half of it, and three deviations are all that round to a visible level.
+const shadowReach = shadowBlur => Math.ceil(1.5 * shadowBlur);
+
+// `ink(text, size, bold, align)` gives a text's measured ink, [left, right, ascent, descent],
+// from its anchor; `shadowBlur(glow, sx)` what the painter gives a glow.
+function createDamage(ink, shadowBlur) {
+  // How far ahead a change is looked past for the next item both lists share; a change of view
+  // differs everywhere and ends in a full repaint anyway.
+  const LOOK_AHEAD = 48;
+  // Past this many rectangles, one box round them all is cheaper to paint: each is a pass.
+  const MOST_RECTS = 16;
+  // Past this share of the canvas, repainting all of it costs no more.
+  const MOSTLY_CHANGED = 0.6;
+
+  const overlaps = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+  const contains = (a, b) => a[0] <= b[0] && a[1] <= b[1] && b[0] + b[2] <= a[0] + a[2] && b[1] + b[3] <= a[1] + a[3];
+  const united = (a, b) => {
+    const l = Math.min(a[0], b[0]), t = Math.min(a[1], b[1]);
+    return [l, t, Math.max(a[0] + a[2], b[0] + b[2]) - l, Math.max(a[1] + a[3], b[1] + b[3]) - t];
+  };
+  const transparent = p => !p || (p.c !== undefined && /,0\)$/.test(p.c));
+
+  // A text's ink set at (x, baseline y) in its own space, with room for hinting.
+  function textBox(x, y, text, size, bold, align) {
+    const [l, r, a, d] = ink(text, size, bold, align), pad = 1 + size * 0.1;
+    return [x - l - pad, y - a - pad, x + r + pad, y + d + pad];
+  }
+
+  // What an item can touch in its own space, [left, top, right, bottom]; null when it draws nothing.
+  function localBox(it) {
+    if (it.field) {
+      const f = it.field, [x, y] = fieldAnchor(f);
+      return textBox(x, y, f.text, f.size, f.bold, f.align);
+    }
+    const s = it.shape, g = s.g;
+    if (s.k === "t") return textBox(s.x, s.y, s.text, s.size, s.bold, s.align);
+    if (transparent(s.f) && !s.s) return null;
+    let box;
+    if (s.k === "r" || s.k === "e") {
+      box = [Math.min(g[0], g[0] + g[2]), Math.min(g[1], g[1] + g[3]), Math.max(g[0], g[0] + g[2]), Math.max(g[1], g[1] + g[3])];
+    } else {
+      if (g.length < 2) return null;
+      box = [Infinity, Infinity, -Infinity, -Infinity];
+      for (let i = 0; i + 1 < g.length; i += 2) {
+        box = [Math.min(box[0], g[i]), Math.min(box[1], g[i + 1]), Math.max(box[2], g[i]), Math.max(box[3], g[i + 1])];
+      }
+    }
+    const w = s.s ? s.s.w / 2 : 0; // round joins and caps stay within half the width
+    return [box[0] - w, box[1] - w, box[2] + w, box[3] + w];
+  }
+
+  // Whether a clip may cut the item without changing a pixel it draws inside the clip.
+  function cuttable(it, glow) {
+    if (it.svg) return true;
+    const s = it.shape;
+    if (!s || s.k !== "r" || s.s || glow) return false;
+    return !(Math.min(s.r || 0, s.g[2] / 2, s.g[3] / 2) > 0);
+  }
+
+  function deviceBox(xa, xb, ya, yb, pad, width, height) {
+    const l = Math.max(0, Math.floor(Math.min(xa, xb) - pad)), r = Math.min(width, Math.ceil(Math.max(xa, xb) + pad));
+    const t = Math.max(0, Math.floor(Math.min(ya, yb) - pad)), b = Math.min(height, Math.ceil(Math.max(ya, yb) + pad));
+    return r > l && b > t ? [l, t, r - l, b - t] : null;
+  }
+
+  // The list as painted at scale (sx, sy) on a canvas of width x height: for each drawing item
+  // what pairs it (itself and the groups round it), its device box (null: it draws nothing) and
+  // whether a clip may cut it.
+  function describe(list, sx, sy, width, height) {
+    const sigs = [], boxes = [], cuts = [], groups = [], glows = [];
+    for (const it of list) {
+      if (it.k === "g") { groups.push(JSON.stringify(it)); glows.push(it.glow || glows[glows.length - 1] || null); continue; }
+      if (it.k === "end") { groups.pop(); glows.pop(); continue; }
+      const glow = it.svg ? null : glows[glows.length - 1] || null;
+      sigs.push(groups.join("") + JSON.stringify(it));
+      cuts.push(cuttable(it, glow));
+      if (!(it.a > 0)) { boxes.push(null); continue; }
+      if (it.svg) {
+        const p = artPlacement(it, sx, sy);
+        boxes.push(deviceBox(p.x, p.x + p.w, p.y, p.y + p.h, DAMAGE_MARGIN, width, height));
+        continue;
+      }
+      const b = localBox(it), t = it.t;
+      if (!b) { boxes.push(null); continue; }
+      const pad = DAMAGE_MARGIN + (glow ? shadowReach(shadowBlur(glow, sx)) : 0);
+      boxes.push(deviceBox(sx * (t[0] * b[0] + t[2]), sx * (t[0] * b[2] + t[2]),
+                           sy * (t[1] * b[1] + t[3]), sy * (t[1] * b[3] + t[3]), pad, width, height));
+    }
+    return { list, sigs, boxes, cuts, width, height };
+  }
+
+  function merge(rects) {
+    for (let merged = true; merged;) {
+      merged = false;
+      for (let x = 0; x < rects.length && !merged; x++) {
+        for (let y = x + 1; y < rects.length; y++) {
+          if (overlaps(rects[x], rects[y])) { rects[x] = united(rects[x], rects[y]); rects.splice(y, 1); merged = true; break; }
+        }
+      }
+    }
+  }
+
+  // Grows the rectangles until none cuts an outline of `view`, merging them as they meet.
+  function enclose(rects, view) {
+    for (let grown = true; grown;) {
+      grown = false;
+      merge(rects);
+      if (rects.length > MOST_RECTS) rects.splice(0, rects.length, rects.reduce(united));
+      for (let n = 0; n < view.boxes.length; n++) {
+        const box = view.boxes[n];
+        if (!box || view.cuts[n]) continue;
+        for (let k = 0; k < rects.length; k++) {
+          if (overlaps(rects[k], box) && !contains(rects[k], box)) { rects[k] = united(rects[k], box); grown = true; }
+        }
+      }
+    }
+  }
+
+  // The rectangles to repaint, few and not overlapping; null when repainting everything costs no more.
+  function damage(before, after) {
+    const rects = [];
+    const add = box => { if (box) rects.push(box); };
+    const a = before.sigs, b = after.sigs;
+    let i = 0, j = 0;
+    while (i < a.length && j < b.length) {
+      if (a[i] === b[j]) { i++; j++; continue; }
+      let found = false;
+      for (let step = 1; step <= LOOK_AHEAD && !found; step++) {
+        for (let di = 0; di <= step; di++) {
+          const dj = step - di;
+          if (i + di < a.length && j + dj < b.length && a[i + di] === b[j + dj]) {
+            for (let k = 0; k < di; k++) add(before.boxes[i + k]);
+            for (let k = 0; k < dj; k++) add(after.boxes[j + k]);
+            i += di; j += dj; found = true;
+            break;
+          }
+        }
+      }
+      if (!found) break;
+    }
+    for (; i < a.length; i++) add(before.boxes[i]);
+    for (; j < b.length; j++) add(after.boxes[j]);
+    enclose(rects, after);
+    const area = rects.reduce((s, r) => s + r[2] * r[3], 0);
+    return area > MOSTLY_CHANGED * after.width * after.height ? null : rects;
+  }
+
+  return { describe, damage, overlaps };
+}
