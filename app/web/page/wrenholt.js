@@ -35,12 +35,13 @@
   }
 
   // ------------------------------------------------------------ the core
+  // The land's documents come down while the core compiles; neither waits for the other.
+  const fetched = fetch("land/manifest.json").then(r => r.json()).then(manifest => Promise.all(
+    manifest.documents.map(file => fetch("land/" + file).then(r => r.text()).then(text => [file, text]))));
   const core = await WrenholtCore({ page });
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
 
-  const manifest = await (await fetch("land/manifest.json")).json();
-  for (const file of manifest.documents) {
-    const text = await (await fetch("land/" + file)).text();
+  for (const [file, text] of await fetched) {
     if (file === "stage.json") sound = createSound(JSON.parse(text).sounds || {}, "land/");
     const error = call("wh_add_document", "string", ["string", "string"], [file, text]);
     if (error) { status.textContent = error; return; }
