@@ -329,7 +329,7 @@
     // storage at once, and no timer of its own wakes the page for it.
     flushSave();
     const list = call("wh_draw_list", "string", [], []);
-    if (list) { items = JSON.parse(list); dirty = true; listSince = now; fetchArtNear(); }
+    if (list) { const change = JSON.parse(list); items.splice(change.from, change.to - change.from, ...change.items); dirty = true; listSince = now; fetchArtNear(); }
     // A new view waits a moment for its pictures rather than showing without them.
     if (dirty && (!artArriving(items) || now - listSince > ART_WAIT_MS)) paint();
     sleep(now);
