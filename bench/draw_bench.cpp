@@ -1,6 +1,7 @@
 // What drawing costs, each cost against another measured in the same run, so a busy machine
 // cannot hide a regression: flattening the display tree; a frame where one element moves against
-// a full redraw (marks: at most 1/5 of it and 0.5 ms); the start page redrawn whole with its
+// a full redraw (marks: at most 1/5 of it and 0.5 ms); the play clock's tick, which repaints its
+// own rectangle alone; the start page redrawn whole with its
 // gradient kept against drawing the gradient afresh; and the full redraw of the costliest view
 // at 1280x720, 1920x1080 and 3840x2160, with its gradients and pictures kept and afresh; and the
 // first drawing of each of the land's view pictures, when librsvg renders it before it is kept.
@@ -142,6 +143,38 @@ void BM_OneMovingElementAgainstAFullRedraw(benchmark::State& state) {
     state.counters["moving_of_full"] = movingMs / fullMs;
 }
 BENCHMARK(BM_OneMovingElementAgainstAFullRedraw)->Unit(benchmark::kMillisecond);
+
+// The play clock's once-a-second change in the first scene: what is repainted, as a share of the
+// stage and against a full redraw of the same frame.
+void BM_ClockTickRepaint(benchmark::State& state) {
+    Playing p;
+    render::DrawList list;
+    render::Painter painter;
+    Canvas damaged(1280, 720), full(1280, 720);
+    render::ArtCache fullArt;
+    list.update(p.game.stage());
+    painter.paint(damaged.surface, p.land, list);
+    double tickMs = 0, fullMs = 0, area = 0, rects = 0;
+    for (auto _ : state) {
+        p.game.stage().advance(1000);
+        double start = threadCpuMs();
+        list.update(p.game.stage());
+        const auto& damage = painter.paint(damaged.surface, p.land, list);
+        tickMs += threadCpuMs() - start;
+        for (const auto& r : damage)
+            area += static_cast<double>(r.area());
+        rects += static_cast<double>(damage.size());
+        start = threadCpuMs();
+        render::paint(full.cr, p.land, list, 1, 1, fullArt);
+        fullMs += threadCpuMs() - start;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["rects"] = rects / n;
+    state.counters["repainted_of_stage"] = area / n / (1280.0 * 720.0);
+    state.counters["tick_ms"] = tickMs / n;
+    state.counters["tick_of_full"] = tickMs / fullMs;
+}
+BENCHMARK(BM_ClockTickRepaint)->Unit(benchmark::kMillisecond);
 
 // Every SVG picture of the root (the views' art), parsed and rendered at its own size, as on the
 // first arrival in each view.

@@ -2,8 +2,8 @@
 # core's own source list compiled to WebAssembly with the draw list and the web front end, then
 # the page, the land, the icons, the walkthrough and the service worker laid out in dist/.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # Of the system's headers, only the header-only library the core needs: never /usr/include.
 set(WEB_INCLUDE "${CMAKE_BINARY_DIR}/include")

@@ -1,5 +1,6 @@
 // What must hold whenever the game has come to rest (no finger down, a few seconds without input):
-// the bookkeeping of pieces and items against what the bar and the scenes show.
+// the bookkeeping of pieces and items against what the bar and the scenes show, and no input
+// blocker left up.
 #pragma once
 
 #include <string>

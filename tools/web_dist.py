@@ -64,6 +64,13 @@ def main():
     shutil.rmtree(land, ignore_errors=True)
     shutil.copytree(args.land, land)
     docs = sorted(f for f in os.listdir(land) if f.endswith(".json") and f != "manifest.json")
+    # Shipped without the spacing the land is kept in for people: the page parses every byte
+    # before its first picture.
+    for name in docs:
+        with open(os.path.join(land, name), encoding="utf-8") as f:
+            doc = json.load(f)
+        with open(os.path.join(land, name), "w", encoding="utf-8") as f:
+            json.dump(doc, f, ensure_ascii=False, separators=(",", ":"))
     docs.sort(key=lambda f: f != "stage.json")  # the stage first: it names the sounds and the palette
     with open(os.path.join(land, "manifest.json"), "w") as f:
         json.dump({"documents": docs}, f)

@@ -1,7 +1,6 @@
 #include "draw_list_json.hpp"
 
 #include <cstdio>
-#include <map>
 #include <nlohmann/json.hpp>
 
 namespace wrenholt::web {
@@ -28,12 +27,7 @@ json paintJson(const Paint& p) {
     return {{p.kind == Paint::Kind::Linear ? "lin" : "rad", p.geometry}, {"st", stops}};
 }
 
-// Shapes never change once loaded, so each is written out once: a drag sends the whole list
-// every frame, and most of it is shapes.
-const std::string& shapeJson(const Shape& s) {
-    static std::map<const Shape*, std::string> cache;
-    auto it = cache.find(&s);
-    if (it != cache.end()) return it->second;
+std::string shapeJson(const Shape& s) {
     json j;
     switch (s.kind) {
         case Shape::Kind::Rect:
@@ -63,7 +57,7 @@ const std::string& shapeJson(const Shape& s) {
     if (s.fill.kind != Paint::Kind::None) j["f"] = paintJson(s.fill);
     if (s.stroke.paint.kind != Paint::Kind::None && s.stroke.width > 0)
         j["s"] = {{"p", paintJson(s.stroke.paint)}, {"w", s.stroke.width}};
-    return cache.emplace(&s, j.dump()).first->second;
+    return j.dump();
 }
 
 // The transform and alpha every drawn item ends with.
@@ -75,56 +69,68 @@ std::string placementJson(const render::DrawItem& it) {
 
 }  // namespace
 
-std::string drawListJson(const render::DrawList& list) {
-    std::string out = "[";
-    auto push = [&](const std::string& item) {
-        if (out.size() > 1) out += ',';
-        out += item;
-    };
-    for (const auto& it : list.items()) {
-        switch (it.kind) {
-            case render::DrawItem::Kind::GroupBegin: {
-                json g = {{"k", "g"}};
-                if (it.mask) g["m"] = {it.mask->x, it.mask->y, it.mask->w, it.mask->h};
-                if (it.glow) {
-                    const auto& w = *it.glow;
-                    content::Rgba c{((w.color >> 16) & 0xFF) / 255.0,
-                                    ((w.color >> 8) & 0xFF) / 255.0, (w.color & 0xFF) / 255.0,
-                                    std::min(1.0, w.alpha)};
-                    g["glow"] = {{"c", rgba(c)},
-                                 {"blur", std::max(w.blurX, w.blurY)},
-                                 {"strength", w.strength}};
-                }
-                push(g.dump());
-                break;
+std::string DrawListText::itemJson(const render::DrawItem& it) {
+    switch (it.kind) {
+        case render::DrawItem::Kind::GroupBegin: {
+            json g = {{"k", "g"}};
+            if (it.mask) g["m"] = {it.mask->x, it.mask->y, it.mask->w, it.mask->h};
+            if (it.glow) {
+                const auto& w = *it.glow;
+                content::Rgba c{((w.color >> 16) & 0xFF) / 255.0, ((w.color >> 8) & 0xFF) / 255.0,
+                                (w.color & 0xFF) / 255.0, std::min(1.0, w.alpha)};
+                g["glow"] = {
+                    {"c", rgba(c)}, {"blur", std::max(w.blurX, w.blurY)}, {"strength", w.strength}};
             }
-            case render::DrawItem::Kind::GroupEnd:
-                push(R"({"k":"end"})");
-                break;
-            case render::DrawItem::Kind::Shape:
-                push(R"({"shape":)" + shapeJson(*it.shape) + placementJson(it));
-                break;
-            case render::DrawItem::Kind::Svg:
-                push(R"({"svg":)" + json(it.svg->file).dump() + R"(,"box":)" +
-                     json(it.svg->box).dump() + placementJson(it));
-                break;
-            case render::DrawItem::Kind::Text: {
-                const auto& st = *it.textStyle;
-                json field = {{"text", it.text},
-                              {"size", st.size},
-                              {"w", st.width},
-                              {"h", st.height},
-                              {"bold", st.bold},
-                              {"c", rgba(st.color)},
-                              {"align", st.align == Shape::Align::Left     ? "left"
-                                        : st.align == Shape::Align::Center ? "center"
-                                                                           : "right"}};
-                push(R"({"field":)" + field.dump() + placementJson(it));
-                break;
-            }
+            return g.dump();
+        }
+        case render::DrawItem::Kind::GroupEnd:
+            return R"({"k":"end"})";
+        case render::DrawItem::Kind::Shape: {
+            // Shapes never change once loaded, so each is written out once.
+            auto text = shapes_.find(it.shape);
+            if (text == shapes_.end()) text = shapes_.emplace(it.shape, shapeJson(*it.shape)).first;
+            return R"({"shape":)" + text->second + placementJson(it);
+        }
+        case render::DrawItem::Kind::Svg:
+            return R"({"svg":)" + json(it.svg->file).dump() + R"(,"box":)" +
+                   json(it.svg->box).dump() + placementJson(it);
+        case render::DrawItem::Kind::Text: {
+            const auto& st = *it.textStyle;
+            json field = {{"text", it.text},
+                          {"size", st.size},
+                          {"w", st.width},
+                          {"h", st.height},
+                          {"bold", st.bold},
+                          {"c", rgba(st.color)},
+                          {"align", st.align == Shape::Align::Left     ? "left"
+                                    : st.align == Shape::Align::Center ? "center"
+                                                                       : "right"}};
+            return R"({"field":)" + field.dump() + placementJson(it);
         }
     }
-    return out + "]";
+    return "{}";
+}
+
+std::string DrawListText::change(const render::DrawList& list) {
+    next_.clear();
+    for (const auto& it : list.items())
+        next_.push_back(itemJson(it));
+    // The items both lists begin with and end with stay as the page has them.
+    std::size_t from = 0;
+    while (from < sent_.size() && from < next_.size() && sent_[from] == next_[from])
+        ++from;
+    std::size_t tail = 0;
+    while (tail < sent_.size() - from && tail < next_.size() - from &&
+           sent_[sent_.size() - 1 - tail] == next_[next_.size() - 1 - tail])
+        ++tail;
+    std::string out = R"({"from":)" + std::to_string(from) + R"(,"to":)" +
+                      std::to_string(sent_.size() - tail) + R"(,"items":[)";
+    for (std::size_t i = from; i < next_.size() - tail; ++i) {
+        if (i > from) out += ',';
+        out += next_[i];
+    }
+    sent_.swap(next_);
+    return out + "]}";
 }
 
 }  // namespace wrenholt::web

@@ -28,6 +28,7 @@ struct Web {
     platform::AppNotices notices;
     std::unique_ptr<game::Game> game;
     render::DrawList list;
+    web::DrawListText listText;
     int artShownFor = 0;  // the root frame whose nearby art the page was last told of
     std::string answer;   // the last text handed to the page; valid until the next call
 };
@@ -112,10 +113,11 @@ EMSCRIPTEN_KEEPALIVE int wh_idle_seconds() {
     return page().notices.idleThresholdSeconds();
 }
 
-// The draw list when the picture changed since the last call, else "".
+// What changed in the draw list since the last call (see DrawListText), or "" when the picture
+// did not change.
 EMSCRIPTEN_KEEPALIVE const char* wh_draw_list() {
     auto& w = page();
-    return answer(w.list.update(w.game->stage()) ? web::drawListJson(w.list) : "");
+    return answer(w.list.update(w.game->stage()) ? w.listText.change(w.list) : "");
 }
 
 // The SVG files of the view shown and of the views one hotspot away, as a JSON array, when the

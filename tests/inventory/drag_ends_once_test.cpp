@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "support/ownership_invariants.hpp"
+#include "game/ownership_check.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -184,14 +184,14 @@ void dragOnce(const std::map<std::string, Value>& base, const Held& held, const 
     g.stage().advance(100);
     ASSERT_TRUE(g.tap("dead"));
     ASSERT_EQ(g.scene(), "s3");
-    ASSERT_EQ(test::ownershipFaults(g.game), std::vector<std::string>{});
+    ASSERT_EQ(game::ownershipFaults(g.game), std::vector<std::string>{});
     const int heldBefore = g.state().tNo[2];
 
     DragOnce d{g, held};
     gesture.play(d);
     g.stage().advance(3000);  // every flight, delay and tick has run
 
-    EXPECT_EQ(test::ownershipFaults(g.game), std::vector<std::string>{});
+    EXPECT_EQ(game::ownershipFaults(g.game), std::vector<std::string>{});
     EXPECT_EQ(placedIn(g, held), gesture.places ? 1 : 0);
     if (held.slot == 1) {
         EXPECT_EQ(g.state().tNo[2], heldBefore - (gesture.places ? 1 : 0));
@@ -202,7 +202,7 @@ void dragOnce(const std::map<std::string, Value>& base, const Held& held, const 
     PlayingGame next;  // and a continue finds the same
     ASSERT_TRUE(next.continueFrom(g));
     next.stage().advance(1000);
-    EXPECT_EQ(test::ownershipFaults(next.game), std::vector<std::string>{});
+    EXPECT_EQ(game::ownershipFaults(next.game), std::vector<std::string>{});
     EXPECT_EQ(next.state().tNo[2], g.state().tNo[2]);
 }
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "support/ownership_invariants.hpp"
+#include "game/ownership_check.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -86,7 +86,7 @@ TEST(ResumeRepair, EverythingOwnedIsBackOnceAfterTheContinue) {
         ASSERT_TRUE(g.tap("dead"));
         ASSERT_EQ(g.scene(), "s6");
         g.stage().advance(1000);
-        EXPECT_EQ(test::ownershipFaults(g.game), std::vector<std::string>{});
+        EXPECT_EQ(game::ownershipFaults(g.game), std::vector<std::string>{});
         EXPECT_EQ(g.state().isetArr.intAt(1), save.slot1);
         EXPECT_EQ(g.state().isetArr.intAt(2), save.slot2);
         EXPECT_EQ(g.store.get("Invcount1"), Value(save.slot1)) << "the repair is saved";

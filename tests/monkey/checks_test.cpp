@@ -41,31 +41,31 @@ TEST_P(MonkeyChecks, FindTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, MonkeyChecks,
     ::testing::Values(Fault{"StuckGuard", [](test::PlayingGame& g) { g.state().Fintake = true; },
-                            "Fintake is still set"},
+                            "a flight or a drag is still under way"},
                       Fault{"StuckBlocker",
                             [](test::PlayingGame& g) { g.find("stopAction_mc")->setVisible(true); },
                             "stopAction_mc is still shown"},
                       Fault{"PieceReturnedTwice",
                             [](test::PlayingGame& g) { g.state().tNo[1] = 2; },
-                            "set 1: 1 pieces picked, but 2 held and 0 placed"},
+                            "set 1: 1 picked up, but 2 held and 0 placed"},
                       Fault{"SlotKeptAfterTheLastPiece",
                             [](test::PlayingGame& g) {
                                 g.state().tNo[1] = 0;
                                 g.state().holder("arrB").set(3, 2);
                             },
-                            "get1 is true with 0 pieces held"},
+                            "set 1: 0 held, but 1 slots hold it"},
                       Fault{"SetInTwoSlots",
                             [](test::PlayingGame& g) {
                                 g.state().isetArr.set(2, 2);
                                 g.find("panel_mc.obj2")->gotoAndStop(2);
                             },
-                            "set 1: shown in 2 slots"},
+                            "set 1: 1 held, but 2 slots hold it"},
                       Fault{"SlotLooksOtherThanItsRecord",
                             [](test::PlayingGame& g) { g.find("panel_mc.obj1")->gotoAndStop(1); },
-                            "slot 1 shows frame 1 but the record holds 2"},
+                            "slot 1 shows frame 1 but holds 2"},
                       Fault{"ItemTakenButNowhere",
                             [](test::PlayingGame& g) { g.state().invArr.set(14, 1); },
-                            "item 14 (taken) is in 0 slots and no socket"},
+                            "item 14 is taken, but it is in 0 slots and sockets"},
                       Fault{"ItemInASocketAndASlot",
                             [](test::PlayingGame& g) {
                                 g.state().invArr.set(16, 1);
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 g.state().isetArr.set(3, 17);
                                 g.find("panel_mc.obj3")->gotoAndStop(17);
                             },
-                            "item 16 (taken) is in 1 slots and its socket"}),
+                            "item 16 is taken, but it is in 2 slots and sockets"}),
     [](const ::testing::TestParamInfo<Fault>& param) { return param.param.name; });
 
 // A seed plays the same every time, and its script played by the driver on a fresh save file

@@ -1,11 +1,15 @@
-// Prints what the page costs the main thread: the time from navigation to its first painted
-// frame on loopback, and, at device pixel ratio 1 and 3, the time of each animation frame that
-// painted while a piece is dragged from the bar across the scene (a saved game holding one,
-// continued). Not a test: it prints figures.
+// Prints what the page costs the main thread, each figure beside a reference taken in the same
+// run: the time from navigation to its first painted frame on loopback, against a page that only
+// loads and starts the same compiled core and fills the canvas once; at device pixel ratio 1
+// and 3, the time of each animation frame that painted while a piece is dragged from the bar
+// across the scene (a saved game holding one, continued); and the main thread's busy time and
+// frames a second while the page is left standing on the start page and in the first scene,
+// against the time that passed. Not a test: it prints figures.
 //   node tests/web/measure_frames.mjs build/web/dist [series]
-import { serve, launch, phone, gameReady, tap } from "./harness.mjs";
+import { serve, launch, phone, gameReady, scene, tap } from "./harness.mjs";
 import path from "node:path";
-import { readFileSync } from "node:fs";
+import { readFileSync, mkdtempSync, readdirSync, symlinkSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -48,8 +52,6 @@ async function measure(browser, site, ratio) {
   const page = await context.newPage();
   await page.goto(site.url);
   await gameReady(page);
-  await page.waitForFunction(() => window.firstPaint !== null);
-  const firstPaint = await page.evaluate(() => window.firstPaint);
   await tap(page, "dead");
   await page.waitForTimeout(500);
   const [box, from] = await page.evaluate(() => {
@@ -69,24 +71,102 @@ async function measure(browser, site, ratio) {
   }
   const costs = await page.evaluate(() => window.frameCosts);
   await context.close();
-  return { firstPaint, costs };
+  return costs;
 }
 
-const site = await serve(dist);
+// The floor under the page's start: the same core fetched, compiled and started, and the canvas
+// filled once, with no land to read and no game to launch. Served beside the build's own files.
+const FLOOR_PAGE = `<!doctype html><meta charset="utf-8"><canvas id="stage" style="width:100vw;height:100vh"></canvas>
+<script src="wrenholt-core.js"></script>
+<script>(async () => {
+  await WrenholtCore({ page: {} });
+  requestAnimationFrame(() => {
+    const c = document.getElementById("stage");
+    c.width = c.clientWidth * devicePixelRatio; c.height = c.clientHeight * devicePixelRatio;
+    c.getContext("2d").fillRect(0, 0, c.width, c.height);
+  });
+})();</script>`;
+
+function withFloorPage(dist) {
+  const dir = mkdtempSync(path.join(tmpdir(), "wrenholt-measure-"));
+  for (const entry of readdirSync(dist)) symlinkSync(path.join(dist, entry), path.join(dir, entry));
+  writeFileSync(path.join(dir, "floor.html"), FLOOR_PAGE);
+  return dir;
+}
+
+async function firstPaintOf(browser, url) {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(probe);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.firstPaint !== null, null, { timeout: 15000 });
+  const firstPaint = await page.evaluate(() => window.firstPaint);
+  await context.close();
+  return firstPaint;
+}
+
+// The main thread's busy time (Chromium's own count of its tasks) and the animation frames run,
+// a second, over `ms` of the page left alone.
+async function standing(page, cdp, ms) {
+  const busy = async () => (await cdp.send("Performance.getMetrics")).metrics.find(m => m.name === "TaskDuration").value;
+  const frames = () => page.evaluate(() => window.framesRun);
+  const [b0, f0, t0] = [await busy(), await frames(), Date.now()];
+  await page.waitForTimeout(ms);
+  const [b1, f1, t1] = [await busy(), await frames(), Date.now()];
+  const seconds = (t1 - t0) / 1000;
+  return { msPerSecond: (b1 - b0) * 1000 / seconds, framesPerSecond: (f1 - f0) / seconds };
+}
+
+async function measureStanding(browser) {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    window.framesRun = 0;
+    const ask = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = fn => ask(t => { window.framesRun++; fn(t); });
+  });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  await page.goto(site.url);
+  await gameReady(page);
+  await page.waitForTimeout(1000);
+  const onStart = await standing(page, cdp, 10000);
+  await tap(page, "start_btn");
+  await tap(page, "play_btn");
+  if (await scene(page) !== "s1") throw new Error("the start page did not lead to the first scene");
+  await page.waitForTimeout(1000);
+  const inScene = await standing(page, cdp, 10000);
+  await context.close();
+  return { onStart, inScene };
+}
+
+const site = await serve(withFloorPage(dist));
 const browser = await launch();
 try {
+  const firsts = [], floors = [];
+  for (let i = 0; i < series; i++) {  // alternated, so a busy stretch of the machine touches both
+    firsts.push(await firstPaintOf(browser, site.url));
+    floors.push(await firstPaintOf(browser, site.url + "floor.html"));
+  }
+  const [first, floor] = [median(firsts), median(floors)];
+  console.log(`first painted frame: ${first.toFixed(0)} ms (median of ${series}, ${Math.min(...firsts).toFixed(0)} to ` +
+              `${Math.max(...firsts).toFixed(0)}; mark: at most 200 ms), against ${floor.toFixed(0)} ms for the core ` +
+              `alone started: ${(first / floor).toFixed(2)} times it`);
   for (const ratio of [1, 3]) {
-    const firsts = [], perFrame = [], painted = [];
+    const perFrame = [], painted = [];
     for (let i = 0; i < series; i++) {
-      const { firstPaint, costs } = await measure(browser, site, ratio);
-      firsts.push(firstPaint);
+      const costs = await measure(browser, site, ratio);
       painted.push(costs.length);
       if (costs.length) perFrame.push(median(costs));
     }
-    console.log(`dpr ${ratio}: first painted frame ${median(firsts).toFixed(0)} ms (median of ${series}, ` +
-                `${Math.min(...firsts).toFixed(0)} to ${Math.max(...firsts).toFixed(0)}); during the drag ` +
-                `${median(painted)} painted frames, main-thread time per painted frame ` +
-                `${perFrame.length ? median(perFrame).toFixed(2) : "n/a"} ms (median of the series' medians)`);
+    console.log(`dpr ${ratio}: during the drag ${median(painted)} painted frames, main-thread time per painted frame ` +
+                `${perFrame.length ? median(perFrame).toFixed(2) : "n/a"} ms (median of ${series} series' medians)`);
+  }
+  const { onStart, inScene } = await measureStanding(browser);
+  for (const [where, m] of [["on the start page", onStart], ["in the first scene", inScene]]) {
+    console.log(`left standing ${where}: main thread busy ${m.msPerSecond.toFixed(2)} ms a second, ` +
+                `${(m.msPerSecond / 10).toFixed(3)} % of the time that passed (mark: at most 5 ms, 0.5 %); ` +
+                `${m.framesPerSecond.toFixed(1)} animation frames a second`);
   }
 } finally {
   await browser.close();

@@ -35,12 +35,13 @@
   }
 
   // ------------------------------------------------------------ the core
+  // The land's documents come down while the core compiles; neither waits for the other.
+  const fetched = fetch("land/manifest.json").then(r => r.json()).then(manifest => Promise.all(
+    manifest.documents.map(file => fetch("land/" + file).then(r => r.text()).then(text => [file, text]))));
   const core = await WrenholtCore({ page });
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
 
-  const manifest = await (await fetch("land/manifest.json")).json();
-  for (const file of manifest.documents) {
-    const text = await (await fetch("land/" + file)).text();
+  for (const [file, text] of await fetched) {
     if (file === "stage.json") sound = createSound(JSON.parse(text).sounds || {}, "land/");
     const error = call("wh_add_document", "string", ["string", "string"], [file, text]);
     if (error) { status.textContent = error; return; }
@@ -339,7 +340,7 @@
   window.addEventListener("pagehide", flushSave);
 
   const ART_WAIT_MS = 250;
-  let last = performance.now(), lastFlush = last, idleSent = false, listSince = last;
+  let last = performance.now(), idleSent = false, listSince = last;
   // The loop runs a frame only when there is something to do: input, a paint that waits, or the
   // game's next due time (every display frame while something moves, else its next timer).
   const FRAME_MS = 50;
@@ -357,12 +358,14 @@
     if (wait < 0) wait = Infinity;
     const idle = call("wh_idle_seconds", "number", [], []);
     if (idle > 0 && !idleSent) wait = Math.min(wait, lastInput + idle * 1000 - now);
-    wait = Math.min(wait, 1000); // at least once a second, for the save's flush
     if (wait < FRAME_MS) wake();
-    else wakeTimer = setTimeout(wake, wait);
+    else if (wait < 2 ** 31 - 1) wakeTimer = setTimeout(wake, wait); // past that a timer fires at once
   }
 
-  function frame(now) {
+  function frame() {
+    // Not the frame's own time stamp: that is when the display frame began, which can be before
+    // the timer that asked for it fired, and the game would then fall short of its due time.
+    const now = performance.now();
     frameAsked = false;
     if (document.visibilityState === "visible") {
       // The time slept passes here, all of it, so the game keeps the real clock.
@@ -372,9 +375,11 @@
       if (now - lastInput < 1000) idleSent = false;
     }
     last = now;
-    if (now - lastFlush >= 1000) { flushSave(); lastFlush = now; }
+    // The game saves only in a frame or on input, which wakes one: what it wrote goes to local
+    // storage at once, and no timer of its own wakes the page for it.
+    flushSave();
     const list = call("wh_draw_list", "string", [], []);
-    if (list) { items = JSON.parse(list); dirty = true; listSince = now; fetchArtNear(); }
+    if (list) { const change = JSON.parse(list); items.splice(change.from, change.to - change.from, ...change.items); dirty = true; listSince = now; fetchArtNear(); }
     // A new view waits a moment for its pictures rather than showing without them.
     if (dirty && (!artArriving(items) || now - listSince > ART_WAIT_MS)) paint();
     sleep(now);

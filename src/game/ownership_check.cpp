@@ -1,23 +1,14 @@
-// What the player owns must add up after any play: every piece picked up is held in its set's
-// slot or placed in its holder, every item taken is in exactly one slot or one socket, every slot
-// shows what the record says it holds, and nothing taken still lies in the scene shown. Checked
-// at rest, once every flight, drag and delay has run out; tests of single gestures and of
-// random play share it.
-#pragma once
+#include "game/ownership_check.hpp"
 
-#include <string>
-#include <vector>
-
-#include "game/game.hpp"
 #include "inventory/inventory.hpp"
 #include "inventory/use_targets.hpp"
 #include "navigation/piece_name.hpp"
 
-namespace wrenholt::test {
+namespace wrenholt::game {
 
-namespace ownership_detail {
+namespace {
 
-inline int slotsHolding(const shell::GameState& s, int code) {
+int slotsHolding(const shell::GameState& s, int code) {
     int n = 0;
     for (int i = 1; i <= shell::kSlots; ++i)
         n += s.isetArr.intAt(i) == code ? 1 : 0;
@@ -25,8 +16,8 @@ inline int slotsHolding(const shell::GameState& s, int code) {
 }
 
 // Taken things still shown in the scene (inside open containers too).
-inline void takenButShown(const shell::GameState& s, const platform::Clip& c,
-                          std::vector<std::string>& faults) {
+void takenButShown(const shell::GameState& s, const platform::Clip& c,
+                   std::vector<std::string>& faults) {
     if (!c.visible()) return;
     const std::string& name = c.name();
     if (name.find('i') == std::string::npos) {
@@ -44,11 +35,9 @@ inline void takenButShown(const shell::GameState& s, const platform::Clip& c,
         takenButShown(s, *child, faults);
 }
 
-}  // namespace ownership_detail
+}  // namespace
 
-// One line per rule broken; empty when everything adds up.
-inline std::vector<std::string> ownershipFaults(game::Game& game) {
-    using namespace ownership_detail;
+std::vector<std::string> ownershipFaults(Game& game) {
     shell::GameState& s = game.root().state();
     std::vector<std::string> faults;
     auto fault = [&faults](const std::string& what) { faults.push_back(what); };
@@ -111,4 +100,4 @@ inline std::vector<std::string> ownershipFaults(game::Game& game) {
     return faults;
 }
 
-}  // namespace wrenholt::test
+}  // namespace wrenholt::game
