@@ -94,30 +94,68 @@ function createDamage(ink, shadowBlur) {
     return r > l && b > t ? [l, t, r - l, b - t] : null;
   }
 
+  // An item's text, what pairs it with an item of the other list: the page keeps the objects of
+  // the items that did not change, so each is written out once.
+  const texts = new WeakMap();
+  function text(it) {
+    let t = texts.get(it);
+    if (t === undefined) { t = JSON.stringify(it); texts.set(it, t); }
+    return t;
+  }
+
+  function itemBox(it, glow, sx, sy, width, height) {
+    if (!(it.a > 0)) return null;
+    if (it.svg) {
+      const p = artPlacement(it, sx, sy);
+      return deviceBox(p.x, p.x + p.w, p.y, p.y + p.h, DAMAGE_MARGIN, width, height);
+    }
+    const b = localBox(it), t = it.t;
+    if (!b) return null;
+    const pad = DAMAGE_MARGIN + (glow ? shadowReach(shadowBlur(glow, sx)) : 0);
+    return deviceBox(sx * (t[0] * b[0] + t[2]), sx * (t[0] * b[2] + t[2]),
+                     sy * (t[1] * b[1] + t[3]), sy * (t[1] * b[3] + t[3]), pad, width, height);
+  }
+
   // The list as painted at scale (sx, sy) on a canvas of width x height: for each drawing item
-  // what pairs it (itself and the groups round it), its device box (null: it draws nothing) and
-  // whether a clip may cut it.
+  // what pairs it (its text and those of the groups round it), its device box (null: it draws
+  // nothing) and whether a clip may cut it; for each group, by its place in the list, where it
+  // ends, how many drawing items it holds and the box round them, so a repaint elsewhere passes
+  // it by. The list itself is copied, as the page changes it.
   function describe(list, sx, sy, width, height) {
-    const sigs = [], boxes = [], cuts = [], groups = [], glows = [];
-    for (const it of list) {
-      if (it.k === "g") { groups.push(JSON.stringify(it)); glows.push(it.glow || glows[glows.length - 1] || null); continue; }
-      if (it.k === "end") { groups.pop(); glows.pop(); continue; }
-      const glow = it.svg ? null : glows[glows.length - 1] || null;
-      sigs.push(groups.join("") + JSON.stringify(it));
-      cuts.push(cuttable(it, glow));
-      if (!(it.a > 0)) { boxes.push(null); continue; }
-      if (it.svg) {
-        const p = artPlacement(it, sx, sy);
-        boxes.push(deviceBox(p.x, p.x + p.w, p.y, p.y + p.h, DAMAGE_MARGIN, width, height));
+    const sigs = [], within = [], boxes = [], cuts = [], groups = [], open = [];
+    const prefixes = [""], glows = [null];
+    for (let i = 0; i < list.length; i++) {
+      const it = list[i];
+      if (it.k === "g") {
+        prefixes.push(prefixes[prefixes.length - 1] + text(it));
+        glows.push(it.glow || glows[glows.length - 1]);
+        groups[i] = { end: list.length, items: sigs.length, box: null };
+        open.push(groups[i]);
         continue;
       }
-      const b = localBox(it), t = it.t;
-      if (!b) { boxes.push(null); continue; }
-      const pad = DAMAGE_MARGIN + (glow ? shadowReach(shadowBlur(glow, sx)) : 0);
-      boxes.push(deviceBox(sx * (t[0] * b[0] + t[2]), sx * (t[0] * b[2] + t[2]),
-                           sy * (t[1] * b[1] + t[3]), sy * (t[1] * b[3] + t[3]), pad, width, height));
+      if (it.k === "end") {
+        prefixes.pop();
+        glows.pop();
+        const g = open.pop();
+        if (!g) continue;
+        g.end = i;
+        g.items = sigs.length - g.items;
+        const outer = open[open.length - 1];
+        if (outer && g.box) outer.box = outer.box ? united(outer.box, g.box) : g.box;
+        continue;
+      }
+      const glow = it.svg ? null : glows[glows.length - 1];
+      const box = itemBox(it, glow, sx, sy, width, height);
+      sigs.push(text(it));
+      within.push(prefixes[prefixes.length - 1]);
+      cuts.push(cuttable(it, glow));
+      boxes.push(box);
+      const g = open[open.length - 1];
+      if (g && box) g.box = g.box ? united(g.box, box) : box;
     }
-    return { list, sigs, boxes, cuts, width, height };
+    // A group left open holds everything after it.
+    for (const g of open) { g.items = sigs.length - g.items; g.box = [0, 0, width, height]; }
+    return { list: list.slice(), sigs, within, boxes, cuts, groups, width, height };
   }
 
   function merge(rects) {
@@ -151,15 +189,16 @@ function createDamage(ink, shadowBlur) {
   function damage(before, after) {
     const rects = [];
     const add = box => { if (box) rects.push(box); };
-    const a = before.sigs, b = after.sigs;
+    const a = before.sigs, b = after.sigs, n = a.length, m = b.length;
+    const same = (i, j) => a[i] === b[j] && before.within[i] === after.within[j];
     let i = 0, j = 0;
-    while (i < a.length && j < b.length) {
-      if (a[i] === b[j]) { i++; j++; continue; }
+    while (i < n && j < m) {
+      if (same(i, j)) { i++; j++; continue; }
       let found = false;
       for (let step = 1; step <= LOOK_AHEAD && !found; step++) {
         for (let di = 0; di <= step; di++) {
           const dj = step - di;
-          if (i + di < a.length && j + dj < b.length && a[i + di] === b[j + dj]) {
+          if (i + di < n && j + dj < m && same(i + di, j + dj)) {
             for (let k = 0; k < di; k++) add(before.boxes[i + k]);
             for (let k = 0; k < dj; k++) add(after.boxes[j + k]);
             i += di; j += dj; found = true;
@@ -169,8 +208,8 @@ function createDamage(ink, shadowBlur) {
       }
       if (!found) break;
     }
-    for (; i < a.length; i++) add(before.boxes[i]);
-    for (; j < b.length; j++) add(after.boxes[j]);
+    for (; i < n; i++) add(before.boxes[i]);
+    for (; j < m; j++) add(after.boxes[j]);
     enclose(rects, after);
     const area = rects.reduce((s, r) => s + r[2] * r[3], 0);
     return area > MOSTLY_CHANGED * after.width * after.height ? null : rects;

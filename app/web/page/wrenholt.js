@@ -250,8 +250,11 @@
     } else g.fillRect(0, 0, view.width, view.height);
     const glows = [];
     let n = -1;
-    for (const it of view.list) {
+    for (let i = 0; i < view.list.length; i++) {
+      const it = view.list[i];
       if (it.k === "g") {
+        const group = view.groups[i];
+        if (only && !(group.box && damage.overlaps(only, group.box))) { n += group.items; i = group.end; continue; }
         g.save();
         if (it.m) { g.setTransform(sx, 0, 0, sy, 0, 0); g.beginPath(); g.rect(...it.m); g.clip(); }
         glows.push(it.glow || glows[glows.length - 1] || null);
