@@ -1,7 +1,9 @@
 #include "draw_list_json.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace wrenholt::web {
 
@@ -60,6 +62,42 @@ std::string shapeJson(const Shape& s) {
     return j.dump();
 }
 
+bool samePlacement(const render::DrawItem& a, const render::DrawItem& b) {
+    const auto &s = a.transform, &t = b.transform;
+    return s.sx == t.sx && s.sy == t.sy && s.tx == t.tx && s.ty == t.ty && a.alpha == b.alpha;
+}
+
+bool sameRect(const std::optional<platform::Rect>& a, const std::optional<platform::Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+bool sameGlow(const std::optional<platform::Glow>& a, const std::optional<platform::Glow>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->color == b->color && a->alpha == b->alpha && a->blurX == b->blurX &&
+                  a->blurY == b->blurY && a->strength == b->strength);
+}
+
+// Whether both are written out alike: what they draw never changes once loaded, so only where
+// and how they are placed tells them apart.
+bool sameText(const render::DrawItem& a, const render::DrawItem& b) {
+    using K = render::DrawItem::Kind;
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case K::GroupBegin:
+            return sameRect(a.mask, b.mask) && sameGlow(a.glow, b.glow);
+        case K::GroupEnd:
+            return true;
+        case K::Shape:
+            return a.shape == b.shape && samePlacement(a, b);
+        case K::Svg:
+            return a.svg == b.svg && samePlacement(a, b);
+        case K::Text:
+            return a.textStyle == b.textStyle && a.text == b.text && samePlacement(a, b);
+    }
+    return false;
+}
+
 // The transform and alpha every drawn item ends with.
 std::string placementJson(const render::DrawItem& it) {
     const auto& t = it.transform;
@@ -112,9 +150,19 @@ std::string DrawListText::itemJson(const render::DrawItem& it) {
 }
 
 std::string DrawListText::change(const render::DrawList& list) {
+    const auto& items = list.items();
     next_.clear();
-    for (const auto& it : list.items())
-        next_.push_back(itemJson(it));
+    // Most items are as they were, in the same place from the start or from the end of the list:
+    // those keep the text they were written out with.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i < before_.size() && sameText(items[i], before_[i]))
+            next_.push_back(sent_[i]);
+        else if (i + before_.size() >= items.size() &&
+                 sameText(items[i], before_[i + before_.size() - items.size()]))
+            next_.push_back(sent_[i + before_.size() - items.size()]);
+        else
+            next_.push_back(itemJson(items[i]));
+    }
     // The items both lists begin with and end with stay as the page has them.
     std::size_t from = 0;
     while (from < sent_.size() && from < next_.size() && sent_[from] == next_[from])
@@ -130,6 +178,7 @@ std::string DrawListText::change(const render::DrawList& list) {
         out += next_[i];
     }
     sent_.swap(next_);
+    before_ = items;
     return out + "]}";
 }
 

@@ -20,6 +20,7 @@ class DrawListText {
     std::string itemJson(const render::DrawItem& it);
 
     std::vector<std::string> sent_, next_;  // one item's text each, as the page has them
+    std::vector<render::DrawItem> before_;  // the items sent_ was written from
     std::unordered_map<const content::Shape*, std::string> shapes_;
 };
 

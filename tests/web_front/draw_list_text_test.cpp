@@ -57,10 +57,14 @@ TEST(DrawListText, ChangesAddUpToTheWholeListAndStaySmall) {
     };
     platform::Clip* piece = g.find("Gobj21");
     ASSERT_NE(piece, nullptr);
+    auto glow = [piece](std::optional<platform::Glow> w) { return [piece, w] { piece->setGlow(w); }; };
     const Step steps[] = {
         {"the clock's tick", [&] { g.stage().advance(1000); }, 1},
         {"a piece moved", [&] { piece->setPosition(piece->x() + 40, piece->y() + 10); }, all / 10},
         {"the piece moved back", [&] { piece->setPosition(piece->x() - 40, piece->y() - 10); }, all / 10},
+        {"the piece glowing", glow(platform::Glow{0xFFCC00, 1, 8, 8, 2, 2}), all / 10},
+        {"its glow redder", glow(platform::Glow{0xFF0000, 1, 8, 8, 2, 2}), all / 10},
+        {"its glow gone", glow(std::nullopt), all / 10},
         {"another view", [&] { ASSERT_TRUE(g.tap("s2")); g.stage().advance(500); }, all},
         {"nothing but time", [&] { g.stage().advance(40); }, 1},
     };
