@@ -7,7 +7,8 @@
 // antialiases an outline that a clip cuts (a rounded slot of the bar, a stroke, a text, a shadow)
 // a few levels otherwise than the same outline drawn whole, inside the clip as well. So a
 // rectangle grows until no outline crosses its border. Only pictures and plain filled
-// rectangles, whose every pixel depends on that pixel alone, may be cut.
+// rectangles, whose every pixel depends on that pixel alone, may be cut. Under a clip of several
+// rectangles Skia antialiases otherwise even what none cuts, so the page paints one at a time.
 "use strict";
 
 // Room round every box for antialiasing, in device pixels, as the native painter keeps.

@@ -287,8 +287,7 @@
     painted = view;
     dirty = false;
     lastDamage = rects;
-    // One rectangle at a time: Skia antialiases differently under a clip of several rectangles,
-    // even where it cuts no outline.
+    // One rectangle at a time (see damage.js).
     if (!rects) paintView(ctx, view, null);
     else for (const r of rects) paintView(ctx, view, r);
   }
