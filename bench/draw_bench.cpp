@@ -114,65 +114,68 @@ void BM_StartPageRedrawnWithItsGradientKept(benchmark::State& state) {
 }
 BENCHMARK(BM_StartPageRedrawnWithItsGradientKept)->Unit(benchmark::kMillisecond);
 
-// One piece of the first scene moving, as in a drag: the draw list rebuilt and only the
-// damage repainted, against a full redraw of the same frame.
-void BM_OneMovingElementAgainstAFullRedraw(benchmark::State& state) {
+// The first scene painted twice at 1280x720: by the painter, which repaints only the damage,
+// and whole, each frame timed on its own.
+struct DamagedAgainstFull {
     Playing p;
-    platform::Clip* moving = p.game.root().find("Gobj21");
     render::DrawList list;
     render::Painter painter;
-    Canvas damaged(1280, 720), full(1280, 720);
+    Canvas damaged{1280, 720}, full{1280, 720};
     render::ArtCache fullArt;
-    list.update(p.game.stage());
-    painter.paint(damaged.surface, p.land, list);
-    double x = moving->x(), movingMs = 0, fullMs = 0;
-    for (auto _ : state) {
-        x = x > 800 ? 100 : x + 7;
-        moving->setX(x);
-        double start = threadCpuMs();
+    double damagedMs = 0, fullMs = 0;
+
+    DamagedAgainstFull() {
         list.update(p.game.stage());
         painter.paint(damaged.surface, p.land, list);
-        movingMs += threadCpuMs() - start;
+    }
+    // The draw list brought up to the stage and the damage repainted; then the full redraw.
+    const std::vector<render::PixelRect>& frame() {
+        double start = threadCpuMs();
+        list.update(p.game.stage());
+        const auto& damage = painter.paint(damaged.surface, p.land, list);
+        damagedMs += threadCpuMs() - start;
         start = threadCpuMs();
         render::paint(full.cr, p.land, list, 1, 1, fullArt);
         fullMs += threadCpuMs() - start;
+        return damage;
+    }
+};
+
+// One piece of the first scene moving, as in a drag: the draw list rebuilt and only the
+// damage repainted, against a full redraw of the same frame.
+void BM_OneMovingElementAgainstAFullRedraw(benchmark::State& state) {
+    DamagedAgainstFull d;
+    platform::Clip* moving = d.p.game.root().find("Gobj21");
+    double x = moving->x();
+    for (auto _ : state) {
+        x = x > 800 ? 100 : x + 7;
+        moving->setX(x);
+        d.frame();
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["moving_ms"] = movingMs / n;
-    state.counters["full_ms"] = fullMs / n;
-    state.counters["moving_of_full"] = movingMs / fullMs;
+    state.counters["moving_ms"] = d.damagedMs / n;
+    state.counters["full_ms"] = d.fullMs / n;
+    state.counters["moving_of_full"] = d.damagedMs / d.fullMs;
 }
 BENCHMARK(BM_OneMovingElementAgainstAFullRedraw)->Unit(benchmark::kMillisecond);
 
 // The play clock's once-a-second change in the first scene: what is repainted, as a share of the
 // stage and against a full redraw of the same frame.
 void BM_ClockTickRepaint(benchmark::State& state) {
-    Playing p;
-    render::DrawList list;
-    render::Painter painter;
-    Canvas damaged(1280, 720), full(1280, 720);
-    render::ArtCache fullArt;
-    list.update(p.game.stage());
-    painter.paint(damaged.surface, p.land, list);
-    double tickMs = 0, fullMs = 0, area = 0, rects = 0;
+    DamagedAgainstFull d;
+    double area = 0, rects = 0;
     for (auto _ : state) {
-        p.game.stage().advance(1000);
-        double start = threadCpuMs();
-        list.update(p.game.stage());
-        const auto& damage = painter.paint(damaged.surface, p.land, list);
-        tickMs += threadCpuMs() - start;
+        d.p.game.stage().advance(1000);
+        const auto& damage = d.frame();
         for (const auto& r : damage)
             area += static_cast<double>(r.area());
         rects += static_cast<double>(damage.size());
-        start = threadCpuMs();
-        render::paint(full.cr, p.land, list, 1, 1, fullArt);
-        fullMs += threadCpuMs() - start;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["rects"] = rects / n;
     state.counters["repainted_of_stage"] = area / n / (1280.0 * 720.0);
-    state.counters["tick_ms"] = tickMs / n;
-    state.counters["tick_of_full"] = tickMs / fullMs;
+    state.counters["tick_ms"] = d.damagedMs / n;
+    state.counters["tick_of_full"] = d.damagedMs / d.fullMs;
 }
 BENCHMARK(BM_ClockTickRepaint)->Unit(benchmark::kMillisecond);
 

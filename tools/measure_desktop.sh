@@ -2,8 +2,8 @@
 # Measures the desktop game in a 1280x720 window under Xvfb: its resident memory after start, and,
 # left standing on the start page and in the first scene (where the play clock redraws the bar once
 # a second), the CPU it takes as a share of the time that passed and how often each of its threads
-# woke. The kernel's own per-thread counters are read, so the figures are exact to the nanosecond
-# and the wake-up, not rounded to its clock tick. Usage: tools/measure_desktop.sh [BUILD_DIR] [SECONDS]
+# was switched out (slept or waited). The kernel's own per-thread counters are read, so the figures
+# are exact to the nanosecond and the switch, not rounded to its clock tick. Usage: tools/measure_desktop.sh [BUILD_DIR] [SECONDS]
 set -eu
 here=$(dirname "$(realpath "$0")")
 build=$(realpath "${1:-build/release}")

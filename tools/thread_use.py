@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """What a running process costs over a stretch of wall time: CPU time against the time that passed,
-and the wake-ups (context switches) of each thread, from the kernel's per-thread counters.
+and the context switches (its sleeps and the times it was made to wait) of each thread, from the
+kernel's per-thread counters.
 Usage: thread_use.py PID SECONDS LABEL"""
 import os
 import sys
@@ -37,7 +38,7 @@ def main():
         total += used
         role = "main thread" if int(tid) == pid else name
         if used or switches - switches0:
-            parts.append(f"{role} {used / 1e6 / wall:.2f} ms in {(switches - switches0) / wall:.1f} wakes")
+            parts.append(f"{role} {used / 1e6 / wall:.2f} ms in {(switches - switches0) / wall:.1f} context switches")
     print(f"{label}, {wall:.0f} s: {total / 1e6 / wall:.2f} ms of CPU a second, {100 * total / 1e9 / wall:.3f} % "
           f"of the time that passed (mark: at most 2 ms, 0.2 %); a second: {'; '.join(parts)}")
 

@@ -11,15 +11,6 @@ void amplify(std::int16_t* samples, int count, float gain) {
         samples[i] = static_cast<std::int16_t>(std::clamp(samples[i] * gain, -32768.0f, 32767.0f));
 }
 
-namespace {
-
-// Runs on the audio thread; the device is opened as signed 16-bit, so that is what comes.
-void applyGain(int, void* stream, int len, void* gain) {
-    amplify(static_cast<std::int16_t*>(stream), len / 2, *static_cast<const float*>(gain));
-}
-
-}  // namespace
-
 MixerSound::MixerSound(const content::Land& land, platform::DevLog& log) : land_(land), log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
@@ -39,16 +30,12 @@ MixerSound::~MixerSound() {
 }
 
 platform::SoundHandle MixerSound::play(const std::string& asset, double volume, int loops) {
-    Mix_Chunk* chunk = load(asset);
+    Mix_Chunk* chunk = load(asset, static_cast<float>(std::max(volume, 0.0)));
     if (!chunk) return 0;
     int channel = 0;
     while (channel < kChannels && Mix_Playing(channel))
         ++channel;
     if (channel == kChannels) return 0;  // every channel busy: this sound is dropped
-    // The gain is in place before the first sample plays; the mixer drops it when the channel ends.
-    gains_[channel] = static_cast<float>(std::max(volume, 0.0));
-    Mix_UnregisterAllEffects(channel);
-    Mix_RegisterEffect(channel, applyGain, nullptr, &gains_[channel]);
     if (Mix_PlayChannel(channel, chunk, loops) < 0) return 0;
     playing_[channel] = ++lastHandle_;
     return lastHandle_;
@@ -64,17 +51,21 @@ void MixerSound::stopAll() {
     if (open_) Mix_HaltChannel(-1);
 }
 
-Mix_Chunk* MixerSound::load(const std::string& asset) {
+Mix_Chunk* MixerSound::load(const std::string& asset, float gain) {
     if (!open_) return nullptr;
-    if (auto it = chunks_.find(asset); it != chunks_.end()) return it->second;
+    if (auto it = chunks_.find({asset, gain}); it != chunks_.end()) return it->second;
     auto file = land_.sounds.find(asset);
     Mix_Chunk* chunk = nullptr;
     if (file != land_.sounds.end()) {
         auto path = (std::filesystem::path(land_.directory) / file->second).string();
         chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) log_.line("cannot play " + path + ": " + Mix_GetError());
+        // Loaded in the device's format, which was opened as signed 16-bit.
+        else if (gain != 1)
+            amplify(reinterpret_cast<std::int16_t*>(chunk->abuf), static_cast<int>(chunk->alen / 2),
+                    gain);
     }
-    chunks_[asset] = chunk;
+    chunks_[{asset, gain}] = chunk;
     return chunk;
 }
 

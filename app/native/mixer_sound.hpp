@@ -1,6 +1,7 @@
 // Sound through SDL_mixer: asset class names map to the land's WAV files, loaded on first use.
-// Volume is a linear gain (1 is the file's own level, above 1 louder), applied to the samples,
-// since the mixer's own volume only goes down. Without a sound device the game plays silent.
+// Volume is a linear gain (1 is the file's own level, above 1 louder), applied to the samples
+// once, when a sound is first played at that volume: the mixer's own volume only goes down, and
+// an effect would redo the work in every buffer. Without a sound device the game plays silent.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "content/model.hpp"
 #include "platform/services.hpp"
@@ -36,13 +38,12 @@ class MixerSound : public platform::SoundService {
 
   private:
     static constexpr int kChannels = 16;
-    Mix_Chunk* load(const std::string& asset);
+    Mix_Chunk* load(const std::string& asset, float gain);
 
     const content::Land& land_;
     platform::DevLog& log_;
     bool open_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;
-    std::array<float, kChannels> gains_{};
+    std::map<std::pair<std::string, float>, Mix_Chunk*> chunks_;  // by sound and gain
     std::array<platform::SoundHandle, kChannels> playing_{};
     platform::SoundHandle lastHandle_ = 0;
 };

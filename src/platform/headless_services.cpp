@@ -1,18 +1,10 @@
 #include "platform/headless_services.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/value.hpp"
 
 namespace wrenholt::platform {
-
-std::string formatNumber(double d) {
-    if (auto whole = wholeNumber(d)) return std::to_string(*whole);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    return buf;
-}
 
 SoundHandle RecordingSound::play(const std::string& asset, double volume, int loops) {
     sink_("sound play " + asset + " " + formatNumber(volume) + " " + std::to_string(loops));

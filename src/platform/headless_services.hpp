@@ -8,6 +8,7 @@
 
 #include "platform/memory_store.hpp"
 #include "platform/services.hpp"
+#include "platform/value.hpp"
 
 namespace wrenholt::platform {
 
@@ -58,8 +59,5 @@ class RecordingLog : public DevLog {
   private:
     EventSink sink_;
 };
-
-// Numbers as the event lines and the driver print them: integers without a fraction.
-std::string formatNumber(double d);
 
 }  // namespace wrenholt::platform

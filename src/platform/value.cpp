@@ -66,12 +66,15 @@ std::string toText(const Value& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
     if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
-    if (auto* d = std::get_if<double>(&v)) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.15g", *d);
-        return buf;
-    }
+    if (auto* d = std::get_if<double>(&v)) return formatNumber(*d);
     return {};
+}
+
+std::string formatNumber(double d) {
+    if (auto whole = wholeNumber(d)) return std::to_string(*whole);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    return buf;
 }
 
 }  // namespace wrenholt::platform

@@ -26,4 +26,8 @@ std::string toText(const Value& v);
 // and reported without a decimal point.
 std::optional<long long> wholeNumber(double d);
 
+// Numbers as the rules' texts, the event lines and the driver print them: whole ones without a
+// fraction (so -0 is "0"), others with up to 15 digits.
+std::string formatNumber(double d);
+
 }  // namespace wrenholt::platform

@@ -1,4 +1,5 @@
-// Numbers as the driver prints them and the inspector reports them: whole ones without a point.
+// Numbers as the driver prints them, the rules read them as text and the inspector reports them:
+// whole ones without a point.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +23,7 @@ TEST(Numbers, WholeOnesLoseTheirPointAndOthersKeepTheirDigits) {
           Case{302.46900000000005, "302.469", "302.469"}, Case{0.123456, "0.123456", "0.1235"},
           Case{-7, "-7", "-7"}, Case{1e15, "1e+15", "1e+15"}}) {
         EXPECT_EQ(platform::formatNumber(c.in), c.printed) << c.in;
+        EXPECT_EQ(platform::toText(c.in), c.printed) << "as a list's text: " << c.in;
         EXPECT_EQ(game::number(c.in).dump(), c.reported) << c.in;
     }
     EXPECT_EQ(platform::wholeNumber(1e15 - 1), 999999999999999LL);
