@@ -160,7 +160,8 @@ try {
       if (costs.length) perFrame.push(median(costs));
     }
     console.log(`dpr ${ratio}: during the drag ${median(painted)} painted frames, main-thread time per painted frame ` +
-                `${perFrame.length ? median(perFrame).toFixed(2) : "n/a"} ms (median of ${series} series' medians)`);
+                `${perFrame.length ? median(perFrame).toFixed(2) : "n/a"} ms (median of ${series} series' medians; ` +
+                `mark at ratio 3: at most 3 ms)`);
   }
   const { onStart, inScene } = await measureStanding(browser);
   for (const [where, m] of [["on the start page", onStart], ["in the first scene", inScene]]) {
