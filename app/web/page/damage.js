@@ -104,6 +104,22 @@ function createDamage(ink, shadowBlur) {
     return t;
   }
 
+  // A group's mask, a box of stage space, in device pixels rounded outwards, with the margin its
+  // antialiased edge needs; a mask off the canvas lets nothing through.
+  const NOWHERE = [0, 0, 0, 0];
+  function maskBox(m, sx, sy, width, height) {
+    return deviceBox(sx * m[0], sx * (m[0] + m[2]), sy * m[1], sy * (m[1] + m[3]), DAMAGE_MARGIN, width, height) || NOWHERE;
+  }
+
+  // The part of `box` inside `clip` (null: no clip); null when none of it is.
+  function clipped(clip, box) {
+    if (!clip) return box;
+    if (!box) return null;
+    const l = Math.max(clip[0], box[0]), t = Math.max(clip[1], box[1]);
+    const r = Math.min(clip[0] + clip[2], box[0] + box[2]), b = Math.min(clip[1] + clip[3], box[1] + box[3]);
+    return r > l && b > t ? [l, t, r - l, b - t] : null;
+  }
+
   function itemBox(it, glow, sx, sy, width, height) {
     if (!(it.a > 0)) return null;
     if (it.svg) {
@@ -124,12 +140,14 @@ function createDamage(ink, shadowBlur) {
   // it by. The list itself is copied, as the page changes it.
   function describe(list, sx, sy, width, height) {
     const sigs = [], within = [], boxes = [], cuts = [], groups = [], open = [];
-    const prefixes = [""], glows = [null];
+    const prefixes = [""], glows = [null], masks = [null];
     for (let i = 0; i < list.length; i++) {
       const it = list[i];
       if (it.k === "g") {
         prefixes.push(prefixes[prefixes.length - 1] + text(it));
         glows.push(it.glow || glows[glows.length - 1]);
+        const outer = masks[masks.length - 1];
+        masks.push(it.m ? clipped(outer, maskBox(it.m, sx, sy, width, height)) || NOWHERE : outer);
         groups[i] = { end: list.length, items: sigs.length, box: null };
         open.push(groups[i]);
         continue;
@@ -137,6 +155,7 @@ function createDamage(ink, shadowBlur) {
       if (it.k === "end") {
         prefixes.pop();
         glows.pop();
+        masks.pop();
         const g = open.pop();
         if (!g) continue;
         g.end = i;
@@ -146,7 +165,9 @@ function createDamage(ink, shadowBlur) {
         continue;
       }
       const glow = it.svg ? null : glows[glows.length - 1];
-      const box = itemBox(it, glow, sx, sy, width, height);
+      // Nothing an item draws reaches past the masks round it: a page of the bar scrolled out of
+      // sight touches no pixel, and a change beside it need not grow round its outline.
+      const box = clipped(masks[masks.length - 1], itemBox(it, glow, sx, sy, width, height));
       sigs.push(text(it));
       within.push(prefixes[prefixes.length - 1]);
       cuts.push(cuttable(it, glow));
