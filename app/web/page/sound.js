@@ -1,5 +1,6 @@
-// The page's sounds with Web Audio. Every file is fetched and decoded as the page loads; the
-// context starts suspended and the first press resumes it, as browsers require. A sound the game
+// The page's sounds with Web Audio. The page opens them once its first picture is shown (or at
+// the first press, if that comes sooner): then every file is fetched and decoded, and the
+// context starts suspended until a press resumes it, as browsers require. A sound the game
 // asks for before it can be heard waits: a loop starts as soon as it can, a one-shot only while
 // it is still fresh, so a late click never sounds out of place.
 "use strict";
@@ -8,7 +9,7 @@ const STALE_ONE_SHOT_MS = 400;
 
 function createSound(files, base) {
   const Context = window.AudioContext || window.webkitAudioContext;
-  const audio = Context ? new Context() : null;
+  let audio = null;
   const buffers = new Map();
   const playing = new Map();  // handle -> source node
   const waiting = new Map();  // handle -> { name, volume, loop, askedAt }
@@ -38,7 +39,9 @@ function createSound(files, base) {
     }
   }
 
-  if (audio) {
+  function open() {
+    if (audio || !Context) return;
+    audio = new Context();
     audio.addEventListener("statechange", startWaiting);
     for (const [name, file] of Object.entries(files)) {
       fetch(base + file).then(r => r.arrayBuffer()).then(b => audio.decodeAudioData(b))
@@ -48,13 +51,16 @@ function createSound(files, base) {
   }
 
   return {
+    open,
     // Called from the first press (and every later one: a phone may suspend the context again).
     resume() {
+      open();
       if (audio && audio.state !== "running") audio.resume().then(startWaiting, () => {});
     },
+    // A sound asked for before the sound is open waits, as one whose file has not arrived.
     play(name, volume, loops) {
       const handle = nextHandle++;
-      if (!audio) return handle;
+      if (!Context) return handle;
       const loop = loops !== 0;
       if (ready(name)) start(handle, name, volume, loop);
       else waiting.set(handle, { name, volume, loop, askedAt: performance.now() });

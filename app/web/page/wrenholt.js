@@ -10,7 +10,7 @@
   const ctx = canvas.getContext("2d");
 
   // ------------------------------------------------------------ sound
-  let sound = null; // made as soon as the land names its sounds (see sound.js)
+  let sound = null; // made as soon as the land names its sounds, opened after the first picture (see sound.js)
 
   const page = {
     playSound(name, volume, loops) { return sound ? sound.play(name, volume, loops) : 0; },
@@ -24,11 +24,13 @@
     },
   };
 
-  // Every file of the build is kept for playing offline (see sw.js); asked for once the first
-  // picture is on the screen, so the copying never slows the start.
-  let offlineAsked = false;
-  function keepForOffline() {
-    offlineAsked = true;
+  // Once the first picture is on the screen, what would have slowed the start: every file of the
+  // build kept for playing offline (see sw.js), and the sound opened (making the audio context
+  // alone can hold the page up for tens of milliseconds).
+  let started = false;
+  function afterFirstPicture() {
+    started = true;
+    if (sound) sound.open();
     if ("serviceWorker" in navigator && location.protocol !== "file:") {
       navigator.serviceWorker.register("sw.js").catch(e => console.log("wrenholt: no offline play: " + e));
     }
@@ -355,7 +357,7 @@
   }
   function sleep(now) {
     if (dirty) { wake(); return; } // a paint still waits for its pictures or a resize
-    if (!offlineAsked) keepForOffline();
+    if (!started) afterFirstPicture();
     let wait = call("wh_next_wake", "number", [], []);
     if (wait < 0) wait = Infinity;
     const idle = call("wh_idle_seconds", "number", [], []);
