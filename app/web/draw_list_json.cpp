@@ -29,6 +29,11 @@ json paintJson(const Paint& p) {
     return {{p.kind == Paint::Kind::Linear ? "lin" : "rad", p.geometry}, {"st", stops}};
 }
 
+// As the canvas names a text's alignment.
+const char* alignName(Shape::Align a) {
+    return a == Shape::Align::Left ? "left" : a == Shape::Align::Center ? "center" : "right";
+}
+
 std::string shapeJson(const Shape& s) {
     json j;
     switch (s.kind) {
@@ -51,9 +56,7 @@ std::string shapeJson(const Shape& s) {
                  {"text", s.text},
                  {"size", s.size},
                  {"bold", s.bold},
-                 {"align", s.align == Shape::Align::Left     ? "left"
-                           : s.align == Shape::Align::Center ? "center"
-                                                             : "right"}};
+                 {"align", alignName(s.align)}};
             break;
     }
     if (s.fill.kind != Paint::Kind::None) j["f"] = paintJson(s.fill);
@@ -140,9 +143,7 @@ std::string DrawListText::itemJson(const render::DrawItem& it) {
                           {"h", st.height},
                           {"bold", st.bold},
                           {"c", rgba(st.color)},
-                          {"align", st.align == Shape::Align::Left     ? "left"
-                                    : st.align == Shape::Align::Center ? "center"
-                                                                       : "right"}};
+                          {"align", alignName(st.align)}};
             return R"({"field":)" + field.dump() + placementJson(it);
         }
     }
