@@ -1,7 +1,7 @@
 """The puzzle boards: the tile-swap boards, the dot-path board and the button-order board."""
 import math
 
-from . import emblems, world
+from . import emblems, items, world
 from .containers import content_placement, symbol_of
 from .shapes import TAP_H, TAP_W, circle, hit, layer, line, place, rect, rgrad, text, vgrad
 
@@ -87,7 +87,6 @@ def frame_art(w, h, cy=0, under=()):
                    circle(0, cy, 60, fill=rgrad(0, cy, 60, "#ffe9a8", "#1d223300"))], frames=[2, 2])]
 
 
-WORDS_BAND = 30  # at a board's foot, where its close-up writes how its tiles move
 LAMP_BAND = 52  # on a gated board, the dark lamp of the clue it waits for
 
 
@@ -102,14 +101,13 @@ def words_width(words):
 
 
 def board_frame(rules, board, pos, margin, under=()):
-    """A frame fitted round the tiles, and wide enough for its words at the foot, with room for
-    them and, when the board waits for a clue, the dark lamp of that clue at its head. Returns its
-    art and its box."""
+    """A frame fitted round the tiles, as wide as the words its close-up writes under it, with,
+    when the board waits for a clue, the dark lamp of that clue at its head. Returns its art and
+    its box."""
     x0, y0, x1, y1 = layout_box(pos, margin)
     inst = board["instance"]
     half = (words_width(WORDS[inst]) / 2 + 16) / CLOSEUP_SCALES.get(inst, BOARD_CLOSEUP_SCALE)
     x0, x1 = min(x0, -x1, -half), max(x1, -x0, half)
-    y1 += WORDS_BAND
     lamp = []
     if board.get("clue"):  # at the head of a wide board, beside a tall one
         if y1 - y0 >= x1 - x0:
@@ -196,9 +194,12 @@ def cover(inst, closeup, x, y, scale, frame):
 
 
 
+WORDS_BELOW = 34  # from a board's foot to the baseline of its words, clear of their ascent
+
+
 def add_words(symbols):
-    """How each board's tiles move, as a label its close-up lays over the band at the board's foot,
-    large enough to read there."""
+    """How each board's tiles move, as a label its close-up lays under the board, large enough to
+    read there, and clear of the prize a solved board shows."""
     for inst, words in WORDS.items():
         symbols.add(f"Words_{inst}", art=[layer([text(words, 0, 0, WORDS_SIZE, "parchment", "center")])])
 
@@ -206,4 +207,5 @@ def add_words(symbols):
 def words_over(inst, x, y, scale, frame):
     if inst not in WORDS:
         return None
-    return place(f"Words_{inst}", None, x, y + (BOXES[inst][3] - 10) * scale, frames=[frame, frame])
+    foot = max(BOXES[inst][3], items.SMALL_THING_HIT[1] / 2)  # the frame's, or the prize's below it
+    return place(f"Words_{inst}", None, x, y + foot * scale + WORDS_BELOW, frames=[frame, frame])

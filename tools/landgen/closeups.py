@@ -1,6 +1,6 @@
 """The close-ups (root frames 30 to 84): where locks, boards and a socket are worked, the detail
 views, and the corners no hotspot leads to yet. Each has the back button; some also a way on."""
-from . import boards, story, world
+from . import boards, items, story, world
 from .containers import symbol_of
 from .scenes import PLAY_BOX, title_band
 from .shapes import PLAY_H, W, layer, place, rect, text, vgrad
@@ -52,9 +52,10 @@ def add(root, rules):
             inst = worked[frame]
             scale = boards.CLOSEUP_SCALES.get(inst, 1.1 if inst.startswith("drw") else boards.BOARD_CLOSEUP_SCALE)
             y = CLOSEUP_MIDDLE
-            if inst in boards.BOXES:  # its frame, lamp band and words band, not its tiles, centred
+            if inst in boards.BOXES:  # its frame, lamp band and the words under it, not its tiles, centred
                 _, y0, _, y1 = boards.BOXES[inst]
-                y = max(CLOSEUP_MIDDLE - (y0 + y1) / 2 * scale, CLOSEUP_TOP - y0 * scale)
+                y1 = max(y1, items.SMALL_THING_HIT[1] / 2)
+                y = max(CLOSEUP_MIDDLE - ((y0 + y1) * scale + boards.WORDS_BELOW) / 2, CLOSEUP_TOP - y0 * scale)
             root.children.append(place(symbol_of(inst), inst, 640, y, frames=[frame, frame], scale=scale))
             label = boards.words_over(inst, 640, y, scale, frame)
             if label:
