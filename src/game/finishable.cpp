@@ -72,6 +72,23 @@ std::string walkTo(const std::map<Where, std::pair<Where, std::string>>& parent,
     return out;
 }
 
+struct Reached {
+    std::vector<Where> order;                                // as a walk from the start finds them
+    std::map<Where, std::pair<Where, std::string>> parent;  // how each was first reached
+};
+
+Reached reachableStates(const Walks& walks, const Where& start) {
+    Reached r{{start}, {}};
+    std::set<Where> seen{start};
+    for (size_t i = 0; i < r.order.size(); ++i)
+        for (auto& [to, step] : walks.from(r.order[i], false))
+            if (seen.insert(to).second) {
+                r.parent[to] = {r.order[i], step};
+                r.order.push_back(to);
+            }
+    return r;
+}
+
 // ---------------------------------------------------------------- order
 
 bool dialsCanShow(const LockRule& lock) {
@@ -404,15 +421,7 @@ std::vector<std::string> checkNoTrap(const content::Land& land, const Rules& rul
 
     Walks walks{model, rules};
     const Where start{rules.firstScene, rules.firstScene};
-    std::vector<Where> order{start};
-    std::map<Where, std::pair<Where, std::string>> parent;
-    std::set<Where> seen{start};
-    for (size_t i = 0; i < order.size(); ++i)
-        for (auto& [to, step] : walks.from(order[i], false))
-            if (seen.insert(to).second) {
-                parent[to] = {order[i], step};
-                order.push_back(to);
-            }
+    auto [order, parent] = reachableStates(walks, start);
 
     std::map<Where, std::vector<Where>> before;  // sure moves, backwards
     for (const auto& w : order)
@@ -442,6 +451,32 @@ std::vector<std::string> checkNoTrap(const content::Land& land, const Rules& rul
     if (trapped > kTrapsShown)
         problems.push_back("trap: and " + std::to_string(trapped - kTrapsShown) +
                            " more such states");
+    return problems;
+}
+
+std::vector<std::string> checkBackLeadsAway(const content::Land& land, const Rules& rules) {
+    LandModel model = modelOf(land, rules);
+    if (!model.frameOf.count(rules.firstScene)) return {};  // the trap proof says so
+    Walks walks{model, rules};
+    const Where start{rules.firstScene, rules.firstScene};
+    auto [order, parent] = reachableStates(walks, start);
+    std::vector<std::string> problems;
+    std::set<std::string> named;
+    for (const auto& w : order) {
+        const int frame = model.frameOf.at(w.view);
+        if (w.back != w.view || !model.backButtons.count(frame) || !named.insert(w.view).second)
+            continue;
+        // the view it was left for last holds the forward move that made it the back target
+        std::string via;
+        for (Where at = w; !(at == start);) {
+            const auto& [before, step] = parent.at(at);
+            if (step != "back" && before.view == w.view) via = step;
+            at = before;
+        }
+        problems.push_back("back: in " + w.view + ", the back button leads to " + w.view +
+                           " itself" + (via.empty() ? "" : ", after back from " + via) +
+                           " (walk: " + walkTo(parent, w, start) + ")");
+    }
     return problems;
 }
 

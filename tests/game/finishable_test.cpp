@@ -59,8 +59,23 @@ TEST(Finishable, AWayFromTheCloseUpToItsSceneMendsTheTrap) {
     EXPECT_EQ(checkNoTrap(land, gameRules()), std::vector<std::string>{});
 }
 
-TEST(Finishable, TheGamesLandWithoutTheWayOutOfTheFirstLocksCloseUpFails) {
-    content::Land land = test::gameLand();
+TEST(Finishable, BackInTheGamesLandAlwaysLeadsToAnotherView) {
+    EXPECT_EQ(checkBackLeadsAway(test::gameLand(), gameRules()), std::vector<std::string>{});
+}
+
+TEST(Finishable, ADetailViewHungOffACloseUpLeavesBackLeadingToTheCloseUpItself) {
+    // with a way from the close-up to its scene, no trap: the player is stuck only for back
+    auto land = detailBehindACloseUp(R"(, {"symbol": "Way", "name": "s1", "frames": [4, 4]})");
+    EXPECT_EQ(checkBackLeadsAway(land, gameRules()),
+              std::vector<std::string>{"back: in s31, the back button leads to s31 itself, after "
+                                       "back from s30 (walk: s1 > s31 > s30 > back)"});
+    EXPECT_EQ(checkBackLeadsAway(test::landWithAPlaqueOffACloseUp(), gameRules()),
+              std::vector<std::string>{"back: in s31, the back button leads to s31 itself, after "
+                                       "back from s30 (walk: s1 > s31 > s30 > back)"});
+}
+
+TEST(Finishable, TheGamesLandWithThePlaqueOffTheFirstLocksCloseUpAndNoWayOutFails) {
+    content::Land land = test::landWithAPlaqueOffACloseUp();
     auto& children = land.symbols.at("Root").children;
     const int closeUp = *land.symbols.at("Root").frameOf("s31");
     std::erase_if(children, [&](const content::Placement& p) {

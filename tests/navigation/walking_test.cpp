@@ -12,7 +12,8 @@ namespace {
 using test::PlayingGame;
 
 TEST(Walking, TheBackButtonReturnsOneStep) {
-    PlayingGame g;
+    // the game's own land hangs no view with a back button off another; the rule is the rule
+    PlayingGame g(test::landWithAPlaqueOffACloseUp());
     g.startNewGame();
     struct Step {
         const char* tap;

@@ -8,6 +8,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$here"/*.json "$work"/  # the saved games some scenarios import
+# The game's land with the Gate Court's plaque hung off the first lock's close-up, as it once was.
+cp -r "$here/../../content/land" "$work/plaque_off_close_up"
+python3 - "$work/plaque_off_close_up/root.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+root = doc["symbols"]["Root"]
+frame = {label: f for f, label in root["labels"]}
+for c in root["children"]:
+    if c.get("name") == "s30" and c.get("frames") == [frame["s1"]] * 2:
+        c["frames"] = [frame["s31"]] * 2
+json.dump(doc, open(sys.argv[1], "w"))
+PY
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
@@ -69,9 +81,17 @@ for case in words empty truncated wrong-kind later-layout foreign; do
     cmp -s "$work/original.db" "$work/save.db.broken-1" || fail "a save file ($case) is not kept beside"
 done
 
-# The game's land as it was before its first lock's close-up led back to its scene: the checker
-# finds the trap that back, back after the detail view left, and prints the walk into it.
-cp -r "$here/../../content/land" "$work/trap"
+# The plaque hung off the close-up: back, after back from it, leads from s31 to s31 itself, and
+# the checker names both views.
+out=$("$cli" --check-content --content "$work/plaque_off_close_up" 2>&1)
+status=$?
+[ $status -eq 2 ] || fail "a land whose back leads to itself passes --check-content (exit $status)"
+grep -q '^back: in s31, the back button leads to s31 itself, after back from s30 (walk: s1 > s31 > s30 > back)$' \
+    <<<"$out" || fail "the back to itself is not named: $out"
+
+# ... and without the close-up's way to its scene: the checker finds the trap that back, back
+# after the detail view left, and prints the walk into it.
+cp -r "$work/plaque_off_close_up" "$work/trap"
 python3 - "$work/trap/root.json" <<'PY'
 import json, sys
 doc = json.load(open(sys.argv[1]))
@@ -84,6 +104,25 @@ out=$("$cli" --check-content --content "$work/trap" 2>&1)
 status=$?
 [ $status -eq 2 ] || fail "a land with a trap passes --check-content (exit $status)"
 grep -q '^trap at ("s31", "s31"): .*(walk: s1 > s31 > s30 > back)$' <<<"$out" || fail "the trap is not named: $out"
+
+# A drawn panel laid over the socket of the Well Yard's close-up: the checker names the view,
+# the panel and the socket.
+cp -r "$here/../../content/land" "$work/sign"
+python3 - "$work/sign/root.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+symbols = doc["symbols"]
+symbols["Sign"] = {"art": [{"shapes": [{"rect": [-120, -60, 240, 120], "fill": "#0b0c12cc"}]}]}
+root = symbols["Root"]
+frame = next(f for f, label in root["labels"] if label == "s70")
+root["children"].append({"symbol": "Sign", "name": "sign", "x": 640, "y": 300, "frames": [frame, frame]})
+json.dump(doc, open(sys.argv[1], "w"))
+PY
+out=$("$cli" --check-content --content "$work/sign" 2>&1)
+status=$?
+[ $status -eq 2 ] || fail "a land with a panel over a socket passes --check-content (exit $status)"
+grep -q '^cover: in s70, sign lies over hole2 and takes the presses meant for it$' <<<"$out" ||
+    fail "the panel over the socket is not named: $out"
 
 # The game's land with the item that opens the lock drw2 (through the socket hole4) put inside
 # drw2: the checker says what a player ends with and what stays shut.

@@ -25,9 +25,11 @@ struct PlayingGame {
     platform::AppNotices notices;
     game::Game game;
 
-    explicit PlayingGame(bool advertsAvailable = true)
+    explicit PlayingGame(bool advertsAvailable = true) : PlayingGame(gameLand(), advertsAvailable) {}
+    // Another land, which must outlive the game.
+    explicit PlayingGame(const content::Land& land, bool advertsAvailable = true)
         : adverts(sink, advertsAvailable),
-          game(gameLand(), {&store, &sound, &adverts, &browser, &log, &notices}) {}
+          game(land, {&store, &sound, &adverts, &browser, &log, &notices}) {}
 
     platform::Stage& stage() { return game.stage(); }
     shell::GameState& state() { return game.root().state(); }

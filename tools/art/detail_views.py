@@ -375,7 +375,7 @@ def jars(p):
     colours = ["teal", "rust", "sage", "amber", "plum", "sky"]
     for k, c in enumerate(colours):
         a = math.radians(-90 + 60 * k + 30)
-        x, y = 640 + 188 * math.cos(a), 300 + 188 * math.sin(a) + 30
+        x, y = 640 + 180 * math.cos(a), 300 + 180 * math.sin(a) + 30  # the lowest clear of the tag
         out += [ellipse(x + 4, y + 2, 30, 8, fill="shadow", alpha=0.4),
                 path(f"M{x - 26} {y} v-52 q0 -16 9 -20 h34 q9 4 9 20 v52 Z", fill=c, stroke="ink", width=2, alpha=0.9),
                 rect(x - 18, y - 84, 36, 11, fill="bone", stroke="ink", width=1.5, r=3),
@@ -545,8 +545,9 @@ def rusted_gauge(p):
 
 def stopped_clock(p):
     s, b, l = tones("brass")
-    cx, cy = 360, 280
-    out = [circle(cx + 8, cy + 10, 200, fill="shadow", alpha=0.35), circle(cx, cy, 200, fill=b, stroke="ink", width=3),
+    cx, cy = 360, 300  # hung below the roof beam
+    out = [line([0, 80, 1280, 80], "wood.0", 24), line([0, 72, 1280, 72], "wood.2", 3, 0.6),
+           circle(cx + 8, cy + 10, 200, fill="shadow", alpha=0.35), circle(cx, cy, 200, fill=b, stroke="ink", width=3),
            circle(cx, cy, 172, fill="paper", stroke=s, width=3)]
     for k in range(12):
         a = math.radians(k * 30 - 90)
@@ -556,7 +557,6 @@ def stopped_clock(p):
             line([cx, cy, cx + 140 * math.cos(math.radians(210)), cy + 140 * math.sin(math.radians(210))], "ink", 5),  # ten to
             circle(cx, cy, 12, fill="brass.1", stroke="ink", width=2),
             path(f"M{cx - 60} {cy - 150} l30 70 l-20 40", stroke="iron.1", width=2.5, alpha=0.8)]
-    out += [line([0, 80, 1280, 80], "wood.0", 24), line([0, 72, 1280, 72], "wood.2", 3, 0.6)]
     return out
 
 

@@ -1,7 +1,7 @@
 """The puzzle boards: the tile-swap boards, the dot-path board and the button-order board."""
 import math
 
-from . import emblems, world
+from . import emblems, items, world
 from .containers import content_placement, symbol_of
 from .shapes import TAP_H, TAP_W, circle, hit, layer, line, place, rect, rgrad, text, vgrad
 
@@ -87,16 +87,27 @@ def frame_art(w, h, cy=0, under=()):
                    circle(0, cy, 60, fill=rgrad(0, cy, 60, "#ffe9a8", "#1d223300"))], frames=[2, 2])]
 
 
-WORDS_BAND = 30  # at a board's foot, where its close-up writes how its tiles move
 LAMP_BAND = 52  # on a gated board, the dark lamp of the clue it waits for
 
 
+WORDS_SIZE = 24
+CLOSEUP_SCALES = {"puz9": 1.3}  # the dot board is tall; its dots stay a finger's size at this scale
+BOARD_CLOSEUP_SCALE = 1.5
+
+
+def words_width(words):
+    """About what the renderers' sans font takes for the words at their size."""
+    return len(words) * WORDS_SIZE * 0.6
+
+
 def board_frame(rules, board, pos, margin, under=()):
-    """A frame fitted round the tiles, with room for its words at the foot and, when the board
-    waits for a clue, the dark lamp of that clue at its head. Returns its art and its box."""
+    """A frame fitted round the tiles, as wide as the words its close-up writes under it, with,
+    when the board waits for a clue, the dark lamp of that clue at its head. Returns its art and
+    its box."""
     x0, y0, x1, y1 = layout_box(pos, margin)
-    x0, x1 = min(x0, -x1), max(x1, -x0)
-    y1 += WORDS_BAND
+    inst = board["instance"]
+    half = (words_width(WORDS[inst]) / 2 + 16) / CLOSEUP_SCALES.get(inst, BOARD_CLOSEUP_SCALE)
+    x0, x1 = min(x0, -x1, -half), max(x1, -x0, half)
     lamp = []
     if board.get("clue"):  # at the head of a wide board, beside a tall one
         if y1 - y0 >= x1 - x0:
@@ -124,9 +135,9 @@ def add_tile_boards(symbols, rules):
         pos = tile_positions(board)
         tiles = [place(f"Face{faces(board)}", f"b{i + 1}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(pos)]
         margin = 44 if board["neighbourKind"] == "all" else 50
+        WORDS[name] = MOVE_WORDS[board["neighbourKind"]]
         art, box = board_frame(rules, board, pos, margin, grooves(board, pos))
         BOXES[name] = box
-        WORDS[name] = MOVE_WORDS[board["neighbourKind"]]
         symbols.add(symbol_of(name), frames=2, cls="TileSwapBoard", art=art, children=tiles + [content(name)])
 
 
@@ -140,10 +151,10 @@ def add_dot_board(symbols, rules):
         symbols.add(f"Segment{i}", art=[layer([line([x0, y0, x1, y1], "gold", 6)])])
     dots = DOTS[:board["dots"]]
     paths = [line([*DOTS[a - 1], *DOTS[b - 1]], "#46506e", 4) for a, b in board["segments"]]
-    art, box = board_frame(rules, board, dots, 40, paths)
     name = board["instance"]
-    BOXES[name] = box
     WORDS[name] = "draw one line along the grooves"
+    art, box = board_frame(rules, board, dots, 40, paths)
+    BOXES[name] = box
     symbols.add(symbol_of(name), frames=2, cls="DotPathBoard", art=art,
                 children=[place(f"Segment{i}", f"h{i}", frames=[1, 1]) for i in range(1, len(board["segments"]) + 1)]
                 + [place("Dot", f"b{i + 1}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(dots)] + [content(name)])
@@ -157,10 +168,10 @@ def add_button_board(symbols, rules):
                      layer([circle(0, 0, 26, fill="gold", stroke="paper", width=3)], frames=[2, 2]),
                      layer([hit(60, 60)])])
     pos = [(-105 + (i - 1) * 70, 0) for i in range(1, buttons + 1)]
-    art, box = board_frame(rules, board, pos, 60)
     name = board["instance"]
-    BOXES[name] = box
     WORDS[name] = "press them in their order"
+    art, box = board_frame(rules, board, pos, 60)
+    BOXES[name] = box
     symbols.add(symbol_of(name), frames=2, cls="ButtonSequenceBoard", art=art,
                 children=[place("SequenceButton", f"w{i}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(pos, 1)]
                 + [content(name)])
@@ -183,14 +194,18 @@ def cover(inst, closeup, x, y, scale, frame):
 
 
 
+WORDS_BELOW = 34  # from a board's foot to the baseline of its words, clear of their ascent
+
+
 def add_words(symbols):
-    """How each board's tiles move, as a label its close-up lays over the band at the board's foot,
-    large enough to read there."""
+    """How each board's tiles move, as a label its close-up lays under the board, large enough to
+    read there, and clear of the prize a solved board shows."""
     for inst, words in WORDS.items():
-        symbols.add(f"Words_{inst}", art=[layer([text(words, 0, 0, 24, "parchment", "center")])])
+        symbols.add(f"Words_{inst}", art=[layer([text(words, 0, 0, WORDS_SIZE, "parchment", "center")])])
 
 
 def words_over(inst, x, y, scale, frame):
     if inst not in WORDS:
         return None
-    return place(f"Words_{inst}", None, x, y + (BOXES[inst][3] - 10) * scale, frames=[frame, frame])
+    foot = max(BOXES[inst][3], items.SMALL_THING_HIT[1] / 2)  # the frame's, or the prize's below it
+    return place(f"Words_{inst}", None, x, y + foot * scale + WORDS_BELOW, frames=[frame, frame])

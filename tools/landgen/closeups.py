@@ -1,6 +1,6 @@
 """The close-ups (root frames 30 to 84): where locks, boards and a socket are worked, the detail
 views, and the corners no hotspot leads to yet. Each has the back button; some also a way on."""
-from . import boards, story, world
+from . import boards, items, story, world
 from .containers import symbol_of
 from .scenes import PLAY_BOX, title_band
 from .shapes import PLAY_H, W, layer, place, rect, text, vgrad
@@ -9,7 +9,8 @@ BACK_AT = (1140, 560)
 # A close-up's way straight to a scene or a nook is at its lower left, across from the back button,
 # where the art draws the way down.
 WAY_OUT_AT = (150, 520)
-CLOSEUP_SCALES = {"puz9": 1.3}  # the dot board is tall; its dots stay a finger's size at this scale
+# Below the title strip, above the back button's row: a board's frame is centred between them.
+CLOSEUP_MIDDLE, CLOSEUP_TOP = 300, 66
 
 
 def placeholder():
@@ -49,18 +50,18 @@ def add(root, rules):
         root.backdrop(frame, world.label_of(frame), PLAY_BOX, placeholder(), title_band(title_of(frame, worked), 24))
         if frame in worked:
             inst = worked[frame]
-            scale = CLOSEUP_SCALES.get(inst, 1.1 if inst.startswith("drw") else 1.5)
-            root.children.append(place(symbol_of(inst), inst, 640, 300, frames=[frame, frame], scale=scale))
-            label = boards.words_over(inst, 640, 300, scale, frame)
+            scale = boards.CLOSEUP_SCALES.get(inst, 1.1 if inst.startswith("drw") else boards.BOARD_CLOSEUP_SCALE)
+            y = CLOSEUP_MIDDLE
+            if inst in boards.BOXES:  # its frame, lamp band and the words under it, not its tiles, centred
+                _, y0, _, y1 = boards.BOXES[inst]
+                y1 = max(y1, items.SMALL_THING_HIT[1] / 2)
+                y = max(CLOSEUP_MIDDLE - ((y0 + y1) * scale + boards.WORDS_BELOW) / 2, CLOSEUP_TOP - y0 * scale)
+            root.children.append(place(symbol_of(inst), inst, 640, y, frames=[frame, frame], scale=scale))
+            label = boards.words_over(inst, 640, y, scale, frame)
             if label:
                 root.children.append(label)
         if frame in story.TEXTS:
             root.art.append(words(frame))
         root.children.append(place("BackButton", rules.back_button, *BACK_AT, frames=[frame, frame]))
-    for frame, nook in world.NOOK_CLOSEUPS:
-        way_out(root, frame, nook)
-    # A close-up that leads on to a detail view: after back, back the back button stays put, so the
-    # close-up also leads straight to its scene.
-    for detail, f in world.DETAILS.items():
-        if f in worked:
-            way_out(root, f, world.SHOWN_IN[worked[f]] - 4)
+    for frame, scene in world.NOOK_CLOSEUPS + world.KEPT_WAYS_OUT:
+        way_out(root, frame, scene)

@@ -9,8 +9,8 @@ from .shapes import circle, layer, line, rect, text
 CLUE_SPOT = (1090, 470)  # free in most of the scenes that show a clue
 # (lock or board, x, y, root frame); frame None: the scene that sets its clue flag.
 PLACES = [
-    ("drw1", 900, 300, None), ("puz1", 900, 300, None), ("drw5", 960, 515, None), ("puz3", 470, 200, None),
-    ("drw7", *CLUE_SPOT, None), ("puz5", *CLUE_SPOT, None), ("drw16", *CLUE_SPOT, None),
+    ("drw1", 900, 300, None), ("puz1", 900, 300, None), ("drw5", 960, 515, None), ("puz3", 640, 480, None),
+    ("drw7", 1090, 505, None), ("puz5", *CLUE_SPOT, None), ("drw16", *CLUE_SPOT, None),
     ("puz9", *CLUE_SPOT, None), ("puz10", 1080, 490, None),
     ("drw2", 640, 300, 30), ("drw4", 640, 300, 36), ("drw6", 640, 300, 44), ("drw8", 640, 300, 50),
     ("drw13", 640, 300, 56), ("drw14", 640, 300, 58), ("drw17", 480, 300, 69), ("puz8", 800, 300, 69),

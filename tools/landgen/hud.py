@@ -48,16 +48,18 @@ def add_bar(symbols, rules):
                 children=[place("SlotIcon", f"obj{n}", slot_local_x(page_x, slots, n), SLOT_Y) for n in range(1, slots + 1)] +
                 [place("PageMark", name, x, SLOT_Y) for name, x in pill_local.items()])
 
-    # An arrow at the end of the strip still takes a finger, outwards, away from the slots.
-    for side, dx in (("Left", -22), ("Right", 22)):
-        symbols.add(f"ArrowEnd{side}", art=[layer([rect(-12, -30, 24, 60, fill="dusk", r=6),
-                                                   line([0, -16, 0, 16], "slate", 4), hit(TAP_W, TAP_H, dx)])])
+    # An arrow at the end of the strip still takes a finger, outwards, away from the slots: drawn
+    # and hit from its own x on, where the outer slot of the page ends, it covers no slot.
+    for side, k in (("Left", -1), ("Right", 1)):
+        symbols.add(f"ArrowEnd{side}", art=[layer([rect(0 if k > 0 else -24, -30, 24, 60, fill="dusk", r=6),
+                                                   line([12 * k, -16, 12 * k, 16], "slate", 4),
+                                                   hit(TAP_W, TAP_H, k * TAP_W / 2)])])
     # The heads reach outwards, away from the slots, for a finger. The ends (endpoint1) grow
     # outwards only, where no page mark lies, so the marks under the arrows meet the same ends.
-    symbols.add("ArrowHeadRight", art=[layer([rect(-12, -38, 48, 76, fill="dusk", stroke="slate", width=2, r=10),
-                                              poly([0, -18, 22, 0, 0, 18], fill="gold"), hit(TAP_W, TAP_H, 22)])])
-    symbols.add("ArrowHeadLeft", art=[layer([rect(-36, -38, 48, 76, fill="dusk", stroke="slate", width=2, r=10),
-                                             poly([0, -18, -22, 0, 0, 18], fill="gold"), hit(TAP_W, TAP_H, -22)])])
+    symbols.add("ArrowHeadRight", art=[layer([rect(0, -38, 48, 76, fill="dusk", stroke="slate", width=2, r=10),
+                                              poly([13, -18, 35, 0, 13, 18], fill="gold"), hit(TAP_W, TAP_H, TAP_W / 2)])])
+    symbols.add("ArrowHeadLeft", art=[layer([rect(-48, -38, 48, 76, fill="dusk", stroke="slate", width=2, r=10),
+                                             poly([-13, -18, -35, 0, -13, 18], fill="gold"), hit(TAP_W, TAP_H, -TAP_W / 2)])])
     symbols.add("RightArrow", children=[place("ArrowEndRight", "endpoint1"), place("ArrowHeadRight", "rb")])
     symbols.add("LeftArrow", children=[place("ArrowEndLeft", "endpoint1"), place("ArrowHeadLeft", "lb")])
 

@@ -125,9 +125,10 @@ def add_lookouts(root, rules):
         x, y = world.PROP_SPOTS[i]
         root.children.append(place("LookHotspot", world.label_of(closeup), x + 130, y - 90, frames=[scene, scene]))
     for k, (detail, f) in enumerate(world.DETAILS.items()):
-        x = 180 + (k % 2) * 920
-        root.children.append(place("LookHotspot", world.label_of(detail), x, 140, frames=[f, f]))
-        root.caption(f, world.DETAIL_TITLES[k], x, 194)
+        x, y = world.DETAIL_SPOTS.get(detail, (180 + (k % 2) * 920, 140))
+        root.children.append(place("LookHotspot", world.label_of(detail), x, y, frames=[f, f]))
+        # under the hotspot, or over it where that would run into what stands below
+        root.caption(f, world.DETAIL_TITLES[k], x, y + 54 if y < 200 else y - 56)
 
 
 def add(root, rules):

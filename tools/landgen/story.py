@@ -22,7 +22,7 @@ TEXTS = {
                             "on the Yellow Stair."]),
     44: ("clue", 640, 470, ["\u2026the lock in the Ash Gallery",
                             "answers to these signs alone."]),
-    46: ("clue", 640, 550, ["Jars in a ring: the wheel board",
+    46: ("clue", 640, 536, ["Jars in a ring: the wheel board",
                             "of the Red Library."]),
     50: ("clue", 640, 470, ["The statue holds a tablet: the signs",
                             "of its own lock of three dials."]),

@@ -67,14 +67,21 @@ SHOWN_IN = {"drw1": 5, "drw2": 5, "drw4": 6, "drw5": 11, "drw6": 13, "drw7": 15,
             "drw17": 28, "bwa1": 12, "puz1": 6, "puz2": 7, "puz3": 13, "puz4": 14, "puz5": 16, "puz6": 24,
             "puz7": 26, "puz8": 28, "puz9": 23, "puz10": 25, "hole2": 15}
 # Detail views that only show something closer (the clue pictures live here): frame -> the root
-# frame whose hotspot leads there. One hangs off a close-up, so a close-up can lead on.
-DETAILS = {30: 5, 34: 35, 36: 6, 37: 7, 38: 8, 40: 9, 41: 10, 42: 12, 44: 13, 46: 14, 48: 15, 50: 17, 52: 18,
+# frame whose hotspot leads there. Each hangs off a main scene: one hung off a close-up would leave
+# back, after back, leading to that close-up itself.
+DETAILS = {30: 5, 34: 5, 36: 6, 37: 7, 38: 8, 40: 9, 41: 10, 42: 12, 44: 13, 46: 14, 48: 15, 50: 17, 52: 18,
            54: 19, 56: 20, 58: 21, 60: 23, 62: 24, 64: 25, 66: 26, 67: 27, 69: 28, 71: 29, 75: 22}
 DETAIL_TITLES = ["a carved lintel", "a weathered plaque", "a faded tapestry", "a cracked window", "an old ledger",
                  "a painted tile", "a wall of keys", "a map fragment", "a torn letter", "a row of jars",
                  "a rusted gauge", "a mossy statue", "a stopped clock", "a bird's nest", "a bell rope",
                  "a web of string", "a star chart", "a music sheet", "a compass rose", "a brass telescope",
                  "a lacquer box", "a work bench", "a keyhole", "a vault seal"]
+# Where a detail view's hotspot stands when not in its scene's top corner: on what the scene's art
+# draws of it, or clear of what the corner holds.
+DETAIL_SPOTS = {34: (960, 140), 42: (67, 237), 62: (1150, 140), 64: (430, 530)}
+# The first lock's close-up once led on to a detail view; a game saved there may stand in it with
+# back leading to itself, so it keeps its way to its scene.
+KEPT_WAYS_OUT = ((35, 1),)
 # Close-ups of the nooks reached only through reveal clips: they lead straight back into them.
 NOOK_CLOSEUPS = ((53, 7), (61, 12), (75, 18))
 FIRST_CLOSEUP, LAST_CLOSEUP = 30, 84
