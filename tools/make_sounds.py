@@ -22,8 +22,9 @@ The mix is for a phone's speaker, measured as tests/native/sound_figures_test.cp
 (one channel, K-weighted loudness after ITU-R BS.1770): the loop's integrated loudness at the gain
 it plays at (1.2) is -18 LUFS, less than a third of its energy lies below 250 Hz (a phone's
 speaker gives little there), every effect's loudest 50 ms is 2 to 6 dB over the loop at the gain
-effects play at (3), and every effect started at the same instant over the loop at its peak stays
-under full scale.
+effects play at (3), and what the rules start together (TOGETHER), mixed over the loop at its
+peak, stays under full scale. Every effect at the same instant would not: eight sounds each 2 dB
+over such a loop cannot add up under full scale, and the rules never start them so.
 FLAC because the desktop mixer and every phone browser decode it and it keeps every sample: a
 lossy format adds the encoder's delay at the start, which not every decoder removes, and the loop
 would pause there.
@@ -33,6 +34,7 @@ would pause there.
 Needs the FLAC encoder (`flac`, Debian package flac)."""
 import math
 import os
+from collections import deque
 import random
 import struct
 import subprocess
@@ -46,7 +48,7 @@ EFFECT_GAIN, LOOP_GAIN = 3.0, 1.2   # the volumes the game plays effects and the
 LOOP_SECONDS = 64
 LOOP_LUFS = -18.0
 LOOP_CEILING = 0.30                # the loop's peaks at its gain, held down by a gentle limiter
-PEAK_BUDGET = 0.95                  # every effect at once over the loop's peak, at their gains
+PEAK_BUDGET = 0.95                  # what the rules start together over the loop's peak, at their gains
 # How far each effect's loudest 50 ms stands over the loop (2 to 6 dB).
 ABOVE_MUSIC_DB = {"click": 2.5, "take": 2.5, "btn": 3.0, "refuse": 3.0, "place": 2.5, "open": 3.0,
                   "solve": 3.5, "page": 2.5}
@@ -182,7 +184,6 @@ def limit(tr, ceiling, lookahead=0.006, release=0.08):
     n, w = tr.n, int(lookahead * RATE)
     need = [min(1.0, ceiling / abs(v)) if v else 1.0 for v in tr.s]
     # the least need within w samples either side, on the circle (a monotone queue)
-    from collections import deque
     least, q = [1.0] * n, deque()
     for j in range(-w, n + w):
         v = need[j % n]
