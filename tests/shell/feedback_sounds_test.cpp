@@ -1,6 +1,6 @@
 // The feedback sounds beside the click, the pick-up sound and the loop: heard only in play, never
-// while muted or paused, and never the last sound effect, so pause and mute stop the Part's
-// sounds as before and the feedback sound besides.
+// while muted or paused, and never the last sound effect, so pause and mute stop the click or
+// the pick-up sound as before, and the feedback sound besides.
 #include <gtest/gtest.h>
 
 #include <string>
