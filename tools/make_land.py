@@ -34,7 +34,8 @@ from landgen.shapes import H, PALETTE, W, Symbols  # noqa: E402
 
 LAND = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "land"))
 SOUNDS = {"btn": "sounds/btn.flac", "clickSnd": "sounds/click.flac", "clicktake": "sounds/take.flac",
-          "bgSnd": "sounds/loop.flac"}
+          "bgSnd": "sounds/loop.flac", "refuseSnd": "sounds/refuse.flac", "placeSnd": "sounds/place.flac",
+          "openSnd": "sounds/open.flac", "solveSnd": "sounds/solve.flac", "pageSnd": "sounds/page.flac"}
 
 
 def root_labels():

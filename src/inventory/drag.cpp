@@ -1,5 +1,6 @@
 // Dragging an item out of its slot: the enlarged copy follows the pointer; at the release the
-// uses of the scene are tried, and a miss, or a touch of a return zone, flies it back.
+// uses of the scene are tried, and a miss, or a touch of a return zone, flies it back; a drop on
+// a target that does not take it is refused aloud.
 #include "inventory/inventory.hpp"
 #include "inventory/use_targets.hpp"
 #include "shell/game_root.hpp"
@@ -88,6 +89,9 @@ void Inventory::onclickMOVE() {
 void Inventory::onclickUP() {
     if (drag_ != DragPhase::Following) return;
     if (useDraggedItem(root_, *this)) return;
+    const auto& copy = root_.state().invObj;
+    if (copy && copy->visible() && overAUseTarget(root_, *copy))
+        root_.feedback(shell::Feedback::Refusal);
     flyBack();
 }
 

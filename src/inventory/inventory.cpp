@@ -97,7 +97,10 @@ void Inventory::stepBy(const char* arrowName, std::span<const PageStep> steps) {
     if (!arrow || !end || end->visible()) return;
     for (const auto& [mark, page] : steps) {
         Clip* m = root_.find(std::string("panel_mc.") + mark);
-        if (m && arrow->hitTestObject(*m)) return showPage(page);
+        if (m && arrow->hitTestObject(*m)) {
+            root_.feedback(shell::Feedback::PageTurn);
+            return showPage(page);
+        }
     }
 }
 

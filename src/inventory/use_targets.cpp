@@ -35,10 +35,14 @@ bool tryHolder(shell::GameRoot& root, Inventory& inventory, const HolderUse& h, 
         }
         places.set(i, 2);
         inventory.emc();
+        root.feedback(shell::Feedback::Placing);
         if (holderComplete(h, places)) {
             s.hkk[h.hkk] = true;
-            root.stage().delayFor(*holder, kHolderOpensMs,
-                                  [frame = h.openFrame](Clip& c) { c.gotoAndStop(frame); });
+            root.feedback(shell::Feedback::Solving);
+            root.stage().delayFor(*holder, kHolderOpensMs, [&root, frame = h.openFrame](Clip& c) {
+                c.gotoAndStop(frame);
+                root.feedback(shell::Feedback::Opening);
+            });
         }
         return true;
     }
@@ -54,7 +58,11 @@ bool trySocket(shell::GameRoot& root, Inventory& inventory, const SocketUse& u, 
     s.ckk[u.ckk] = true;
     inventory.endDrag();
     socket->gotoAndStop(2);
-    root.stage().delayFor(*socket, kSocketFillsMs, [](Clip& c) { c.gotoAndStop(3); });
+    root.feedback(shell::Feedback::Placing);
+    root.stage().delayFor(*socket, kSocketFillsMs, [&root](Clip& c) {
+        c.gotoAndStop(3);
+        root.feedback(shell::Feedback::Opening);
+    });
     inventory.emc();
     return true;
 }
@@ -71,6 +79,19 @@ bool useDraggedItem(shell::GameRoot& root, Inventory& inventory) {
     for (const auto& u : kSockets)
         if (scene == u.scene && s.objNO == u.item + 1 && trySocket(root, inventory, u, *s.invObj))
             return true;
+    return false;
+}
+
+bool overAUseTarget(shell::GameRoot& root, const Clip& copy) {
+    const std::string scene = root.currentLabel();
+    auto under = [&](const char* scn, const char* name) {
+        const Clip* target = scene == scn ? root.find(name) : nullptr;
+        return target && target->visibleOnStage() && copy.hitTestObject(*target);
+    };
+    for (const auto& h : kHolders)
+        if (under(h.scene, h.holder)) return true;
+    for (const auto& u : kSockets)
+        if (under(u.scene, u.socket)) return true;
     return false;
 }
 

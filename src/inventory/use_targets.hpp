@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/clip.hpp"
 #include "shell/game_state.hpp"
 
 namespace wrenholt::shell {
@@ -68,5 +69,9 @@ inline constexpr std::array<SocketUse, 4> kSockets{{
 
 // Tries every use on the dragged copy at its release; true when one took the item.
 bool useDraggedItem(shell::GameRoot& root, Inventory& inventory);
+
+// True when the copy lies over a holder or socket of this scene: one that did not take it is a
+// wrong or a full target.
+bool overAUseTarget(shell::GameRoot& root, const platform::Clip& copy);
 
 }  // namespace wrenholt::inventory

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/clip.hpp"
 #include "platform/fixed_list.hpp"
+#include "platform/scheduler.hpp"
 #include "shell/game_state.hpp"
 
 namespace wrenholt::shell {
@@ -134,6 +136,8 @@ class Boards {
     void completeMove(const TileSwapBoard& board);
     void dotPress(int dot);
     void buttonClick(int k);
+    // A board just solved: the solving sound now, its opened look and the opening sound later.
+    void boardSolved(platform::Clip& board, platform::Millis opensAfter);
 
     shell::GameRoot& root_;
     std::map<std::string, Selection> selections_;  // by board instance, made anew on each showing

@@ -49,8 +49,16 @@ void Boards::buttonClick(int k) {
             button->gotoAndStop(2);
     if (length == kButtons && s.hint[rules.clueFlag]) {  // wooful
         s.chk[rules.solvedFlag()] = true;
-        root_.stage().delayFor(*board, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });  // phygwo
+        boardSolved(*board, kSolvedViewMs);  // phygwo
     }
+}
+
+void Boards::boardSolved(Clip& board, platform::Millis opensAfter) {
+    root_.feedback(shell::Feedback::Solving);
+    root_.stage().delayFor(board, opensAfter, [this](Clip& c) {
+        c.gotoAndStop(2);
+        root_.feedback(shell::Feedback::Opening);
+    });
 }
 
 Boards::Boards(shell::GameRoot& root) : root_(root) {

@@ -81,7 +81,7 @@ void Boards::dotPress(int d) {
     if (st.hint[rules.clueFlag] && drawnFigure == figure &&
         undrawnOthers == kSegments - figure) {  // Fin23
         st.chk[rules.solvedFlag()] = true;
-        root_.stage().delayFor(*board, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });
+        boardSolved(*board, kSolvedViewMs);
     }
 }
 

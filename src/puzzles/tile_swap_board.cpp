@@ -130,7 +130,7 @@ void Boards::completeMove(const TileSwapBoard& board) {
     }
     if (!solved) return;
     s.chk[board.solvedFlag()] = true;
-    root_.stage().delayFor(*clip, kSolvedViewMs, [](Clip& c) { c.gotoAndStop(2); });
+    boardSolved(*clip, kSolvedViewMs);
 }
 
 }  // namespace wrenholt::puzzles

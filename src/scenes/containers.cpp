@@ -76,6 +76,7 @@ void bindKit(shell::GameRoot& root, int k) {
                 if (flag) return;
                 flag = true;
                 if (Clip* c = root.find("kit" + std::to_string(k))) c->gotoAndStop(2);
+                root.feedback(shell::Feedback::Opening);
             });
     if (root.state().chk[kFirstKitFlag + k]) kit->gotoAndStop(2);
 }

@@ -47,7 +47,10 @@ void shardrw(shell::GameRoot& root, const DialLock& lock) {
         if (!dial || dial->currentFrame() != lock.solution[k - 1]) return;
     }
     s.chk[lock.n] = true;
-    root.stage().delayFor(*clip, kOpensMs, [](Clip& c) { c.gotoAndStop(2); });  // uidrwN
+    root.stage().delayFor(*clip, kOpensMs, [&root](Clip& c) {  // uidrwN
+        c.gotoAndStop(2);
+        root.feedback(shell::Feedback::Opening);
+    });
 }
 
 void fundrw(shell::GameRoot& root, const DialLock& lock, const platform::Event& e) {
@@ -96,7 +99,10 @@ void sonali1(shell::GameRoot& root, const platform::Event& e) {
     }
     if (gridSolved(*grid)) {  // dreds1
         s.chk[shell::kGridSolvedFlag] = true;
-        root.stage().delayFor(*grid, kOpensMs, [](Clip& g) { g.gotoAndStop(2); });  // xsawf1
+        root.stage().delayFor(*grid, kOpensMs, [&root](Clip& g) {  // xsawf1
+            g.gotoAndStop(2);
+            root.feedback(shell::Feedback::Opening);
+        });
     }
 }
 

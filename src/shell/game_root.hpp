@@ -2,12 +2,14 @@
 // every subsystem shares. Clip behaviours reach the record through it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/services.hpp"
 #include "platform/stage.hpp"
+#include "shell/feedback.hpp"
 #include "shell/game_state.hpp"
 #include "shell/save_keys.hpp"
 
@@ -19,6 +21,9 @@ inline constexpr const char* kExitControl = "khit6";
 
 // The score of a game that took that many seconds of play.
 std::int32_t scoreFor(std::int32_t seconds);
+
+// The volume every sound effect plays at unless its caller asks for another.
+inline constexpr double kEffectVolume = 3;
 
 // Root frames: the first scene ("s1") and the last one before the ending.
 inline constexpr int kFirstSceneFrame = 5, kLastSceneFrame = 84;
@@ -54,7 +59,11 @@ class GameRoot {
     void gotoLabel(const std::string& label) { clip().gotoAndStop(label); }
 
     // A sound effect at the given volume, unless the player muted the game.
-    void playSound(const std::string& asset, double volume = 3);
+    void playSound(const std::string& asset, double volume = kEffectVolume);
+    // The sound that answers an action; silent while muted, paused or out of play. It is not the
+    // last sound effect (a pause still stops the click or pick-up sound it stopped before):
+    // pause and mute stop it besides.
+    void feedback(Feedback f);
     // The pick-up sound; it holds the click sound back for a moment.
     void snd();
     // The exit control that the last reveal uncovers: a press leaves the land.
@@ -82,8 +91,10 @@ class GameRoot {
     void startBackgroundLoop();
     void stopBackgroundLoop();
     void stopLastEffect();
+    void stopFeedback();
     void listenForClicks(bool on);
-    bool clickSoundWanted();
+    // Not paused, not muted and in play: the click and the feedback sounds are heard.
+    bool effectsHeard();
     void showMuteFrame(int frame);
     // What every way into pause does once the overlay is up: the clock and the sounds stop.
     void holdPlay();
@@ -115,6 +126,12 @@ class GameRoot {
     platform::TimerHandle clock_;
     bool exitPressed_ = false;
     Hooks hooks_;
+    // The playback of each kind of feedback sound last started, and when.
+    struct Sounding {
+        platform::SoundHandle handle = 0;
+        platform::Millis startedAt = 0;
+    };
+    std::array<Sounding, kFeedbackSounds.size()> feedbackSounding_{};
 };
 
 }  // namespace wrenholt::shell

@@ -1,5 +1,5 @@
 // Pause, mute, the two keys, the idle and deactivate notices, and the sounds: the click on every
-// press during play, the pick-up sound and the background loop.
+// press during play, the pick-up sound, the feedback sounds and the background loop.
 #include "shell/game_root.hpp"
 
 namespace wrenholt::shell {
@@ -29,6 +29,21 @@ void GameRoot::stopLastEffect() {
     if (services_.sound && state_.lastEffect) services_.sound->stop(state_.lastEffect);
 }
 
+void GameRoot::feedback(Feedback f) {
+    if (!services_.sound || !effectsHeard()) return;
+    const auto kind = static_cast<std::size_t>(f);
+    feedbackSounding_[kind] = {services_.sound->play(kFeedbackSounds[kind], kEffectVolume, 0),
+                               stage_.now()};
+}
+
+void GameRoot::stopFeedback() {
+    for (auto& [handle, startedAt] : feedbackSounding_) {
+        if (services_.sound && handle && stage_.now() - startedAt < kFeedbackLongestMs)
+            services_.sound->stop(handle);
+        handle = 0;
+    }
+}
+
 void GameRoot::listenForClicks(bool on) {
     if (on)
         stage_.on(EventType::Press, "onClickSound",
@@ -39,7 +54,7 @@ void GameRoot::listenForClicks(bool on) {
 
 // Paused, muted or over, the click stays off when the hold-back ends; resume and unmute turn it
 // on again themselves.
-bool GameRoot::clickSoundWanted() {
+bool GameRoot::effectsHeard() {
     Clip* overlay = find("pauseBg");
     return inPlay() && !state_.pauseSound && !(overlay && overlay->visible());
 }
@@ -48,7 +63,7 @@ void GameRoot::snd() {
     playSound("clicktake");
     listenForClicks(false);
     stage_.delay(kClickHeldBackMs, [this] {
-        if (clickSoundWanted()) listenForClicks(true);
+        if (effectsHeard()) listenForClicks(true);
     });
 }
 
@@ -61,6 +76,7 @@ void GameRoot::holdPlay() {
     stopLastEffect();
     showMuteFrame(2);
     stopBackgroundLoop();
+    stopFeedback();
 }
 
 void GameRoot::pauseFunction() {
@@ -93,6 +109,7 @@ void GameRoot::muteFunction() {
         stopLastEffect();
         showMuteFrame(2);
         state_.pauseSound = true;
+        stopFeedback();
     } else {
         listenForClicks(true);
         startBackgroundLoop();

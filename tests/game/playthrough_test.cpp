@@ -166,6 +166,14 @@ class Player {
         require(g.state().hkk[h.hkk], std::string(holderName) + " did not complete");
     }
 
+    // A drop on a target that does not take it: the piece flies back to its slot.
+    void refuse(int code, const char* target) {
+        const int k = code - 1, count = g.state().tNo[k];
+        drag(code, g.find(target));
+        settle();
+        require(g.state().tNo[k] == count, std::string(target) + " took what it does not take");
+    }
+
     void use(int item, const char* socket) {
         const auto& u =
             *std::find_if(inventory::kSockets.begin(), inventory::kSockets.end(),
@@ -204,6 +212,8 @@ class Player {
 };
 
 void playThrough(Player& p) {
+    p.tap("rmove");
+    p.tap("lmove");
     p.pick("Gobj21");
     p.tap("kit1");
     p.pick("Gobj44");
@@ -222,6 +232,7 @@ void playThrough(Player& p) {
     p.solveLock(1);
     p.pick("Gobj41");
     p.goTo("s3");
+    p.refuse(2, "blue");
     p.tap("kit2");
     p.pick("Gobj45");
     p.solveBoard("puz2", "s35");
@@ -340,6 +351,25 @@ TEST(Playthrough, FromTheFirstSceneToTheScore) {
     EXPECT_FALSE(p.g.find("score_txt")->text().empty());
     for (int k = 1; k <= 13; ++k)
         EXPECT_EQ(p.g.state().tNo[k], 0) << "set " << k << " all placed";
+    // What a player heard: the four sounds of old at their volumes, and the feedback besides.
+    const std::string heard = p.g.events.str();
+    auto times = [&](const std::string& line) {
+        std::size_t n = 0;
+        for (auto at = heard.find(line); at != std::string::npos; at = heard.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(times("sound play btn 3 0\n"), 2u);
+    EXPECT_EQ(times("sound play bgSnd 1.2 2147483647\n"), 1u);
+    EXPECT_GT(times("sound play clickSnd 3 0\n"), 100u);
+    EXPECT_GT(times("sound play clicktake 3 0\n"), 50u);
+    EXPECT_EQ(times("sound play refuseSnd 3 0\n"), 1u);
+    EXPECT_EQ(times("sound play pageSnd 3 0\n"), 2u);
+    EXPECT_GT(times("sound play placeSnd 3 0\n"), 40u) << "every piece and item placed";
+    EXPECT_EQ(times("sound play solveSnd 3 0\n"), 13u + 10u) << "every holder and board";
+    EXPECT_GT(times("sound play openSnd 3 0\n"), 30u) << "locks, kits, holders, sockets, boards";
+    EXPECT_EQ(times("sound stop "), 0u) << "nothing was paused or muted";
+    EXPECT_EQ(times("sound stopall\n"), 1u) << "at the score";
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ for script in "$here"/*.txt "$here"/with_store/*.txt; do
         [ "$got" = "$(cat "$events")" ] ||
             fail "$(basename "$script") printed other events: $(diff <(echo "$got") "$events" | head -10)"
     fi
+    # NAME.sounds likewise holds the sound events it must print, with its marks between them.
+    sounds="${script%.txt}.sounds"
+    if [ -f "$sounds" ]; then
+        got=$(grep -E '^(sound|mark) ' <<<"$out")
+        [ "$got" = "$(cat "$sounds")" ] ||
+            fail "$(basename "$script") played other sounds: $(diff <(echo "$got") "$sounds" | head -10)"
+    fi
 done
 
 "$cli" --check-content >"$work/check.txt" 2>&1 || fail "the land does not pass --check-content: $(head -5 "$work/check.txt")"

@@ -1,5 +1,6 @@
 // The page's sounds, heard through a spy on Web Audio's source nodes: the first button sound of a
-// fresh page plays, the background loop starts after a reload and a press on Continue, and sounds
+// fresh page plays, the background loop starts after a reload and a press on Continue, a page
+// turn of the bar sounds its own feedback sound, and sounds
 // whose files arrive late start then, the loop still, a one-shot gone stale not at all.
 import { readFileSync } from "node:fs";
 import path from "node:path";
@@ -38,7 +39,7 @@ function soundSeconds(file) {
 const started = page => page.evaluate(() => window.startedSounds);
 const isSound = (s, seconds) => Math.abs(s.seconds - seconds) < 0.01;
 
-await run("the first button sound plays, the loop starts after Continue, late files start the loop and drop stale clicks",
+await run("the first button sound plays, the loop starts after Continue, a page turn sounds, late files start the loop and drop stale clicks",
           async ({ site, browser, failures, dist }) => {
   const land = JSON.parse(readFileSync(path.join(dist, "land/stage.json"))).sounds;
   const btn = soundSeconds(path.join(dist, "land", land.btn));
@@ -67,6 +68,14 @@ await run("the first button sound plays, the loop starts after Continue, late fi
   const loops = (await started(page)).filter(s => s.loop);
   assert.equal(loops.length, 1);
   assert.ok(isSound(loops[0], loop) && loops[0].running, `the loop is the background loop: ${JSON.stringify(loops[0])}`);
+
+  // A feedback sound comes from the land's list like the others: the bar's page turned.
+  const turn = soundSeconds(path.join(dist, "land", land.pageSnd));
+  assert.ok(Math.abs(turn - btn) > 0.05 && Math.abs(turn - soundSeconds(path.join(dist, "land", land.clickSnd))) > 0.05,
+            "the test tells the page sound from the button and the click by its length");
+  await tap(page, "rmove");
+  await page.waitForFunction(t => window.startedSounds.some(s => !s.loop && Math.abs(s.seconds - t) < 0.01), turn,
+                             { timeout: 3000 });
 
   // The sound files take a second and a half to arrive, long after the presses that asked for them.
   const slow = await browser.newContext(phone);
