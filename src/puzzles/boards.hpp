@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/events.hpp"
 #include "platform/fixed_list.hpp"
 #include "shell/game_state.hpp"
 
@@ -124,7 +125,9 @@ class Boards {
         int pressed = 0, selected = 0, selectedFace = 1, destinationFace = 1;
     };
     struct Stroke {
-        int end = 0;  // 0 while no stroke is started
+        int end = 0;          // 0 while no stroke is started
+        bool held = false;    // a press that began on the board is still down
+        int underFinger = 0;  // the dot that press last counted, 0 for none yet
     };
 
     void registerTileSwap();
@@ -133,6 +136,7 @@ class Boards {
     void tilePress(const TileSwapBoard& board, int tile);
     void completeMove(const TileSwapBoard& board);
     void dotPress(int dot);
+    void followFinger(const platform::Event& e);
     void buttonClick(int k);
 
     shell::GameRoot& root_;
