@@ -65,10 +65,13 @@ TEST_F(Boards, ATileSwapBoardSolvedMoveByMoveOpensOntoItsPiece) {
     ASSERT_TRUE(g.walk({"bck_btn", "s45"}));
     EXPECT_EQ(face("puz4", moves.back().from), board("puz4").solved[moves.back().to - 1])
         << "the layout is kept across visits";
+    ASSERT_NE(g.find("puz4_words"), nullptr);
+    EXPECT_TRUE(g.find("puz4_words")->visible()) << "how its tiles move, under the board";
     play("puz4", {moves.back()});
     EXPECT_TRUE(g.state().chk[39]);
     g.stage().advance(500);
     EXPECT_EQ(g.find("puz4")->currentFrame(), 2);
+    EXPECT_FALSE(g.find("puz4_words")->visible()) << "the solved board shows its prize alone";
     ASSERT_TRUE(g.tap("Gobj72"));
     g.stage().advance(500);
     EXPECT_EQ(g.state().bArr[6].intAt(2), 1);

@@ -91,9 +91,10 @@ WORDS_BAND = 30  # at a board's foot, where its close-up writes how its tiles mo
 LAMP_BAND = 52  # on a gated board, the dark lamp of the clue it waits for
 
 
-def board_frame(rules, board, pos, margin, under=()):
+def board_frame(symbols, rules, board, pos, margin, under=()):
     """A frame fitted round the tiles, with room for its words at the foot and, when the board
-    waits for a clue, the dark lamp of that clue at its head. Returns its art and its box."""
+    waits for a clue, the lamp of that clue at its head. Returns its art, its box and the lamp
+    (a list of none or one child)."""
     x0, y0, x1, y1 = layout_box(pos, margin)
     x0, x1 = min(x0, -x1), max(x1, -x0)
     y1 += WORDS_BAND
@@ -103,8 +104,8 @@ def board_frame(rules, board, pos, margin, under=()):
             x0, x1 = x0 - LAMP_BAND, x1 + LAMP_BAND
         else:
             y0 -= LAMP_BAND
-        lamp = emblems.lamp(emblems.gate_sign(rules, board["clue"]), x1 - 34, y0 + 32, 0.8)
-    return frame_art(x1 - x0, y1 - y0, (y0 + y1) / 2, list(under) + lamp), (x0, y0, x1, y1)
+        lamp = [emblems.gate_lamp(symbols, rules, board["clue"], x1 - 34, y0 + 32, 0.8)]
+    return frame_art(x1 - x0, y1 - y0, (y0 + y1) / 2, under), (x0, y0, x1, y1), lamp
 
 
 def content_of(instance):
@@ -124,10 +125,10 @@ def add_tile_boards(symbols, rules):
         pos = tile_positions(board)
         tiles = [place(f"Face{faces(board)}", f"b{i + 1}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(pos)]
         margin = 44 if board["neighbourKind"] == "all" else 50
-        art, box = board_frame(rules, board, pos, margin, grooves(board, pos))
+        art, box, lamp = board_frame(symbols, rules, board, pos, margin, grooves(board, pos))
         BOXES[name] = box
         WORDS[name] = MOVE_WORDS[board["neighbourKind"]]
-        symbols.add(symbol_of(name), frames=2, cls="TileSwapBoard", art=art, children=tiles + [content(name)])
+        symbols.add(symbol_of(name), frames=2, cls="TileSwapBoard", art=art, children=tiles + lamp + [content(name)])
 
 
 def add_dot_board(symbols, rules):
@@ -140,13 +141,14 @@ def add_dot_board(symbols, rules):
         symbols.add(f"Segment{i}", art=[layer([line([x0, y0, x1, y1], "gold", 6)])])
     dots = DOTS[:board["dots"]]
     paths = [line([*DOTS[a - 1], *DOTS[b - 1]], "#46506e", 4) for a, b in board["segments"]]
-    art, box = board_frame(rules, board, dots, 40, paths)
+    art, box, lamp = board_frame(symbols, rules, board, dots, 40, paths)
     name = board["instance"]
     BOXES[name] = box
     WORDS[name] = "draw one line along the grooves"
     symbols.add(symbol_of(name), frames=2, cls="DotPathBoard", art=art,
                 children=[place(f"Segment{i}", f"h{i}", frames=[1, 1]) for i in range(1, len(board["segments"]) + 1)]
-                + [place("Dot", f"b{i + 1}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(dots)] + [content(name)])
+                + [place("Dot", f"b{i + 1}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(dots)] + lamp
+                + [content(name)])
 
 
 def add_button_board(symbols, rules):
@@ -157,13 +159,13 @@ def add_button_board(symbols, rules):
                      layer([circle(0, 0, 26, fill="gold", stroke="paper", width=3)], frames=[2, 2]),
                      layer([hit(60, 60)])])
     pos = [(-105 + (i - 1) * 70, 0) for i in range(1, buttons + 1)]
-    art, box = board_frame(rules, board, pos, 60)
+    art, box, lamp = board_frame(symbols, rules, board, pos, 60)
     name = board["instance"]
     BOXES[name] = box
     WORDS[name] = "press them in their order"
     symbols.add(symbol_of(name), frames=2, cls="ButtonSequenceBoard", art=art,
                 children=[place("SequenceButton", f"w{i}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(pos, 1)]
-                + [content(name)])
+                + lamp + [content(name)])
 
 
 def add(symbols, rules):
@@ -193,4 +195,5 @@ def add_words(symbols):
 def words_over(inst, x, y, scale, frame):
     if inst not in WORDS:
         return None
-    return place(f"Words_{inst}", None, x, y + (BOXES[inst][3] - 10) * scale, frames=[frame, frame])
+    # The game hides it, by this name, once the board is solved.
+    return place(f"Words_{inst}", f"{inst}_words", x, y + (BOXES[inst][3] - 10) * scale, frames=[frame, frame])

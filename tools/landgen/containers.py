@@ -122,8 +122,8 @@ def add_locks(symbols, rules):
                        top + py / 2 + (i // per_row) * py, frames=[1, 1]) for i in range(k)]
         closed = [rect(-w / 2, -h / 2, w, h, fill=vgrad(-h / 2, h / 2, "#5a4632", "#3a2c1f"), stroke="gold", width=3,
                        r=12), line([-w / 2 + 14, -h / 2 + 3, w / 2 - 14, -h / 2 + 3], "paper", 1.5, 0.4)]
-        if lock["gate"]:  # beside the dials, the dark lamp of what the lock waits for
-            closed += emblems.lamp(emblems.gate_sign(rules, lock["gate"]), w / 2 - pad - px / 2, 0, px / 72)
+        if lock["gate"]:  # beside the dials, the lamp of what the lock waits for
+            dials.append(emblems.gate_lamp(symbols, rules, lock["gate"], w / 2 - pad - px / 2, 0, px / 72))
         opened = [rect(-w / 2, -h / 2, w, h, fill="#2a2018", stroke="gold", width=3, r=12),
                   rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, fill=rgrad(0, 0, w / 2, "#6b5236", "#1a130d"), r=8)]
         symbols.add(symbol_of(name), frames=2, cls="DialLockClip",
