@@ -1,7 +1,7 @@
 """The signs of the gates: a lock or board that waits for something carries, on a dark lamp beside
 its dials or tiles, the sign of what it waits for; the clue or socket it waits for carries the same
 sign. A clue scene's sign is a thing of that scene; a socket's is the item it takes."""
-from .shapes import circle, layer, line, place, poly, rect, star
+from .shapes import circle, cog, layer, line, place, poly, rect, star
 
 # The root frame of a clue scene -> the thing of that scene its sign shows.
 SCENE_SIGNS = {9: "cup", 10: "leaf", 13: "frame", 14: "book", 15: "bucket", 20: "bell", 24: "note", 26: "star",
@@ -52,7 +52,7 @@ def sign(kind, x=0, y=0, k=1.0, colour="gold"):
     if kind == "lantern":
         return [rect(x - 9 * k, y - 12 * k, 18 * k, 26 * k, fill=colour), line(pts([-6, -16, 0, -20, 6, -16]), colour, 3 * k)]
     if kind == "gear":
-        return [poly(star(x, y, 18 * k, 13 * k, 8), fill=colour), circle(x, y, 5 * k, fill="ink")]
+        return [poly(cog(x, y, 19 * k), fill=colour), circle(x, y, 5 * k, fill="ink")]
     # crystal
     return [poly(pts([0, -20, 10, -6, 6, 18, -6, 18, -10, -6]), fill=colour), line(pts([0, -20, 0, 18]), "ink", 1.5 * k)]
 
