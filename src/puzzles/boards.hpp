@@ -19,6 +19,9 @@ class GameRoot;
 
 namespace wrenholt::puzzles {
 
+// A tile showing this face is an empty cell; a piece moves only into one.
+inline constexpr int kEmptyFace = 1;
+
 struct TileSwapBoard {
     const char* instance;
     int n;            // TileArrN and FFFnkN
