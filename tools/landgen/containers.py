@@ -27,9 +27,12 @@ def glyph(f, x=0, y=0, k=1.0):
         return rect(x - 10 * k, y - 10 * k, 20 * k, 20 * k, fill=c)
     if f == 4:
         return poly(star(x, y, 13 * k, 6 * k), fill=c)
+    # No symbol has an item's outline: a cross, not a diamond (the crystal), and an hourglass, not a
+    # burst (the gear).
     if f == 5:
-        return poly([x, y - 13 * k, x + 12 * k, y, x, y + 13 * k, x - 12 * k, y], fill=c)
-    # An hourglass: a burst would read as the gear the Boathouse socket takes.
+        a, b = 4.5 * k, 13 * k
+        return poly([x - a, y - b, x + a, y - b, x + a, y - a, x + b, y - a, x + b, y + a, x + a, y + a,
+                     x + a, y + b, x - a, y + b, x - a, y + a, x - b, y + a, x - b, y - a, x - a, y - a], fill=c)
     return poly([x - 11 * k, y - 13 * k, x + 11 * k, y - 13 * k, x + 2 * k, y, x + 11 * k, y + 13 * k,
                  x - 11 * k, y + 13 * k, x - 2 * k, y], fill=c)
 

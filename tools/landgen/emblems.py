@@ -66,7 +66,7 @@ def lamp(kind, x, y, k=1.0):
 def lit_lamp(kind, x, y, k=1.0):
     """The same lamp once its gate is open: lit, its sign dark on the light."""
     return [circle(x, y, 28 * k, fill="gold", stroke="paper", width=3 * k),
-            circle(x, y, 22 * k, fill="#fff6c8")] + sign(kind, x, y, 0.8 * k, "ink")
+            circle(x, y, 22 * k, fill="#fff6c8")] + sign(kind, x, y, 0.8 * k, "#7a5a1e")
 
 
 def gate_lamp(symbols, rules, gate, x, y, k=1.0):
