@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the walkthrough page the "?" button opens: one section per lock, board, holder and socket,
-in the order a player walking out from the first scene meets them, each with its hints from subtle
-to plain (hidden until asked for) and a picture of the place.
+in the order a player walking out from the first scene meets them, each with a picture of the thing
+itself and its hints from subtle to plain (hidden until asked for). Where a thing stands is said
+only inside its first hint, so a glance down the page names no room.
 
-Where things are comes from the land; what opens them comes from the game's own rule tables, as
-`wrenholt-cli --rules-json` prints them.
+Where things are comes from the land; what opens them, and how each is worked, comes from the game's
+own rule tables, as `wrenholt-cli --rules-json` prints them.
 
 python3 tools/make_walkthrough.py --cli build/release/wrenholt-cli --land content/land --site DIR
 """
@@ -30,12 +31,10 @@ KINDS = {
     "HolderClip": "holder",
     "HoleClip": "socket",
 }
-NEIGHBOURS = {
-    "all": "any other tile on the board",
-    "wheel": "the tiles beside it around the wheel",
-    "row with jumps": "the tiles beside it in the row, and the ones it can jump to",
-    "3x3 grid": "the tiles above, below and beside it",
-}
+ORDINALS = ["first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth",
+            "eleventh", "twelfth", "thirteenth", "fourteenth", "fifteenth", "sixteenth", "seventeenth",
+            "eighteenth", "nineteenth", "twentieth"]
+PLAY_TOP, PLAY_BOTTOM = 56, 600  # below a view's title strip (which names the room), above the bar
 
 
 class Land:
@@ -124,6 +123,24 @@ def counted(n, one, many=None):
     return f"{n} {one if n == 1 else (many or one + 's')}"
 
 
+def ordinal(n):
+    return ORDINALS[n - 1] if n <= len(ORDINALS) else f"{n}th"
+
+
+def piece_moves(board):
+    """How a piece of a tile board moves, read from the board's own neighbour table: only into an
+    empty cell, and only into one its table (drawn as the board's grooves) joins it to."""
+    near = board["neighbours"]
+    if all(len(n) == board["tiles"] - 1 for n in near):
+        where = "any empty cell of the board"
+    else:
+        counts = sorted({len(n) for n in near})
+        span = str(counts[0]) if len(counts) == 1 else f"{counts[0]} to {counts[-1]}"
+        where = f"an empty cell that a groove joins to its own ({span} grooves lead from each cell)"
+    return (f"A piece moves only into {where}: tap the piece, then that empty cell. "
+            "Two pieces never trade places.")
+
+
 class Walkthrough:
     def __init__(self, land, rules):
         self.land, self.rules = land, rules
@@ -183,7 +200,44 @@ class Walkthrough:
             closeups = [f for f in t["frames"] if not self.is_scene(f)]
             t["picture"] = closeups[0] if closeups else t["frames"][0]
             t["scene"] = self.scene_of(t["met"])
-        return sorted(seen.values(), key=lambda t: (self.rank[t["met"]], self.rank[t["picture"]], t["name"]))
+        ordered = sorted(seen.values(), key=lambda t: (self.rank[t["met"]], self.rank[t["picture"]], t["name"]))
+        count, of_kind = {}, {}
+        for t in ordered:
+            of_kind[t["kind"]] = of_kind.get(t["kind"], 0) + 1
+        for t in ordered:
+            count[t["kind"]] = count.get(t["kind"], 0) + 1
+            nth = f"{ordinal(count[t['kind']])} " if of_kind[t["kind"]] > 1 else ""
+            t["title"] = f"The {nth}{t['kind']}"
+            feature = self.feature(t)
+            if feature:
+                t["title"] += f", of {feature}"
+        return ordered
+
+    def feature(self, t):
+        """What a player sees of the thing itself, to know it by without naming its room."""
+        r, name = self.rules, t["name"]
+        if t["kind"] == "dial lock":
+            lock = next((l for l in r.get("locks", []) if l["instance"] == name), None)
+            return lock and counted(lock["dials"], "dial")
+        if t["kind"] == "tile board":
+            board = next((b for b in r.get("tileBoards", []) if b["instance"] == name), None)
+            return board and counted(board["tiles"], "tile")
+        if t["kind"] == "tile grid":
+            return counted(len(r["grid"]["solution"]), "tile")
+        if t["kind"] == "dot board":
+            return counted(r["dotBoard"]["dots"], "dot")
+        if t["kind"] == "button board":
+            return counted(len(r["buttonBoard"]["order"]), "button")
+        if t["kind"] == "holder":
+            holder = next((h for h in r.get("holders", []) if h["holder"] == name), None)
+            return holder and counted(len(holder["places"]), "place")
+        return None
+
+    def where_words(self, t):
+        scene = self.land.title(t["scene"])
+        if t["picture"] == t["scene"]:
+            return f"It stands in {scene}."
+        return f"It stands in {scene}; look closer at it there."
 
     def clue_title(self, flag):
         for c in self.rules.get("clueScenes", []):
@@ -228,24 +282,28 @@ class Walkthrough:
             side = int(round(n ** 0.5))
             rows = [grid["solution"][i:i + side] for i in range(0, n, side)]
             same = all(len(set(row)) == 1 for row in rows)
-            return [f"Its {n} tiles trade places two at a time; the drawing near it shows how they must lie.",
+            return [f"Its {n} tiles trade places two at a time: tap one, then the other. The drawing near it shows "
+                    "how they must lie.",
                     "Every row ends up of one kind." if same else "Sort the tiles as the drawing shows.",
                     "Row by row, the tiles must read: " + "; ".join(" ".join(map(str, row)) for row in rows)
                     + " (1 is the kind the first tile shows when you arrive)."]
         if kind == "tile board":
             board = next((b for b in r.get("tileBoards", []) if b["instance"] == name), None)
             need(board, name)
+            empty = board["emptyFace"]
             return [self.clue_hint(board.get("clue"), home),
-                    f"A tile swaps with {NEIGHBOURS.get(board['neighbourKind'], 'its neighbours')}; tap one, then the other.",
-                    f"Finished, its {board['tiles']} tiles from the first to the last show "
-                    + " ".join(map(str, board["solved"])) + " (1 is an empty cell; it starts as "
+                    piece_moves(board),
+                    f"Finished, its {board['tiles']} cells from the first to the last show "
+                    + " ".join(map(str, board["solved"])) + f" ({empty} is an empty cell; it starts as "
                     + " ".join(map(str, board["initial"])) + ")."]
         if kind == "dot board":
             board = r.get("dotBoard")
             need(board and board.get("instance") == name, name)
             lines = [board["segments"][s - 1] for s in board["figure"]]
             return [self.clue_hint(board.get("clue"), home),
-                    f"The figure is {counted(len(lines), 'line')} between {board['dots']} dots.",
+                    f"The figure is {counted(len(lines), 'line')} between {board['dots']} dots, drawn along the "
+                    "grooves: tap a dot, then each next one, or slide a finger across them. A dot no groove "
+                    "joins to the last one wipes the drawing.",
                     "Join the dots " + ", ".join(f"{a}–{b}" for a, b in lines)
                     + " (numbered row by row from the top left)."]
         if kind == "button board":
@@ -291,23 +349,41 @@ def link_path(cli, land_dir):
     return path
 
 
-def screenshots(cli, land_dir, frames, label_of, folder):
-    """Pictures of the given root frames as the player first sees them, reached by continuing a
-    saved game there."""
+def crop_box(bounds, margin=6):
+    """A box round a thing's bounds on the stage, inside the play area: its picture shows the thing
+    alone, never the view's title strip or the captions of the ways on, which name rooms."""
+    x, y, w, h = bounds
+    x0, y0 = max(x - margin, 0), max(y - margin, PLAY_TOP)
+    x1, y1 = min(x + w + margin, 1280), min(y + h + margin, PLAY_BOTTOM)
+    return [round(v) for v in (x0, y0, x1 - x0, y1 - y0)]
+
+
+def screenshots(cli, land_dir, targets, label_of, folder):
+    """A picture of each thing as the player first sees it, reached by continuing a saved game at
+    its picture's frame, cut down to the thing itself."""
     with tempfile.TemporaryDirectory() as tmp:
         script = []
-        for f in frames:
-            store = os.path.join(tmp, f"{f}.json")
+        for t in targets:
+            store = os.path.join(tmp, f"{t['name']}.json")
             with open(store, "w") as out:
-                json.dump({"savedValue": label_of[f]}, out)
-            script += [f"import {store}", "restart", "wait 3000", "tap dead", "wait 200",
-                       f"screenshot {os.path.join(tmp, f'{f}.png')}"]
+                json.dump({"savedValue": label_of[t["picture"]]}, out)
+            script += [f"import {store}", "restart", "wait 3000", "tap dead", "wait 200", f"element {t['name']}",
+                       f"screenshot {os.path.join(tmp, t['name'] + '.png')}"]
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-        subprocess.run([cli, "--content", land_dir, "--adverts", "off", "-"], input="\n".join(script) + "\n",
-                       text=True, check=True, capture_output=True, env=env)
-        for f in frames:
-            subprocess.run(["convert", os.path.join(tmp, f"{f}.png"), "-resize", "640x360", "-quality", "82",
-                            os.path.join(folder, f"{label_of[f]}.jpg")], check=True)
+        run = subprocess.run([cli, "--content", land_dir, "--adverts", "off", "-"], input="\n".join(script) + "\n",
+                             text=True, check=True, capture_output=True, env=env)
+        bounds = {m.group(1): json.loads(m.group(2))["bounds"]
+                  for m in re.finditer(r"^element (\S+) (\{.*\})$", run.stdout, re.M)}
+        for t in targets:
+            if t["name"] not in bounds:
+                raise SystemExit(f"make_walkthrough: {t['name']} is not to be seen in {label_of[t['picture']]}")
+            x, y, w, h = crop_box(bounds[t["name"]])
+            subprocess.run(["convert", os.path.join(tmp, t["name"] + ".png"), "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                            "-resize", "320x320<", "-quality", "82", os.path.join(folder, picture_file(t))], check=True)
+
+
+def picture_file(t):
+    return f"{t['name']}.jpg"
 
 
 PAGE = """<!doctype html>
@@ -321,19 +397,22 @@ PAGE = """<!doctype html>
   main {{ max-width: 1100px; margin: 0 auto; padding: 1.5em; }}
   h1 {{ color: #e8b84a; }}
   section {{ display: flex; flex-wrap: wrap; gap: 1.2em; padding: 1.2em 0; border-top: 1px solid #46506e; }}
-  section img {{ width: 100%; max-width: 420px; height: auto; border-radius: 8px; border: 1px solid #46506e; }}
+  section img {{ max-width: min(100%, 420px); height: auto; align-self: flex-start; border-radius: 8px;
+                 border: 1px solid #46506e; }}
   section div {{ flex: 1 1 320px; }}
   h2 {{ margin: 0 0 .3em; font-size: 1.2em; }}
-  .where {{ color: #8d97b5; margin: 0 0 .8em; }}
-  details {{ margin: .4em 0; background: #1d2233; border-radius: 6px; padding: .4em .8em; }}
-  summary {{ cursor: pointer; color: #e8b84a; font-weight: 600; }}
+  details {{ margin: .4em 0; background: #1d2233; border-radius: 6px; padding: 0 .8em; }}
+  details p {{ margin: 0 0 .8em; }}
+  summary {{ cursor: pointer; color: #e8b84a; font-weight: 600; min-height: 44px; box-sizing: border-box;
+             padding: 9px 0; }}
 </style>
 </head>
 <body>
 <main>
 <h1>Wrenholt: the walkthrough</h1>
-<p>Every lock, board, holder and socket, in the order you come upon them walking out from
-{first}. Each hint stays hidden until you open it, the plainest last, so a glance spoils nothing.</p>
+<p>Every lock, board, holder and socket, in the order you come upon them walking out from the
+first room. Each hint stays hidden until you open it, the plainest last, and where a thing stands is
+told only in its first hint, so a glance spoils nothing.</p>
 {sections}
 </main>
 </body>
@@ -347,22 +426,17 @@ def page(walk, targets):
     sections = []
     for i, t in enumerate(targets, 1):
         hints = walk.hints(t)
-        scene = walk.land.title(t["scene"])
-        picture = walk.land.label_of[t["picture"]]
-        where = (f"In {scene}." if t["picture"] == t["scene"]
-                 else f"{walk.land.title(t['picture'])}, reached from {scene}.")
+        hints[0] = walk.where_words(t) + " " + hints[0]
         details = "\n".join(
             f'<details class="hint"><summary>Hint {n}: {HINT_NAMES[n - 1]}</summary>'
             f"<p>{html.escape(h)}</p></details>"
             for n, h in enumerate(hints, 1))
         sections.append(
             f'<section id="{html.escape(t["name"])}" data-kind="{t["kind"]}">\n'
-            f'<img src="{picture}.jpg" alt="{html.escape(walk.land.title(t["picture"]))}" loading="lazy">\n'
-            f'<div><h2>{i}. The {t["kind"]} in {html.escape(scene)}</h2>\n'
-            f'<p class="where">{html.escape(where)}</p>\n'
+            f'<img src="{picture_file(t)}" alt="{html.escape(t["title"])}" loading="lazy">\n'
+            f'<div><h2>{i}. {html.escape(t["title"])}</h2>\n'
             f"{details}</div>\n</section>")
-    return PAGE.format(bg=walk.land.background, first=html.escape(walk.land.title(walk.land.frame_of[walk.first])),
-                       sections="\n".join(sections))
+    return PAGE.format(bg=walk.land.background, sections="\n".join(sections))
 
 
 def main():
@@ -379,7 +453,7 @@ def main():
     out = os.path.join(args.site, link_path(args.cli, args.land))
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    screenshots(args.cli, args.land, sorted({t["picture"] for t in targets}), land.label_of, out)
+    screenshots(args.cli, args.land, targets, land.label_of, out)
     with open(os.path.join(out, "index.html"), "w") as f:
         f.write(page(walk, targets))
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/first_scene.hpp"
+#include "game/gate_lamps.hpp"
 #include "inventory/page_arrows.hpp"
 #include "scenes/scene_frames.hpp"
 
@@ -18,6 +19,7 @@ Game::Game(const content::Land& land, platform::Services services)
                      [this] { inventory_->repairInterruptedFlights(); }});
     registerFirstScene(*root_, *dispatcher_, *inventory_);
     scenes::registerSceneFrames(*root_);
+    registerGateLamps(*root_);
     boards_ = std::make_unique<puzzles::Boards>(*root_);
     stage_->launch();
 }

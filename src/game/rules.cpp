@@ -67,7 +67,8 @@ void addBoards(Rules& r) {
                         {b.initial.begin(), b.initial.end()},
                         {b.solved.begin(), b.solved.end()},
                         flag("chk", b.solvedFlag()),
-                        clueFlag(b.clueFlag)};
+                        clueFlag(b.clueFlag),
+                        puzzles::kEmptyFace};
         const int tiles = static_cast<int>(b.initial.size());
         for (int a = 1; a <= tiles; ++a) {
             t.neighbours.emplace_back();
@@ -178,7 +179,8 @@ nlohmann::json rulesJson(const Rules& r) {
                                      {"initial", b.initial},
                                      {"solved", b.solved},
                                      {"solvedFlag", b.solvedFlag},
-                                     {"clue", b.clue.empty() ? json() : json(b.clue)}});
+                                     {"clue", b.clue.empty() ? json() : json(b.clue)},
+                                     {"emptyFace", b.emptyFace}});
     json segments = json::array();
     for (const auto& [a, b] : r.dotBoard.segments)
         segments.push_back({a, b});

@@ -35,6 +35,7 @@ struct TileBoardRule {
     std::vector<std::vector<int>> neighbours;  // of tile i + 1
     std::vector<int> initial, solved;
     std::string solvedFlag, clue;  // clue empty for none
+    int emptyFace = 0;             // the face of an empty cell, the only cell a piece moves into
 };
 
 struct DotBoardRule {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/clip.hpp"
+#include "platform/events.hpp"
 #include "platform/fixed_list.hpp"
 #include "platform/scheduler.hpp"
 #include "shell/game_state.hpp"
@@ -19,6 +20,9 @@ class GameRoot;
 }
 
 namespace wrenholt::puzzles {
+
+// A tile showing this face is an empty cell; a piece moves only into one.
+inline constexpr int kEmptyFace = 1;
 
 struct TileSwapBoard {
     const char* instance;
@@ -126,7 +130,9 @@ class Boards {
         int pressed = 0, selected = 0, selectedFace = 1, destinationFace = 1;
     };
     struct Stroke {
-        int end = 0;  // 0 while no stroke is started
+        int end = 0;          // 0 while no stroke is started
+        bool held = false;    // a press that began on the board is still down
+        int underFinger = 0;  // the dot that press last counted, 0 for none yet
     };
 
     void registerTileSwap();
@@ -135,6 +141,7 @@ class Boards {
     void tilePress(const TileSwapBoard& board, int tile);
     void completeMove(const TileSwapBoard& board);
     void dotPress(int dot);
+    void followFinger(const platform::Event& e);
     void buttonClick(int k);
     // A board just solved: the solving sound now, its opened look and the opening sound later.
     void boardSolved(platform::Clip& board, platform::Millis opensAfter);

@@ -28,10 +28,39 @@ int segmentBetween(int a, int b) {
     return 0;
 }
 
+// Where a pointer event lands on the playing board: on it at all, and on which of its dots.
+struct OnBoard {
+    bool board = false;
+    int dot = 0;
+};
+
+OnBoard onBoard(const Clip* target) {
+    const Clip* below = nullptr;
+    for (const Clip* c = target; c; below = c, c = c->parent())
+        if (c->symbol().className == "DotPathBoard") {
+            if (c->currentFrame() != 1) return {};
+            const bool dot = below && below->name().size() > 1 && below->name()[0] == 'b';
+            return {true, dot ? std::atoi(below->name().c_str() + 1) : 0};
+        }
+    return {};
+}
+
 }  // namespace
 
 void Boards::registerDotPath() {
-    root_.stage().onEnterFrame("DotPathBoard", 1, [this](Clip& board) {
+    // A finger drawn across the dots presses each dot it enters, in turn, as taps on them would:
+    // the board's words ask for one line, and a line is drawn without lifting the finger.
+    auto& stage = root_.stage();
+    using platform::EventType;
+    stage.on(EventType::Press, "dotPathHold", [this](const platform::Event& e) {
+        const OnBoard at = onBoard(e.target);
+        stroke_.held = at.board;
+        stroke_.underFinger = at.dot;
+    });
+    stage.on(EventType::Move, "dotPathDraw", [this](const platform::Event& e) { followFinger(e); });
+    stage.on(EventType::Release, "dotPathLift",
+             [this](const platform::Event&) { stroke_.held = false; });
+    stage.onEnterFrame("DotPathBoard", 1, [this](Clip& board) {
         board.stop();
         stroke_ = Stroke{};
         for (int s = 1; s <= kSegments; ++s)
@@ -45,6 +74,16 @@ void Boards::registerDotPath() {
             });
         }
     });
+}
+
+// Only entering another dot counts: a finger that slips off a dot and back onto it is still
+// on the same step, while one that goes on and comes back walks back along the line.
+void Boards::followFinger(const platform::Event& e) {
+    if (!stroke_.held) return;
+    const OnBoard at = onBoard(e.target);
+    if (at.dot == 0 || at.dot == stroke_.underFinger) return;
+    stroke_.underFinger = at.dot;
+    dotPress(at.dot);
 }
 
 void Boards::dotPress(int d) {

@@ -12,7 +12,6 @@ using platform::Clip;
 namespace {
 
 constexpr platform::Millis kMoveMs = 50, kSolvedViewMs = 500;
-constexpr int kEmpty = 1;
 using N = TileSwapBoard::Neighbours;
 
 std::string tileName(int k) {
@@ -82,13 +81,13 @@ void Boards::tilePress(const TileSwapBoard& board, int tile) {
     const int tiles = static_cast<int>(board.initial.size());
     auto face = [&](int k) {
         Clip* t = clip->child(tileName(k));
-        return t ? t->currentFrame() : kEmpty;
+        return t ? t->currentFrame() : kEmptyFace;
     };
     Clip* pressed = clip->child(tileName(tile));
     if (!pressed) return;
-    if (sel.selected == 0 && face(tile) != kEmpty) {
+    if (sel.selected == 0 && face(tile) != kEmptyFace) {
         for (int k = 1; k <= tiles; ++k) {
-            if (areNeighbours(board, tile, k) && face(k) == kEmpty) {
+            if (areNeighbours(board, tile, k) && face(k) == kEmptyFace) {
                 sel.selected = tile;
                 sel.selectedFace = face(tile);
                 pressed->setGlow(glowOf(board));
@@ -97,7 +96,7 @@ void Boards::tilePress(const TileSwapBoard& board, int tile) {
         }
         return;
     }
-    if (face(tile) == kEmpty && sel.selected != 0 && areNeighbours(board, sel.selected, tile)) {
+    if (face(tile) == kEmptyFace && sel.selected != 0 && areNeighbours(board, sel.selected, tile)) {
         if (Clip* selected = clip->child(tileName(sel.selected))) selected->setGlow(std::nullopt);
         pressed->setGlow(glowOf(board));
         sel.destinationFace = face(tile);
@@ -124,7 +123,7 @@ void Boards::completeMove(const TileSwapBoard& board) {
     bool solved = board.clueFlag == 0 || s.hint[board.clueFlag];
     for (int k = 1; k <= tiles; ++k) {
         Clip* t = clip->child(tileName(k));
-        const int face = t ? t->currentFrame() : kEmpty;
+        const int face = t ? t->currentFrame() : kEmptyFace;
         s.TileArr[board.n].set(k, face);
         solved = solved && face == board.solved[k - 1];
     }

@@ -21,6 +21,7 @@ constexpr OpenFrame kOpenFrames[] = {
     {"HolderClip", 3},    {"HoleClip", 3},         {"KitClip", 2},
     {"TileSwapBoard", 2}, {"DotPathBoard", 2},     {"ButtonSequenceBoard", 2}};
 constexpr int kRevealLastFrame = 10, kRevealBlocksFrom = 2, kRevealPlayedAt = 9;
+constexpr const char* kWordsSuffix = "_words";  // beside a container: how it is worked
 
 int revealNumber(const Clip& reveal) {
     return std::atoi(reveal.name().c_str() + 2);
@@ -48,6 +49,8 @@ void registerContainerFrames(shell::GameRoot& root) {
         stage.onEnterFrame(kind, frame, [&root](Clip& container) {
             container.stop();
             hideTakenChildren(root, container);
+            // How to work it is no more to be read once it is open and shows its prize.
+            if (Clip* words = root.find(container.name() + kWordsSuffix)) words->setVisible(false);
             for (const auto& child : container.children())
                 if (child->symbol().className == "RevealClip" &&
                     root.state().csk[revealNumber(*child)])

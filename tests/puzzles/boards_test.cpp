@@ -65,10 +65,13 @@ TEST_F(Boards, ATileSwapBoardSolvedMoveByMoveOpensOntoItsPiece) {
     ASSERT_TRUE(g.walk({"bck_btn", "s45"}));
     EXPECT_EQ(face("puz4", moves.back().from), board("puz4").solved[moves.back().to - 1])
         << "the layout is kept across visits";
+    ASSERT_NE(g.find("puz4_words"), nullptr);
+    EXPECT_TRUE(g.find("puz4_words")->visible()) << "how its tiles move, under the board";
     play("puz4", {moves.back()});
     EXPECT_TRUE(g.state().chk[39]);
     g.stage().advance(500);
     EXPECT_EQ(g.find("puz4")->currentFrame(), 2);
+    EXPECT_FALSE(g.find("puz4_words")->visible()) << "the solved board shows its prize alone";
     ASSERT_TRUE(g.tap("Gobj72"));
     g.stage().advance(500);
     EXPECT_EQ(g.state().bArr[6].intAt(2), 1);
@@ -147,6 +150,57 @@ TEST_F(Boards, TheDotFigureDrawnInOneStrokeSolvesItsBoard) {
     EXPECT_FALSE(g.find("puz9.h18")->visible());
     for (int d : {5, 8, 11, 12, 13, 10, 7, 6, 2, 1, 4})
         press("puz9.b" + std::to_string(d));
+    EXPECT_TRUE(g.state().chk[44]);
+    g.stage().advance(500);
+    EXPECT_EQ(g.find("puz9")->currentFrame(), 2);
+}
+
+TEST_F(Boards, AFingerDrawnAcrossTheDotsPressesEachDotItEnters) {
+    ASSERT_TRUE(g.walk({"s2", "s4", "s8", "s11", "s15", "s19", "s66"}));
+    g.state().hint[8] = true;
+    auto centre = [&](int d) {
+        platform::Rect r = g.find("puz9.b" + std::to_string(d))->stageBounds();
+        return platform::Point{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    auto shown = [&](int segment) { return g.find("puz9.h" + std::to_string(segment))->visible(); };
+    // Moves in small steps from dot to dot, as a finger goes, through the gaps between them.
+    auto slide = [&](platform::Point from, platform::Point to) {
+        for (int i = 1; i <= 8; ++i)
+            g.stage().pointerMove(
+                {from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8});
+    };
+
+    g.stage().pointerDown(centre(4));
+    platform::Point at = centre(4);
+    // Off dot 4 into the gap and back onto it: still the same step, nothing is wiped.
+    slide(at, {at.x, at.y + 40});
+    slide({at.x, at.y + 40}, at);
+    EXPECT_EQ(g.find("puz9.b4")->currentFrame(), 2);
+    for (int d : {1, 2, 6}) {
+        slide(at, centre(d));
+        at = centre(d);
+    }
+    g.stage().pointerUp(at);
+    EXPECT_TRUE(shown(3) && shown(1) && shown(6)) << "4-1, 1-2 and 2-6, in the order entered";
+    slide(at, centre(7));  // the finger is lifted: a pointer passing over a dot presses nothing
+    EXPECT_FALSE(shown(11));
+    EXPECT_EQ(g.find("puz9.b7")->currentFrame(), 1);
+
+    // A press that began off the board draws nothing however it moves.
+    g.stage().pointerDown({60, 300});
+    slide({60, 300}, centre(7));
+    g.stage().pointerUp(centre(7));
+    EXPECT_FALSE(shown(11));
+
+    // The line is kept when the finger lifts: a press on the next dot goes on from its end, and
+    // the figure completed so solves the board.
+    g.stage().pointerDown(centre(7));
+    at = centre(7);
+    for (int d : {10, 13, 12, 11, 8, 5}) {
+        slide(at, centre(d));
+        at = centre(d);
+    }
+    g.stage().pointerUp(at);
     EXPECT_TRUE(g.state().chk[44]);
     g.stage().advance(500);
     EXPECT_EQ(g.find("puz9")->currentFrame(), 2);

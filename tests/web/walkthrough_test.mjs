@@ -1,5 +1,6 @@
 // The walkthrough the "?" button opens: this build's own page beside the game, one section per
-// thing to work with its picture, and every hint hidden until the player opens it.
+// thing to work with its picture, every hint hidden until the player opens it, each hint's row a
+// finger's height on a phone.
 import assert from "node:assert/strict";
 import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
 
@@ -36,6 +37,12 @@ await run("the \"?\" button opens the shipped walkthrough, and its hints show on
   await guide.$$eval("img", all => all.forEach(i => { i.loading = "eager"; }));
   await guide.waitForFunction(() => [...document.images].every(i => i.complete), null, { timeout: 10000 });
   assert.deepEqual(await guide.$$eval("img", all => all.filter(i => i.naturalWidth === 0).map(i => i.src)), []);
+
+  // On the phone every hint's row is a finger's height, and no two sections share a title.
+  const rows = await guide.$$eval("summary", all => all.map(r => r.getBoundingClientRect().height));
+  assert.ok(rows.length >= 20 && rows.every(h => h >= 44), `hint rows of ${Math.min(...rows)} px`);
+  const titles = await guide.$$eval("h2", all => all.map(h => h.textContent.replace(/^\d+\. /, "")));
+  assert.equal(new Set(titles).size, titles.length, `titles shared: ${titles}`);
 
   const visibleHints = () => guide.$$eval("details.hint p", all => all.filter(p => p.checkVisibility()).length);
   assert.equal(await visibleHints(), 0, "no hint shows before it is asked for");

@@ -100,10 +100,10 @@ def words_width(words):
     return len(words) * WORDS_SIZE * 0.6
 
 
-def board_frame(rules, board, pos, margin, under=()):
+def board_frame(symbols, rules, board, pos, margin, under=()):
     """A frame fitted round the tiles, as wide as the words its close-up writes under it, with,
-    when the board waits for a clue, the dark lamp of that clue at its head. Returns its art and
-    its box."""
+    when the board waits for a clue, the lamp of that clue at its head. Returns its art, its box
+    and the lamp (a list of none or one child)."""
     x0, y0, x1, y1 = layout_box(pos, margin)
     inst = board["instance"]
     half = (words_width(WORDS[inst]) / 2 + 16) / CLOSEUP_SCALES.get(inst, BOARD_CLOSEUP_SCALE)
@@ -114,8 +114,8 @@ def board_frame(rules, board, pos, margin, under=()):
             x0, x1 = x0 - LAMP_BAND, x1 + LAMP_BAND
         else:
             y0 -= LAMP_BAND
-        lamp = emblems.lamp(emblems.gate_sign(rules, board["clue"]), x1 - 34, y0 + 32, 0.8)
-    return frame_art(x1 - x0, y1 - y0, (y0 + y1) / 2, list(under) + lamp), (x0, y0, x1, y1)
+        lamp = [emblems.gate_lamp(symbols, rules, board["clue"], x1 - 34, y0 + 32, 0.8)]
+    return frame_art(x1 - x0, y1 - y0, (y0 + y1) / 2, under), (x0, y0, x1, y1), lamp
 
 
 def content_of(instance):
@@ -136,9 +136,9 @@ def add_tile_boards(symbols, rules):
         tiles = [place(f"Face{faces(board)}", f"b{i + 1}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(pos)]
         margin = 44 if board["neighbourKind"] == "all" else 50
         WORDS[name] = MOVE_WORDS[board["neighbourKind"]]
-        art, box = board_frame(rules, board, pos, margin, grooves(board, pos))
+        art, box, lamp = board_frame(symbols, rules, board, pos, margin, grooves(board, pos))
         BOXES[name] = box
-        symbols.add(symbol_of(name), frames=2, cls="TileSwapBoard", art=art, children=tiles + [content(name)])
+        symbols.add(symbol_of(name), frames=2, cls="TileSwapBoard", art=art, children=tiles + lamp + [content(name)])
 
 
 def add_dot_board(symbols, rules):
@@ -153,11 +153,12 @@ def add_dot_board(symbols, rules):
     paths = [line([*DOTS[a - 1], *DOTS[b - 1]], "#46506e", 4) for a, b in board["segments"]]
     name = board["instance"]
     WORDS[name] = "draw one line along the grooves"
-    art, box = board_frame(rules, board, dots, 40, paths)
+    art, box, lamp = board_frame(symbols, rules, board, dots, 40, paths)
     BOXES[name] = box
     symbols.add(symbol_of(name), frames=2, cls="DotPathBoard", art=art,
                 children=[place(f"Segment{i}", f"h{i}", frames=[1, 1]) for i in range(1, len(board["segments"]) + 1)]
-                + [place("Dot", f"b{i + 1}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(dots)] + [content(name)])
+                + [place("Dot", f"b{i + 1}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(dots)] + lamp
+                + [content(name)])
 
 
 def add_button_board(symbols, rules):
@@ -170,11 +171,11 @@ def add_button_board(symbols, rules):
     pos = [(-105 + (i - 1) * 70, 0) for i in range(1, buttons + 1)]
     name = board["instance"]
     WORDS[name] = "press them in their order"
-    art, box = board_frame(rules, board, pos, 60)
+    art, box, lamp = board_frame(symbols, rules, board, pos, 60)
     BOXES[name] = box
     symbols.add(symbol_of(name), frames=2, cls="ButtonSequenceBoard", art=art,
                 children=[place("SequenceButton", f"w{i}", x, y, frames=[1, 1]) for i, (x, y) in enumerate(pos, 1)]
-                + [content(name)])
+                + lamp + [content(name)])
 
 
 def add(symbols, rules):
@@ -208,4 +209,5 @@ def words_over(inst, x, y, scale, frame):
     if inst not in WORDS:
         return None
     foot = max(BOXES[inst][3], items.SMALL_THING_HIT[1] / 2)  # the frame's, or the prize's below it
-    return place(f"Words_{inst}", None, x, y + foot * scale + WORDS_BELOW, frames=[frame, frame])
+    # The game hides it, by this name, once the board is solved.
+    return place(f"Words_{inst}", f"{inst}_words", x, y + foot * scale + WORDS_BELOW, frames=[frame, frame])

@@ -27,9 +27,14 @@ def glyph(f, x=0, y=0, k=1.0):
         return rect(x - 10 * k, y - 10 * k, 20 * k, 20 * k, fill=c)
     if f == 4:
         return poly(star(x, y, 13 * k, 6 * k), fill=c)
+    # No symbol has an item's outline: a cross, not a diamond (the crystal), and an hourglass, not a
+    # burst (the gear).
     if f == 5:
-        return poly([x, y - 13 * k, x + 12 * k, y, x, y + 13 * k, x - 12 * k, y], fill=c)
-    return poly(star(x, y, 13 * k, 9 * k, 6), fill=c)
+        a, b = 4.5 * k, 13 * k
+        return poly([x - a, y - b, x + a, y - b, x + a, y - a, x + b, y - a, x + b, y + a, x + a, y + a,
+                     x + a, y + b, x - a, y + b, x - a, y + a, x - b, y + a, x - b, y - a, x - a, y - a], fill=c)
+    return poly([x - 11 * k, y - 13 * k, x + 11 * k, y - 13 * k, x + 2 * k, y, x + 11 * k, y + 13 * k,
+                 x - 11 * k, y + 13 * k, x - 2 * k, y], fill=c)
 
 
 def symbol_of(instance):
@@ -122,8 +127,8 @@ def add_locks(symbols, rules):
                        top + py / 2 + (i // per_row) * py, frames=[1, 1]) for i in range(k)]
         closed = [rect(-w / 2, -h / 2, w, h, fill=vgrad(-h / 2, h / 2, "#5a4632", "#3a2c1f"), stroke="gold", width=3,
                        r=12), line([-w / 2 + 14, -h / 2 + 3, w / 2 - 14, -h / 2 + 3], "paper", 1.5, 0.4)]
-        if lock["gate"]:  # beside the dials, the dark lamp of what the lock waits for
-            closed += emblems.lamp(emblems.gate_sign(rules, lock["gate"]), w / 2 - pad - px / 2, 0, px / 72)
+        if lock["gate"]:  # beside the dials, the lamp of what the lock waits for
+            dials.append(emblems.gate_lamp(symbols, rules, lock["gate"], w / 2 - pad - px / 2, 0, px / 72))
         opened = [rect(-w / 2, -h / 2, w, h, fill="#2a2018", stroke="gold", width=3, r=12),
                   rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, fill=rgrad(0, 0, w / 2, "#6b5236", "#1a130d"), r=8)]
         symbols.add(symbol_of(name), frames=2, cls="DialLockClip",
@@ -244,11 +249,18 @@ def item_hollow(n):
     return out
 
 
+REWARD_RISE = 84  # a filled socket lifts what it holds out of the stone, clear of the item set in it
+
+
 def socket_filled_look(item):
-    """What a filled socket did. The Spider Walk's holds nothing: its key turns and lights the lamp
-    above it, the one a note in the land speaks of."""
+    """What a filled socket did: the item sits in its hollow in its own colours, and what the socket
+    gives rises above it on a beam of light, so the one is never taken for the other. The Spider
+    Walk's holds nothing: its key turns and lights the lamp above it, the one a note in the land
+    speaks of."""
     if ITEM_ART[item] != "key":
-        return [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))] + item_shapes(item, 0.8)
+        beam = [poly([-14, -30, 14, -30, 30, -REWARD_RISE, -30, -REWARD_RISE], fill="#ffe9a8", alpha=0.25),
+                circle(0, -REWARD_RISE, 44, fill=rgrad(0, -REWARD_RISE, 44, "#ffe9a8aa", "#e8b84a00"))]
+        return beam + [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))] + item_shapes(item, 0.8)
     rays = [line([0, -70, 0, -96], "gold", 4), line([-30, -76, -44, -98], "gold", 3), line([30, -76, 44, -98], "gold", 3)]
     return [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000")),
             rect(-4, -24, 8, 48, fill="gold", stroke="ink", width=1.5, r=3), circle(0, -30, 10, stroke="gold", width=5),
@@ -266,7 +278,7 @@ def add_sockets(symbols, rules):
         art = body + [layer([hit(112, 112)]), layer(item_hollow(socket["item"]), frames=[1, 1]),
                       layer([circle(0, 0, 18, fill="gold", alpha=0.7)], frames=[2, 2]),
                       layer(socket_filled_look(socket["item"]), frames=[filled, filled])]
-        children = [content_placement(inside, frames=[filled, filled])] if inside else []
+        children = [content_placement(inside, 0, -REWARD_RISE, frames=[filled, filled])] if inside else []
         symbols.add(f"Socket_{name}", frames=filled, cls="HoleClip", art=art, children=children)
 
 

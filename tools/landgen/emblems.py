@@ -1,7 +1,7 @@
 """The signs of the gates: a lock or board that waits for something carries, on a dark lamp beside
 its dials or tiles, the sign of what it waits for; the clue or socket it waits for carries the same
 sign. A clue scene's sign is a thing of that scene; a socket's is the item it takes."""
-from .shapes import circle, line, poly, rect, star
+from .shapes import circle, cog, layer, line, place, poly, rect, star
 
 # The root frame of a clue scene -> the thing of that scene its sign shows.
 SCENE_SIGNS = {9: "cup", 10: "leaf", 13: "frame", 14: "book", 15: "bucket", 20: "bell", 24: "note", 26: "star",
@@ -52,7 +52,7 @@ def sign(kind, x=0, y=0, k=1.0, colour="gold"):
     if kind == "lantern":
         return [rect(x - 9 * k, y - 12 * k, 18 * k, 26 * k, fill=colour), line(pts([-6, -16, 0, -20, 6, -16]), colour, 3 * k)]
     if kind == "gear":
-        return [poly(star(x, y, 18 * k, 13 * k, 8), fill=colour), circle(x, y, 5 * k, fill="ink")]
+        return [poly(cog(x, y, 19 * k), fill=colour), circle(x, y, 5 * k, fill="ink")]
     # crystal
     return [poly(pts([0, -20, 10, -6, 6, 18, -6, 18, -10, -6]), fill=colour), line(pts([0, -20, 0, 18]), "ink", 1.5 * k)]
 
@@ -61,3 +61,20 @@ def lamp(kind, x, y, k=1.0):
     """The dark lamp of a gate, its sign dim in it: what the lock or board waits for."""
     return [circle(x, y, 28 * k, fill="#0b0c12", stroke="gold", width=3 * k),
             circle(x, y, 22 * k, fill="#1d2233")] + sign(kind, x, y, 0.8 * k, "#8d97b5")
+
+
+def lit_lamp(kind, x, y, k=1.0):
+    """The same lamp once its gate is open: lit, its sign dark on the light."""
+    return [circle(x, y, 28 * k, fill="gold", stroke="paper", width=3 * k),
+            circle(x, y, 22 * k, fill="#fff6c8")] + sign(kind, x, y, 0.8 * k, "#7a5a1e")
+
+
+def gate_lamp(symbols, rules, gate, x, y, k=1.0):
+    """The lamp of a gate as a clip of its own, dark on frame 1 and lit on frame 2, which the game
+    lights once the gate is open."""
+    kind = gate_sign(rules, gate)
+    name = f"GateLamp_{kind}"
+    if name not in symbols.table:
+        symbols.add(name, frames=2, cls="GateLamp",
+                    art=[layer(lamp(kind, 0, 0), frames=[1, 1]), layer(lit_lamp(kind, 0, 0), frames=[2, 2])])
+    return place(name, "lamp", x, y, frames=[1, 1], scale=round(k, 3))

@@ -1,7 +1,7 @@
 """Icons of the set pieces and the single items, and their symbols Piece1.. and Item14..."""
 import math
 
-from .shapes import circle, hit, layer, line, poly, rect, star
+from .shapes import circle, cog, hit, layer, line, poly, rect, star
 
 SET_COLORS = ["#e05a4f", "#e8a33d", "#e3d44a", "#7dc25a", "#3fae8f", "#4aa3d8", "#5a6fd6",
               "#9a5ad6", "#d65ab5", "#b9805a", "#8fa0a8", "#f0f0f0", "#53c7c7"]
@@ -73,7 +73,7 @@ def item_shapes(n, size=1.0):
         return [rect(-s * 0.45, -s * 0.6, s * 0.9, s * 1.3, fill="amber", stroke="ink", width=2, r=4),
                 circle(0, 0, s * 0.3, fill="gold"), line([-s * 0.3, -s * 0.8, 0, -s, s * 0.3, -s * 0.8], "bone", 3)]
     if kind == "gear":
-        return [poly(star(0, 0, s, s * 0.72, 8), fill="mist", stroke="ink", width=2), circle(0, 0, s * 0.3, fill="ink")]
+        return [poly(cog(0, 0, s), fill="mist", stroke="ink", width=2), circle(0, 0, s * 0.3, fill="ink")]
     return [poly([0, -s, s * 0.5, -s * 0.2, s * 0.3, s, -s * 0.3, s, -s * 0.5, -s * 0.2], fill="glass",
                  stroke="teal", width=2), poly([0, -s, s * 0.15, 0, 0, s], fill="#ffffff", alpha=0.4)]
 

@@ -85,6 +85,18 @@ def star(cx, cy, r1, r2, n=5):
     return pts
 
 
+def cog(cx, cy, r, teeth=8):
+    """A gear wheel's outline: square-topped teeth round a rim, so it never reads as a star."""
+    pts = []
+    for i in range(teeth):
+        a = -math.pi / 2 + 2 * math.pi * i / teeth
+        half = math.pi / teeth
+        for da, rr in ((-half * 0.95, r * 0.74), (-half * 0.45, r * 0.74), (-half * 0.38, r), (half * 0.38, r),
+                       (half * 0.45, r * 0.74), (half * 0.95, r * 0.74)):
+            pts += [cx + rr * math.cos(a + da), cy + rr * math.sin(a + da)]
+    return pts
+
+
 def layer(shapes, frames=None):
     l = {"shapes": shapes}
     if frames is not None:
