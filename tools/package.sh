@@ -12,7 +12,8 @@ deb=$(ls build/release/wrenholt_*.deb)
 dpkg-deb --info "$deb" | grep -q '^ Depends: .*libsdl2-2.0-0' || { echo "$deb: no runtime dependencies"; exit 1; }
 contents=$(dpkg-deb --contents "$deb")
 for f in ./usr/games/wrenholt ./usr/games/wrenholt-cli ./usr/share/wrenholt/land/stage.json \
-         ./usr/share/wrenholt/site/walkthrough/wrenholt/12702/index.html ./usr/share/applications/wrenholt.desktop \
+         ./usr/share/wrenholt/site/walkthrough/wrenholt/12702/index.html ./usr/share/wrenholt/site/about/wrenholt/index.html \
+         ./usr/share/applications/wrenholt.desktop \
          ./usr/share/metainfo/wrenholt.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/wrenholt.png; do
     grep -q " $f\$" <<<"$contents" || { echo "$deb lacks $f"; exit 1; }
 done

@@ -12,7 +12,8 @@ export ASAN_OPTIONS=detect_leaks=0
 
 cmake --install "$build" --prefix "$work/one" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install"; }
 for f in games/wrenholt games/wrenholt-cli share/wrenholt/land/stage.json \
-         share/wrenholt/site/walkthrough/wrenholt/12702/index.html share/applications/wrenholt.desktop \
+         share/wrenholt/site/walkthrough/wrenholt/12702/index.html share/wrenholt/site/about/wrenholt/index.html \
+         share/wrenholt/site/about/wrenholt/licence.txt share/applications/wrenholt.desktop \
          share/metainfo/wrenholt.metainfo.xml share/icons/hicolor/256x256/apps/wrenholt.png \
          share/icons/hicolor/scalable/apps/wrenholt.svg share/doc/wrenholt/copyright; do
     [ -e "$work/one/$f" ] || fail "nothing installed at $f"
