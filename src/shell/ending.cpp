@@ -56,8 +56,7 @@ void GameRoot::registerEndingFrames() {
         if (!logo) return;
         logo->handCursor = true;
         logo->on(EventType::Press, "logoLink", [this](const platform::Event&) {
-            if (services_.browser)
-                services_.browser->open(makerHomePage(), "_blank");
+            if (services_.browser) services_.browser->open(makerHomePage(), "_blank");
         });
     });
     stage_.onEnterFrame("StoreLinkClip", 1, [this](Clip& link) {

@@ -113,7 +113,7 @@ TEST(PausedPress, ResumesAnywhereAndReachesNothingUnder) {
              g.notices.raise(platform::AppNotices::Kind::Activate);
          }},
     };
-    const char* const places[] = {"s31",     "Gobj21",          "rmove", "mute_btn",
+    const char* const places[] = {"s31",       "Gobj21",          "rmove",   "mute_btn",
                                   "pause_btn", "walkthrough_btn", "time_txt"};
     for (const auto& pausing : pausings)
         for (const char* place : places) {
