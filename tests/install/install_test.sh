@@ -12,12 +12,19 @@ export ASAN_OPTIONS=detect_leaks=0
 
 cmake --install "$build" --prefix "$work/one" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install"; }
 for f in games/wrenholt games/wrenholt-cli share/wrenholt/land/stage.json \
-         share/wrenholt/site/walkthrough/wrenholt/12702/index.html share/wrenholt/site/about/wrenholt/index.html \
-         share/wrenholt/site/about/wrenholt/licence.txt share/applications/wrenholt.desktop \
+         share/wrenholt/site/walkthrough/wrenholt/12702/index.html share/applications/wrenholt.desktop \
          share/metainfo/wrenholt.metainfo.xml share/icons/hicolor/256x256/apps/wrenholt.png \
          share/icons/hicolor/scalable/apps/wrenholt.svg share/doc/wrenholt/copyright; do
     [ -e "$work/one/$f" ] || fail "nothing installed at $f"
 done
+
+# The page the maker's logo opens, when it is one of the game's own (no maker's host), is installed.
+logo=$(printf 'wait 100\ntap logo_mc\n' | "$work/one/games/wrenholt-cli" 2>&1 | sed -n 's|^browser open \(/[^ ]*\) .*|\1|p')
+if [ -n "$logo" ]; then
+    for f in index.html licence.txt; do
+        [ -f "$work/one/share/wrenholt/site$logo/$f" ] || fail "the logo opens $logo, but nothing is installed at share/wrenholt/site$logo/$f"
+    done
+fi
 
 play() {  # PREFIX: the installed driver walks into the first scene on its own land
     local out
@@ -33,4 +40,4 @@ play "$work/two"
 for b in wrenholt wrenholt-cli; do
     strings "$work/two/games/$b" | grep -qF "$src/content/land" && fail "$b names the source tree's land"
 done
-echo "installed into a prefix, the driver plays and the game says its version, also once the prefix is moved"
+echo "installed into a prefix with the page the logo opens, the driver plays and the game says its version, also once the prefix is moved"
