@@ -1,7 +1,8 @@
 # The game's data as the binaries look for it, beside them in share/wrenholt: the land (the
 # source folder itself, linked, so an edit to it needs no rebuild) and the site with the
-# walkthrough the "?" button opens and the about page the maker's logo opens; beside it share/icons/hicolor, the icons drawn from the
-# emblem. The build tree is laid out as an installed game (see cmake/install.cmake).
+# walkthrough the "?" button opens and the about page the maker's logo opens; beside it
+# share/icons/hicolor, the icons drawn from the emblem. The build tree is laid out as an
+# installed game (see cmake/install.cmake).
 set(WRENHOLT_BUILD_DATA "${CMAKE_BINARY_DIR}/share/wrenholt")
 set(WRENHOLT_BUILD_ICONS "${CMAKE_BINARY_DIR}/share/icons/hicolor")
 file(MAKE_DIRECTORY "${WRENHOLT_BUILD_DATA}")
