@@ -20,6 +20,11 @@ const report = () => {
   };
   const started = window.startedSounds.push.bind(window.startedSounds);
   window.startedSounds.push = sound => { say("sound", sound); return started(sound); };
+  const decode = BaseAudioContext.prototype.decodeAudioData;
+  let decoded = 0;
+  BaseAudioContext.prototype.decodeAudioData = function (...args) {
+    return decode.apply(this, args).then(buffer => { say("decoded", ++decoded); return buffer; });
+  };
   const ready = setInterval(() => {
     if (window.wrenholt && window.wrenholt.ready && window.wrenholt.scene() === "startPage") {
       clearInterval(ready);
@@ -30,7 +35,8 @@ const report = () => {
 
 await run("Chromium's activation policy: the first tap resumes the audio at its end, and its button sound is heard",
           async ({ site, browser, failures, dist }) => {
-  const btn = soundSeconds(path.join(dist, "land", JSON.parse(readFileSync(path.join(dist, "land/stage.json"))).sounds.btn));
+  const sounds = JSON.parse(readFileSync(path.join(dist, "land/stage.json"))).sounds;
+  const btn = soundSeconds(path.join(dist, "land", sounds.btn));
 
   const measuring = await browser.newContext(phone);
   const measure = await openPage(measuring, failures);
@@ -55,20 +61,22 @@ await run("Chromium's activation policy: the first tap resumes the audio at its 
       const [mark, what, detail] = m.text().split(" ");
       if (mark === "wrenholt-test") seen.push([what, JSON.parse(detail)]);
     });
-    const waitFor = async (what, ms) => {
+    const waitFor = async (what, ms, detail) => {
       for (const end = Date.now() + ms; Date.now() < end; await page.waitForTimeout(50))
-        if (seen.some(([w]) => w === what)) return;
-      assert.fail(`no ${what} in ${ms} ms: ${JSON.stringify(seen)}`);
+        if (seen.some(([w, d]) => w === what && (detail === undefined || d === detail))) return;
+      assert.fail(`no ${what} ${detail ?? ""} in ${ms} ms: ${JSON.stringify(seen)}`);
     };
     await page.goto(site.url);
     await waitFor("ready", 15000);
     await waitFor("context", 3000);
     assert.deepEqual(seen.filter(([w]) => w === "context"), [["context", "suspended"]],
                      "the page's audio waits for the player's first gesture");
+    // Every sound is there before the tap, so only the audio's state decides what is heard.
+    await waitFor("decoded", 10000, Object.keys(sounds).length);
 
     await page.touchscreen.tap(at[0], at[1]);
     await waitFor("sound", 3000);
-    assert.ok(seen.some(([w, d]) => w === "state" && d === "running"), `the tap resumed the audio: ${JSON.stringify(seen)}`);
+    await waitFor("state", 2000, "running"); // the tap resumed the audio
     const first = seen.find(([w]) => w === "sound")[1];
     assert.ok(Math.abs(first.seconds - btn) < 0.01 && !first.loop && first.running,
               `the first tap's "btn" sound, started while the audio runs: ${JSON.stringify(first)}`);

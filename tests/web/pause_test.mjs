@@ -51,6 +51,7 @@ await run("hidden and shown again, the first tap anywhere resumes; upright, the 
   const turned = await newGame(t);
   await turned.setViewportSize({ width: 390, height: 844 });
   assert.ok(await turned.isVisible("#turn"), "upright, the page asks to be turned");
+  await turned.waitForTimeout(300); // the browser tells the page at its next rendering
   const upright = await clock(turned);
   await turned.waitForTimeout(2500);
   assert.equal(await clock(turned), upright, "the clock stands while upright");
