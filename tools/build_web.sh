@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the web game into build/web/dist through CMake with Debian's emscripten (emcmake; no
 # ports, nothing downloaded): the core compiled to WebAssembly, the page, the land, the icons,
-# the walkthrough and the service worker. Serve build/web/dist over HTTP.
-# The walkthrough comes from a native build: WRENHOLT_NATIVE_BUILD (default build/release).
+# the walkthrough, the about page and the service worker. Serve build/web/dist over HTTP.
+# The walkthrough and the about page come from a native build: WRENHOLT_NATIVE_BUILD (default build/release).
 # The build's settings (WRENHOLT_ADVERT_START_UNIT, WRENHOLT_ADVERT_TIMED_UNIT, WRENHOLT_MAKER_HOST,
 # WRENHOLT_STORE_HOST) are read from the environment when set there, as CMake cache variables.
 set -eu
 cd "$(dirname "$0")/.."
 native=${WRENHOLT_NATIVE_BUILD:-build/release}
 if [ ! -f "$native/CMakeCache.txt" ]; then cmake --preset release >/dev/null; native=build/release; fi
-cmake --build "$native" --target walkthrough -j "$(nproc)" >/dev/null
+cmake --build "$native" --target walkthrough about_page -j "$(nproc)" >/dev/null
 settings=()
 for setting in WRENHOLT_ADVERT_START_UNIT WRENHOLT_ADVERT_TIMED_UNIT WRENHOLT_MAKER_HOST WRENHOLT_STORE_HOST; do
     [ -n "${!setting+set}" ] && settings+=("-D$setting=${!setting}")

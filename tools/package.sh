@@ -22,5 +22,8 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 "$unpacked/usr/games/wrenholt" --version
+# The page the maker's logo opens, when it is one of the game's own (no maker's host), is shipped.
+logo=$(printf 'wait 100\ntap logo_mc\n' | "$unpacked/usr/games/wrenholt-cli" | sed -n 's|^browser open \(/[^ ]*\) .*|\1|p')
+[ -z "$logo" ] || [ -f "$unpacked/usr/share/wrenholt/site$logo/index.html" ] || { echo "$deb lacks the page the logo opens, $logo"; exit 1; }
 printf 'wait 100\ntap start_btn\ntap play_btn\nexpect scene = "s1"\n' | "$unpacked/usr/games/wrenholt-cli" | grep -q '^ok$'
 echo "built and checked $deb"

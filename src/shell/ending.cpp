@@ -1,6 +1,7 @@
 // The way out and the score: the exit opens in the last scene, the ending picture shows for a
 // second, then the score from the play clock; and the three outside links.
 #include <cmath>
+#include <string>
 
 #include "shell/game_root.hpp"
 #include "shell/root_frames.hpp"
@@ -15,6 +16,14 @@ namespace {
 
 constexpr platform::Millis kExitMs = 500, kEndingMs = 1000;
 constexpr std::int32_t kLowestScore = 100;
+// With no maker's site the logo opens the game's own page about itself, shipped beside the game
+// as the walkthrough is: the page's own site's home would be a second game on the same save.
+constexpr const char* kOwnAboutPage = "/about/wrenholt";
+
+std::string makerHomePage() {
+    const std::string host = settings::kMakerHost;
+    return host.empty() ? kOwnAboutPage : host + "/";
+}
 
 }  // namespace
 
@@ -47,8 +56,7 @@ void GameRoot::registerEndingFrames() {
         if (!logo) return;
         logo->handCursor = true;
         logo->on(EventType::Press, "logoLink", [this](const platform::Event&) {
-            if (services_.browser)
-                services_.browser->open(std::string(settings::kMakerHost) + "/", "_blank");
+            if (services_.browser) services_.browser->open(makerHomePage(), "_blank");
         });
     });
     stage_.onEnterFrame("StoreLinkClip", 1, [this](Clip& link) {

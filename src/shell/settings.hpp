@@ -23,7 +23,8 @@ inline constexpr const char* kStartAdvertUnit = WRENHOLT_ADVERT_START_UNIT;
 // The interstitials asked for at fixed play-clock values.
 inline constexpr const char* kTimedAdvertUnit = WRENHOLT_ADVERT_TIMED_UNIT;
 // The maker's web site (walkthrough and home page) and the app store, without a trailing slash.
-// With no maker's host the links are bare paths: each front end opens its own copy of the page.
+// With no maker's host the links are bare paths: each front end opens its own copy of the page
+// (the walkthrough; for the maker's home, the game's own about page).
 inline constexpr const char* kMakerHost = WRENHOLT_MAKER_HOST;
 inline constexpr const char* kStoreHost = WRENHOLT_STORE_HOST;
 

@@ -18,6 +18,14 @@ for f in games/wrenholt games/wrenholt-cli share/wrenholt/land/stage.json \
     [ -e "$work/one/$f" ] || fail "nothing installed at $f"
 done
 
+# The page the maker's logo opens, when it is one of the game's own (no maker's host), is installed.
+logo=$(printf 'wait 100\ntap logo_mc\n' | "$work/one/games/wrenholt-cli" 2>&1 | sed -n 's|^browser open \(/[^ ]*\) .*|\1|p')
+if [ -n "$logo" ]; then
+    for f in index.html licence.txt; do
+        [ -f "$work/one/share/wrenholt/site$logo/$f" ] || fail "the logo opens $logo, but nothing is installed at share/wrenholt/site$logo/$f"
+    done
+fi
+
 play() {  # PREFIX: the installed driver walks into the first scene on its own land
     local out
     out=$(printf 'wait 100\ntap start_btn\ntap play_btn\nexpect scene = "s1"\n' | "$1/games/wrenholt-cli" 2>&1)
@@ -32,4 +40,4 @@ play "$work/two"
 for b in wrenholt wrenholt-cli; do
     strings "$work/two/games/$b" | grep -qF "$src/content/land" && fail "$b names the source tree's land"
 done
-echo "installed into a prefix, the driver plays and the game says its version, also once the prefix is moved"
+echo "installed into a prefix with the page the logo opens, the driver plays and the game says its version, also once the prefix is moved"

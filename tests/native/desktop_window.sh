@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop game's own window manners under Xvfb: the first window as large as fits 90% of the
 # screen, the emblem as its icon, F11 and Alt+Enter toggle fullscreen without the game hearing
-# them, and "?" opens the walkthrough installed beside the game.
+# them, and the maker's logo and "?" open the about page and the walkthrough installed beside the
+# game.
 set -u
 command -v openbox >/dev/null || { echo "FAILED: openbox is not installed (tools/setup.sh)"; exit 1; }
 game=$(realpath "${WRENHOLT:?set WRENHOLT to the wrenholt binary}")
@@ -18,10 +19,11 @@ centre() {  # NAME COMMANDS...: the element's centre on the stage
         sed -n "s/^element $name bounds = \[\(.*\)\]$/\1/p" |
         awk -F, '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }'
 }
+logo=$(centre logo_mc)
 start=$(centre start_btn)
 play=$(centre play_btn "tap start_btn")
 help=$(centre walkthrough_btn "tap start_btn" "tap play_btn")
-[ -n "$start" ] && [ -n "$play" ] && [ -n "$help" ] || fail "the driver does not place the buttons"
+[ -n "$logo" ] && [ -n "$start" ] && [ -n "$play" ] && [ -n "$help" ] || fail "the driver does not place the buttons"
 
 # Whatever the game asks the desktop to open is written down, not opened.
 mkdir bin
@@ -47,6 +49,7 @@ xdotool key --window "\$wid" F11; sleep 0.6; echo "F11-again \$(size)" >>"$work/
 xdotool key --window "\$wid" alt+Return; sleep 0.6; echo "alt-enter \$(size)" >>"$work/sizes"
 xdotool key --window "\$wid" alt+Return; sleep 0.6; echo "alt-enter-again \$(size)" >>"$work/sizes"
 W=1728 H=972
+click $logo
 click $start
 click $play
 click $help
@@ -66,7 +69,11 @@ alt-enter-again 1728x972"
 grep -q "^_NET_WM_ICON(CARDINAL) = 256, 256, " icon || fail "no 256-pixel window icon: $(cat icon)"
 grep -q '^key' rec.txt && fail "the game heard the fullscreen keys: $(grep '^key' rec.txt)"
 
-page=$(dirname "$game")/share/wrenholt/site/walkthrough/wrenholt/12702/index.html
+site=$(dirname "$game")/share/wrenholt/site
+about=$site/about/wrenholt/index.html page=$site/walkthrough/wrenholt/12702/index.html
+[ -f "$about" ] || fail "no about page beside the game at $about"
 [ -f "$page" ] || fail "no walkthrough beside the game at $page"
-[ "$(cat opened 2>/dev/null)" = "file://$(realpath "$page")" ] || fail "\"?\" opened $(cat opened 2>/dev/null), not $page"
-echo "the first window fills 90% of the screen, carries the icon, F11 and Alt+Enter toggle fullscreen unheard, \"?\" opens the installed walkthrough"
+expected="file://$(realpath "$about")
+file://$(realpath "$page")"
+[ "$(cat opened 2>/dev/null)" = "$expected" ] || fail "the logo and \"?\" opened $(cat opened 2>/dev/null), not $about and $page"
+echo "the first window fills 90% of the screen, carries the icon, F11 and Alt+Enter toggle fullscreen unheard, the logo and \"?\" open the installed about page and walkthrough"

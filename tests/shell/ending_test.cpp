@@ -172,9 +172,11 @@ TEST(Links, OpenTheWalkthroughTheMakersHomeAndTheStore) {
     ASSERT_TRUE(g.tap("walkthrough_btn"));
     const std::string e = g.events.str();
     // The hosts are the build's settings (empty for the maker: the page's own site); the paths are
-    // fixed.
+    // fixed. With no maker's site the logo opens the game's own about page, never the site's
+    // home, which would be a second game.
     const std::string maker = shell::settings::kMakerHost, store = shell::settings::kStoreHost;
-    EXPECT_NE(e.find("browser open " + maker + "/ _blank\n"), std::string::npos) << e;
+    const std::string home = maker.empty() ? "/about/wrenholt" : maker + "/";
+    EXPECT_NE(e.find("browser open " + home + " _blank\n"), std::string::npos) << e;
     EXPECT_NE(e.find("browser open " + store + "/store/apps/developer?id=Quillmarsh -\n"),
               std::string::npos);
     EXPECT_NE(e.find("browser open " + maker + "/walkthrough/wrenholt/12702 -\n"),

@@ -90,6 +90,59 @@ TEST_F(Pause, IdleAndDeactivatePauseAndADeactivatedOverlayTurnsOpaqueOnResume) {
     EXPECT_EQ(g.notices.idleThresholdSeconds(), 40);
 }
 
+// Whatever paused the game, visibly or not, the first press resumes it wherever it lands, and
+// that press reaches nothing under the overlay: no walk, no pick-up, no page turn, no link, no
+// mute, no second pause.
+TEST(PausedPress, ResumesAnywhereAndReachesNothingUnder) {
+    struct Pausing {
+        const char* name;
+        std::function<void(PlayingGame&)> pause;
+    };
+    const Pausing pausings[] = {
+        {"P", [](PlayingGame& g) { g.stage().keyUp('P'); }},
+        {"idle", [](PlayingGame& g) { g.notices.raise(platform::AppNotices::Kind::Idle); }},
+        {"deactivate, activate",
+         [](PlayingGame& g) {
+             g.notices.raise(platform::AppNotices::Kind::Deactivate);
+             g.notices.raise(platform::AppNotices::Kind::Activate);
+         }},
+        {"idle, then deactivate, activate",
+         [](PlayingGame& g) {
+             g.notices.raise(platform::AppNotices::Kind::Idle);
+             g.notices.raise(platform::AppNotices::Kind::Deactivate);
+             g.notices.raise(platform::AppNotices::Kind::Activate);
+         }},
+    };
+    const char* const places[] = {"s31",       "Gobj21",          "rmove",   "mute_btn",
+                                  "pause_btn", "walkthrough_btn", "time_txt"};
+    for (const auto& pausing : pausings)
+        for (const char* place : places) {
+            SCOPED_TRACE(std::string(pausing.name) + ", a press on " + place);
+            PlayingGame g;
+            g.startNewGame();
+            g.stage().advance(1000);
+            const double page = g.find("panel_mc")->x();
+            platform::Rect b = g.find(place)->stageBounds();
+            const platform::Point p{b.x + b.w / 2, b.y + b.h / 2};
+            pausing.pause(g);
+            ASSERT_TRUE(g.find("pauseBg")->visible());
+            g.events.str("");
+            g.stage().pointerDown(p);
+            g.stage().pointerUp(p);
+            EXPECT_FALSE(g.find("pauseBg")->visible());
+            EXPECT_EQ(g.find("pauseBg")->alpha(), 1);
+            g.stage().advance(1000);
+            EXPECT_EQ(g.state().tim, 2) << "the clock runs again";
+            EXPECT_EQ(g.scene(), "s1");
+            EXPECT_TRUE(g.find("Gobj21")->visibleOnStage());
+            EXPECT_FALSE(g.state().Fintake);
+            EXPECT_EQ(g.find("panel_mc")->x(), page);
+            EXPECT_FALSE(g.state().pauseSound);
+            EXPECT_EQ(g.find("mute_btn")->currentFrame(), 1);
+            EXPECT_EQ(g.events.str().find("browser"), std::string::npos) << g.events.str();
+        }
+}
+
 TEST(ClickHoldBack, APauseOrMuteInsideItStaysSilent) {
     struct Case {
         const char* name;
@@ -111,15 +164,19 @@ TEST(ClickHoldBack, APauseOrMuteInsideItStaysSilent) {
         c.pause(g);
         g.stage().advance(1000);
         g.events.str("");
-        for (int i = 0; i < 2; ++i) {
-            g.stage().pointerDown({200, 300});
-            g.stage().pointerUp({200, 300});
-        }
-        EXPECT_EQ(g.events.str().find("clickSnd"), std::string::npos) << g.events.str();
-        if (g.find("pauseBg")->visible())
+        // A press on a paused game resumes it wherever it lands, so the hold-back's end is seen
+        // in the listener it must not have put back.
+        EXPECT_FALSE(g.stage().hasListener(platform::EventType::Press, "onClickSound"));
+        if (g.find("pauseBg")->visible()) {
             ASSERT_TRUE(g.tap("pauseBg.btn"));
-        else
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                g.stage().pointerDown({200, 300});
+                g.stage().pointerUp({200, 300});
+            }
+            EXPECT_EQ(g.events.str().find("clickSnd"), std::string::npos) << g.events.str();
             g.stage().keyUp('M');
+        }
         g.events.str("");
         g.stage().pointerDown({200, 300});
         g.stage().pointerUp({200, 300});

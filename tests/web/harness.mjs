@@ -37,9 +37,10 @@ export async function serve(dist) {
   return site;
 }
 
-export async function launch() {
+// `args`: more of Chromium's switches, as a test needs them.
+export async function launch(args = []) {
   const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-  return chromium.launch({ executablePath, headless: true, args: ["--disable-gpu", "--disable-dev-shm-usage"] });
+  return chromium.launch({ executablePath, headless: true, args: ["--disable-gpu", "--disable-dev-shm-usage", ...args] });
 }
 
 export const phone = { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true };

@@ -6,35 +6,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import assert from "node:assert/strict";
 import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
-
-// Every source node started, with what it plays.
-const spy = () => {
-  window.startedSounds = [];
-  const start = AudioBufferSourceNode.prototype.start;
-  AudioBufferSourceNode.prototype.start = function (...args) {
-    window.startedSounds.push({ loop: this.loop, seconds: this.buffer ? this.buffer.duration : 0,
-                                running: this.context.state === "running" });
-    return start.apply(this, args);
-  };
-};
-
-// The length of a WAV or FLAC file's sound, from its header.
-function soundSeconds(file) {
-  const b = readFileSync(file);
-  if (b.toString("ascii", 0, 4) === "fLaC") {
-    // STREAMINFO, the first metadata block: 20 bits of sample rate, then channels, bits, 36 bits of samples.
-    const rate = (b[18] << 12) | (b[19] << 4) | (b[20] >> 4);
-    return ((b[21] & 0x0f) * 2 ** 32 + b.readUInt32BE(22)) / rate;
-  }
-  let rate = 0, blockAlign = 0;
-  for (let at = 12; at + 8 <= b.length;) {
-    const id = b.toString("ascii", at, at + 4), size = b.readUInt32LE(at + 4);
-    if (id === "fmt ") { rate = b.readUInt32LE(at + 12); blockAlign = b.readUInt16LE(at + 20); }
-    if (id === "data") return size / blockAlign / rate;
-    at += 8 + size + (size & 1);
-  }
-  throw new Error(`${file}: no sound data`);
-}
+import { spyOnSound as spy, soundSeconds } from "./sound_spy.mjs";
 
 const started = page => page.evaluate(() => window.startedSounds);
 const isSound = (s, seconds) => Math.abs(s.seconds - seconds) < 0.01;

@@ -83,13 +83,17 @@ def add_buttons(symbols):
 def add_overlays(symbols):
     symbols.add("ResumeRing", art=[layer([circle(0, 0, 46, fill="gold", stroke="paper", width=3),
                                           poly([-12, -20, 22, 0, -12, 20], fill="ink")])])
+    # The button takes a press anywhere on the stage, under the ring: after a deactivate the
+    # overlay is invisible, and the player's first tap, wherever it lands, must resume.
+    resume_y = 480
     symbols.add("ResumeButton", kind="button",
-                art=[layer([rect(-90, -30, 180, 60, fill="dusk", stroke="gold", width=2, r=30),
-                            text("Resume", 0, 9, 26, "paper", "center", True), hit(180, TAP_H)])])
+                art=[layer([hit(W, H, 0, H / 2 - resume_y),
+                            rect(-90, -30, 180, 60, fill="dusk", stroke="gold", width=2, r=30),
+                            text("Resume", 0, 9, 26, "paper", "center", True)])])
     symbols.add("pMsg", art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
                                     text("Paused", W / 2, 250, 56, "paper", "center", True),
                                     text("The clock waits for you.", W / 2, 296, 26, "mist", "center")])],
-                children=[place("ResumeRing", "btn1", W / 2, 380), place("ResumeButton", "btn", W / 2, 480)])
+                children=[place("ResumeButton", "btn", W / 2, resume_y), place("ResumeRing", "btn1", W / 2, 380)])
     symbols.add("ReturnZone", art=[layer([rect(0, 0, 120, 96, fill="#00000000")])])
     symbols.add("InputBlocker", art=[layer([rect(0, 0, W, PLAY_H, fill="#0b0c1214")])])
     symbols.add("Container")

@@ -1,8 +1,8 @@
 // The page's sounds with Web Audio. The page opens them once its first picture is shown (or at
 // the first press, if that comes sooner): then every file is fetched and decoded, and the
-// context starts suspended until a press resumes it, as browsers require. A sound the game
-// asks for before it can be heard waits: a loop starts as soon as it can, a one-shot only while
-// it is still fresh, so a late click never sounds out of place.
+// context starts suspended until a user activation resumes it, as browsers require. A sound the
+// game asks for before it can be heard waits: a loop starts as soon as it can, a one-shot only
+// while it is still fresh, so a late click never sounds out of place.
 "use strict";
 
 const STALE_ONE_SHOT_MS = 400;
@@ -52,7 +52,7 @@ function createSound(files, base) {
 
   return {
     open,
-    // Called from the first press (and every later one: a phone may suspend the context again).
+    // Called from every event that may be a user activation (a phone may suspend the context again).
     resume() {
       open();
       if (audio && audio.state !== "running") audio.resume().then(startWaiting, () => {});

@@ -312,7 +312,7 @@
   let lastInput = performance.now();
   const pointer = kind => e => {
     e.preventDefault();
-    if (kind === 0) { if (sound) sound.resume(); canvas.setPointerCapture(e.pointerId); }
+    if (kind === 0) canvas.setPointerCapture(e.pointerId);
     const [x, y] = stagePoint(e);
     call("wh_pointer", null, ["number", "number", "number"], [kind, x, y]);
     if (kind === 1) canvas.style.cursor = call("wh_hand_cursor", "number", ["number", "number"], [x, y]) ? "pointer" : "default";
@@ -323,8 +323,11 @@
   canvas.addEventListener("pointermove", pointer(1), { passive: false });
   canvas.addEventListener("pointerup", pointer(2), { passive: false });
   canvas.addEventListener("contextmenu", e => e.preventDefault());
+  // A browser lets the audio start only in an event that is a user activation: a mouse's press,
+  // but a touch's only at its end. Every such event resumes it (a phone may suspend it again).
+  for (const type of ["pointerdown", "pointerup", "touchend", "click", "keydown"])
+    window.addEventListener(type, () => { if (sound) sound.resume(); }, { capture: true, passive: true });
   window.addEventListener("keyup", e => {
-    if (sound) sound.resume();
     const code = e.key.length === 1 ? e.key.toUpperCase().charCodeAt(0) : e.keyCode;
     call("wh_key", null, ["number"], [code]);
     lastInput = performance.now();
@@ -342,6 +345,12 @@
     }
   });
   window.addEventListener("pagehide", flushSave);
+  // Upright, the "turn your device" screen hides the stage (index.html): a game in play pauses
+  // there as it does when left idle, and shows its pause once turned back.
+  const upright = window.matchMedia("(orientation: portrait)");
+  upright.addEventListener("change", () => {
+    if (upright.matches) { call("wh_notice", null, ["number"], [0]); wake(); }
+  });
 
   const ART_WAIT_MS = 250;
   let last = performance.now(), idleSent = false, listSince = last;
