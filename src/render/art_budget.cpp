@@ -76,7 +76,8 @@ std::vector<std::string> checkArtBudget(const content::Land& land, const ArtBudg
     std::map<std::string, const content::SvgArt*> pictures;
     for (const auto& [name, symbol] : land.symbols)
         for (const auto& layer : symbol.art)
-            if (layer.svg && !layer.svg->data.empty()) pictures.emplace(layer.svg->file, &*layer.svg);
+            if (layer.svg && !layer.svg->data.empty())
+                pictures.emplace(layer.svg->file, &*layer.svg);
 
     const std::string size = std::to_string(land.width) + "x" + std::to_string(land.height);
     const std::string cpu = std::to_string(std::lround(budget.cpuSeconds * 1000)) + " ms";
@@ -92,7 +93,8 @@ std::vector<std::string> checkArtBudget(const content::Land& land, const ArtBudg
         while (next != pictures.end() && drawing.size() < atOnce) {
             pid_t pid = ::fork();
             if (pid == 0)
-                drawAndExit(*next->second, land.width, land.height, budget.cpuSeconds * kBuildSlack);
+                drawAndExit(*next->second, land.width, land.height,
+                            budget.cpuSeconds * kBuildSlack);
             if (pid < 0) {
                 problems[next->first] = "cannot be tried: no process to draw it in";
             } else {
@@ -117,8 +119,8 @@ std::vector<std::string> checkArtBudget(const content::Land& land, const ArtBudg
             if (it->tooLarge || peak > shared + bytes)
                 problems[file] = "drawing it once at " + size + " needs more than " + memory;
             else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGVTALRM)
-                problems[file] = "drawing it once at " + size + " takes more than " + cpu +
-                                 " of processor time";
+                problems[file] =
+                    "drawing it once at " + size + " takes more than " + cpu + " of processor time";
             else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
                 problems[file] = "drawing it once at " + size + " did not end";
             else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)

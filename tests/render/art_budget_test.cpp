@@ -16,7 +16,8 @@ namespace {
 
 std::string svg(const std::string& body, const std::string& defs = "") {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720" viewBox="0 0 1280 720">)"
-           "<defs>" + defs + "</defs>" + body + "</svg>";
+           "<defs>" +
+           defs + "</defs>" + body + "</svg>";
 }
 
 // A zigzag over the stage of `points` points, as path data.
@@ -31,8 +32,10 @@ std::string zigzag(int points) {
 // A short zigzag stroked in dashes too fine to see: cairo's stroker makes a polygon of every
 // dash, gigabytes of them.
 std::string dashed() {
-    return svg("<path fill=\"none\" stroke=\"#000\" stroke-width=\"3\" "
-               "stroke-dasharray=\"0.05 0.05\" d=\"" + zigzag(500) + "\"/>");
+    return svg(
+        "<path fill=\"none\" stroke=\"#000\" stroke-width=\"3\" "
+        "stroke-dasharray=\"0.05 0.05\" d=\"" +
+        zigzag(500) + "\"/>");
 }
 
 std::string fixture(const std::string& name) {
@@ -61,15 +64,19 @@ TEST(ArtBudget, APictureThatNeedsMoreThanTheBudgetIsRefusedInOneLine) {
         const char* says;  // "" when it fits, "*" for either bound
     };
     const Case cases[] = {
-        {"art/plain.svg", svg(R"(<rect width="1280" height="720" fill="#223"/><circle cx="640" cy="360" r="200" fill="#ea4"/>)"), ""},
+        {"art/plain.svg",
+         svg(R"(<rect width="1280" height="720" fill="#223"/><circle cx="640" cy="360" r="200" fill="#ea4"/>)"),
+         ""},
         {"art/long_path.svg",
          svg("<path fill=\"#543\" stroke=\"#000\" d=\"" + zigzag(160000) + "\"/>"),
          "takes more than 200 ms of processor time"},
         // Time or memory, whichever it runs out of first.
         {"art/dashed_path.svg", dashed(), "*"},
-        {"art/filters.svg", svg(filters, R"(<filter id="blur"><feGaussianBlur stdDeviation="40"/></filter>)"),
+        {"art/filters.svg",
+         svg(filters, R"(<filter id="blur"><feGaussianBlur stdDeviation="40"/></filter>)"),
          "takes more than 200 ms of processor time"},
-        {"art/morphology.svg", fixture("morphology.svg"), "takes more than 200 ms of processor time"},
+        {"art/morphology.svg", fixture("morphology.svg"),
+         "takes more than 200 ms of processor time"},
     };
     std::map<std::string, std::string> pictures;
     for (const auto& c : cases) {
@@ -105,8 +112,9 @@ TEST(ArtBudget, APictureThatNeedsMoreThanTheBudgetIsRefusedInOneLine) {
 // With processor time to spare, the memory bound stops the dashes first.
 TEST(ArtBudget, APictureThatNeedsMoreMemoryIsRefusedBeforeItTakesIt) {
     auto lines = checkArtBudget(landOf({{"art/dashed_path.svg", dashed()}}), {30, 64u << 20});
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         "art: art/dashed_path.svg: drawing it once at 1280x720 needs more than 64 MiB"});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{
+                  "art: art/dashed_path.svg: drawing it once at 1280x720 needs more than 64 MiB"});
 }
 
 TEST(ArtBudget, TheLandsOwnPicturesFit) {
