@@ -31,6 +31,13 @@ constexpr unsigned kAtOnce = 8;
 // a build, is slower and keeps what is freed for a while: there the budget is this many times
 // larger, so that a picture is judged as the game's own build would draw it.
 #if defined(__SANITIZE_ADDRESS__)
+#define WRENHOLT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WRENHOLT_ASAN 1
+#endif
+#endif
+#ifdef WRENHOLT_ASAN
 constexpr double kBuildSlack = 4;
 #else
 constexpr double kBuildSlack = 1;
