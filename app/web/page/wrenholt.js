@@ -26,6 +26,7 @@
   const ELSEWHERE = "Wrenholt is open in another tab or window: this one plays without saving.";
   const NO_STORAGE = "This browser keeps no saved game for this page: the game is not saved.";
   const FULL = "The browser's storage is full: the game is not being saved.";
+  const REFUSED = "The browser refuses to keep the save: the game is not being saved.";
   const DAMAGED = "The saved game was damaged: it is kept aside, and a new game starts.";
 
   // ------------------------------------------------------------ one page saves
@@ -151,17 +152,21 @@
     const text = call("wh_store_writes", "string", [], []);
     if (!text) return;
     const writes = JSON.parse(text);
-    let done = 0;
+    let done = 0, refusal = null;
     try {
       for (const [key, value] of writes) {
         if (value === null) localStorage.removeItem(key); else localStorage.setItem(key, value);
         done++;
       }
     } catch (e) {
-      if (!notices.has("full")) console.log("wrenholt: the save is not written: " + e);
+      refusal = e;
     }
     call("wh_store_written", null, ["number"], [done]);
-    if (done < writes.length) { notice("full", FULL); return; }
+    if (refusal) {
+      if (!notices.has("full")) console.log("wrenholt: the save is not written: " + refusal);
+      notice("full", refusal.name === "QuotaExceededError" ? FULL : REFUSED);
+      return;
+    }
     notice("full", "");
     if (!persistAsked) askToPersist();
   }
