@@ -108,7 +108,6 @@ WebStore::Loaded WebStore::load(const Entries& stored) {
     asideKeys_ = saveKeys;
     generation_ = 0;
     journal_ = json::object();
-    obsolete_.clear();
     return {Found::Damaged, why};
 }
 
