@@ -2,7 +2,7 @@
 // on, says in one line that it is not saved, writes what waited once there is room, and a reload
 // continues the last whole save. A saved game of an earlier build (one key per value) continues.
 // A value edited out of shape (not JSON, or nested a million deep) is kept aside whole, said in
-// one line, and a new game starts.
+// one line, and a new game starts. A page refused local storage plays and says it is not saved.
 import path from "node:path";
 import assert from "node:assert/strict";
 import { run, phone, openPage, gameReady, scene, tap, savedGame } from "./harness.mjs";
@@ -122,4 +122,21 @@ await run("an earlier build's save continues; one edited out of shape is kept as
   await tap(page, "start_btn");
   await tap(page, "play_btn");
   assert.equal(await scene(page), "s1");
+});
+
+await run("a browser that refuses local storage to the page: the game plays and says it is not saved",
+          async ({ site, browser, failures }) => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    Object.defineProperty(window, "localStorage", { get() { throw new DOMException("refused", "SecurityError"); } });
+  });
+  const page = await openPage(context, failures);
+  await page.goto(site.url);
+  await gameReady(page);
+  assert.equal(await notice(page), "This browser keeps no saved game for this page: the game is not saved.");
+  await tap(page, "start_btn");
+  await tap(page, "play_btn");
+  await tap(page, "s2");
+  await page.waitForTimeout(1300);
+  assert.equal(await scene(page), "s2");
 });
