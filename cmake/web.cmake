@@ -19,18 +19,22 @@ foreach(line IN LISTS WEB_EXPORT_LINES)
     string(REGEX REPLACE ".* (wh_[a-z_]+)\\($" "_\\1" name "${line}")
     list(APPEND WEB_EXPORTS "${name}")
 endforeach()
+# The page hands large texts over in memory of the core's heap (ccall copies strings onto the
+# stack, which a land document or a saved game can overflow).
+list(APPEND WEB_EXPORTS _malloc _free)
 list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/web_main.cpp")
 
 set(WEB_SOURCES
     ${CMAKE_SOURCE_DIR}/app/web/draw_list_json.cpp
-    ${CMAKE_SOURCE_DIR}/app/web/web_main.cpp)
+    ${CMAKE_SOURCE_DIR}/app/web/web_main.cpp
+    ${CMAKE_SOURCE_DIR}/app/web/web_store.cpp)
 add_executable(wrenholt-core ${WEB_SOURCES} ${DRAW_LIST_SOURCES})
 target_include_directories(wrenholt-core PRIVATE app/web)
 target_link_libraries(wrenholt-core PRIVATE wrenholt_core)
 set_target_properties(wrenholt-core PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/core")
 target_link_options(wrenholt-core PRIVATE --no-entry -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=WrenholtCore
-    "-sEXPORTED_FUNCTIONS=${WEB_EXPORTS}" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString -sALLOW_MEMORY_GROWTH=1)
+    "-sEXPORTED_FUNCTIONS=${WEB_EXPORTS}" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8 -sALLOW_MEMORY_GROWTH=1)
 
 # The walkthrough comes from a native build (its driver reads the rule tables; see cmake/data.cmake).
 set(WRENHOLT_SITE_DIR "" CACHE PATH "A native build's share/wrenholt/site, shipped beside the page")

@@ -11,6 +11,7 @@
 #include "data/data_dir.hpp"
 #include "game/content_check.hpp"
 #include "game/rules.hpp"
+#include "render/art_budget.hpp"
 #include "render/svg_art.hpp"
 
 namespace {
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     if (check) {
         auto problems =
             wrenholt::game::checkContent(land, wrenholt::game::gameRules(), clueRecordOf(land));
+        for (auto& p : wrenholt::render::checkArtBudget(land))
+            problems.push_back(std::move(p));
         for (const auto& p : problems)
             std::cout << p << '\n';
         return problems.empty() ? 0 : 2;

@@ -10,7 +10,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "cli/limits.hpp"
 #include "game/inspect.hpp"
+#include "game/json_text.hpp"
 #include "render/cairo_canvas.hpp"
 #include "shell/state_json.hpp"
 
@@ -73,11 +75,26 @@ void Script::error(const std::string& what) {
     session_.out() << "error: " << what << '\n';
 }
 
+bool Script::wordsFit(const Words& w) {
+    for (const auto& word : w)
+        if (word.size() > kLongestWord) {
+            error("a word may be at most " + std::to_string(kLongestWord) +
+                  " bytes: " + prefixOf(word));
+            return false;
+        }
+    return true;
+}
+
 void Script::run(std::istream& in) {
     // Each command's answer is out before the next is read, so a program can drive the game
     // line by line through a pipe.
-    for (std::string line; std::getline(in, line);) {
-        runLine(line);
+    std::string line;
+    for (bool cut = false; readLine(in, line, cut);) {
+        if (cut)
+            error("a line may be at most " + std::to_string(kLongestLine) +
+                  " bytes: " + prefixOf(line));
+        else
+            runLine(line);
         session_.out().flush();
     }
 }
@@ -210,11 +227,11 @@ void Script::expect(const std::string& line) {
         return;
     }
     Words q = split(line.substr(0, eq));
-    json want;
-    try {
-        want = json::parse(line.substr(eq + 3));
-    } catch (const json::exception&) {
-        error("the expected value is not JSON: " + line.substr(eq + 3));
+    if (!wordsFit(q)) return;
+    std::string value = line.substr(eq + 3);
+    auto want = parseJsonText(value, kDeepestValue);
+    if (!want.error.empty()) {
+        error("the expected value is " + want.error + ": " + prefixOf(value));
         return;
     }
     if (q.empty() || !isQuery(q[0]) || q[0] == "screenshot") {
@@ -227,7 +244,7 @@ void Script::expect(const std::string& line) {
         failed_ = true;
         return;
     }
-    if (a.value == want) {
+    if (a.value == want.value) {
         session_.out() << "ok\n";
     } else {
         session_.out() << "FAIL: got " << a.value.dump() << '\n';
@@ -243,6 +260,8 @@ void Script::runLine(const std::string& raw) {
     Words w = split(line);
     if (w.empty() || w[0][0] == '#') return;
     const std::string& cmd = w[0];
+    // An expected value is JSON, which may hold long texts; its words are not the command's.
+    if (cmd != "expect" && !wordsFit(w)) return;
     auto& stage = session_.stage();
     if (cmd == "wait") {
         if (w.size() != 2 || !looksNumeric(w[1])) return error("usage: wait MS");
@@ -283,11 +302,16 @@ void Script::runLine(const std::string& raw) {
         if (!out) return error("cannot write " + w[1]);
     } else if (cmd == "import") {
         if (w.size() != 2) return error("usage: import FILE");
-        std::ifstream in(w[1]);
+        std::ifstream in(w[1], std::ios::binary);
         if (!in) return error("cannot read " + w[1]);
-        json j = json::parse(in, nullptr, false);
+        bool tooLarge = false;
+        std::string text = readAtMost(in, kLargestImport, tooLarge);
+        if (tooLarge)
+            return error("import " + w[1] + " refused: larger than " +
+                         std::to_string(kLargestImport) + " bytes");
+        auto j = parseJsonText(text);
         // All or nothing: a file with one value the game cannot use leaves the store as it was.
-        auto saved = j.is_discarded() ? SavedGame{{}, "not JSON"} : savedGameFromJson(j);
+        auto saved = !j.error.empty() ? SavedGame{{}, j.error} : savedGameFromJson(j.value);
         if (!saved.error.empty()) return error("import " + w[1] + " refused: " + saved.error);
         session_.store().replaceAll(saved.values);
         session_.flushStore();

@@ -41,6 +41,8 @@ class Script {
     void pointer(const std::string& what, const Words& w);
     std::optional<platform::Point> pointOf(const Words& w, size_t at, size_t& next);
     void error(const std::string& what);
+    // False, after one error line, when a word is longer than the driver takes.
+    bool wordsFit(const Words& w);
 
     Session& session_;
     render::ArtCache art_;  // screenshots of one run share their pictures

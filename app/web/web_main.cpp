@@ -12,6 +12,7 @@
 #include "draw_list_json.hpp"
 #include "game/game.hpp"
 #include "game/inspect.hpp"
+#include "game/json_text.hpp"
 #include "web_services.hpp"
 
 namespace {
@@ -47,7 +48,8 @@ const char* answer(std::string text) {
 
 extern "C" {
 
-// Adds one document of the land; returns the error line, or "" when it was read.
+// Adds one document of the land; returns the error line, or "" when it was read. The page hands
+// large texts over in memory it allocated, never on the stack.
 EMSCRIPTEN_KEEPALIVE const char* wh_add_document(const char* file, const char* text) {
     try {
         content::readDocument(page().land, std::string(file), std::string(text));
@@ -57,22 +59,31 @@ EMSCRIPTEN_KEEPALIVE const char* wh_add_document(const char* file, const char* t
     }
 }
 
-// Launches the game on the saved store (a JSON object, or "" for none); returns an error or "".
-EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storeJson) {
+// Launches the game on what local storage holds of it (a JSON object of its keys to their
+// texts). Answers {"error": …} for a land that cannot be played, else what was found:
+// {"found": "nothing" | "game" | "damaged", "why": …}.
+EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
     auto& w = page();
     try {
         content::finishLand(w.land, "land");
     } catch (const content::LoadError& e) {
-        return answer(e.what());
+        return answer(nlohmann::json{{"error", e.what()}}.dump());
     }
-    // The page hands over every saved key it could read; no text at all is no saved game.
-    auto saved = nlohmann::json::parse(storeJson, nullptr, false);
-    if (saved.is_discarded()) saved = nlohmann::json::object();
-    if (std::string why = w.store.load(saved); !why.empty())
-        w.log.line("the saved game cannot be played from (" + why + "); it is cleared");
+    web::Entries stored;
+    auto parsed = game::parseJsonText(storedJson);
+    if (parsed.value.is_object())
+        for (const auto& [key, text] : parsed.value.items())
+            if (text.is_string()) stored[key] = text.get<std::string>();
+    auto loaded = w.store.load(stored);
+    const char* found = loaded.found == web::WebStore::Found::Game      ? "game"
+                        : loaded.found == web::WebStore::Found::Damaged ? "damaged"
+                                                                        : "nothing";
+    if (loaded.found == web::WebStore::Found::Damaged)
+        w.log.line("the saved game cannot be played from (" + loaded.why +
+                   "); it is kept aside and a new game starts");
     w.game = std::make_unique<game::Game>(
         w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices});
-    return answer("");
+    return answer(nlohmann::json{{"found", found}, {"why", loaded.why}}.dump());
 }
 
 // Milliseconds until the game next needs time to pass (a frame while something moves, else its
@@ -134,9 +145,20 @@ EMSCRIPTEN_KEEPALIVE int wh_hand_cursor(double x, double y) {
     return page().game->stage().handCursorAt({x, y});
 }
 
-// The store's keys that changed since the last call, as JSON (null for removed), or "".
-EMSCRIPTEN_KEEPALIVE const char* wh_store_changes() {
-    return answer(page().store.takeChanges());
+// What to write to local storage now, as a JSON array of [key, text] (text null: remove the
+// key), in order; "" when nothing waits. The page answers with wh_store_written.
+EMSCRIPTEN_KEEPALIVE const char* wh_store_writes() {
+    auto writes = page().store.writes();
+    if (writes.empty()) return answer("");
+    nlohmann::json list = nlohmann::json::array();
+    for (auto& [key, text] : writes)
+        list.push_back({key, text ? nlohmann::json(*text) : nlohmann::json(nullptr)});
+    return answer(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+// How many of those writes went through; the others wait for the next flush.
+EMSCRIPTEN_KEEPALIVE void wh_store_written(int done) {
+    page().store.written(static_cast<std::size_t>(std::max(done, 0)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* wh_scene() {

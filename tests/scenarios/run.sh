@@ -216,6 +216,50 @@ for svg in "$here"/../content/damaged_art/*.svg; do
     rm "$work/art/art/$name"
 done
 
+# Pictures the loader takes but that would hold the drawing up for seconds: --check-content
+# draws each once and refuses it in one line; the game's own pictures pass (above).
+rm -rf "$work/art" && mkdir -p "$work/art/art"
+cp "$here/../content/costly_art/morphology.svg" "$work/art/art/"
+python3 - "$work/art/art/long_path.svg" <<'PY'
+import sys
+points = " ".join(f"L{i * 7919 % 1280} {i * 104729 % 720}" for i in range(1, 160000))
+open(sys.argv[1], "w").write('<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720" viewBox="0 0 1280 720">'
+                             f'<path fill="#543" stroke="#000" d="M0 0 {points}"/></svg>')
+PY
+printf '{"symbols": {"Root": {"art": [{"svg": "art/morphology.svg", "box": [0, 0, 1280, 720]}, {"svg": "art/long_path.svg", "box": [0, 0, 1280, 720]}]}}}' >"$work/art/root.json"
+out=$(timeout 60 "$cli" --check-content --content "$work/art" </dev/null 2>&1)
+status=$?
+[ $status -eq 2 ] && [ "$(grep -c '^art: ' <<<"$out")" -eq 2 ] &&
+    grep -qxF "art: art/morphology.svg: drawing it once at 1280x720 takes more than 200 ms of processor time" <<<"$out" &&
+    grep -qxF "art: art/long_path.svg: drawing it once at 1280x720 takes more than 200 ms of processor time" <<<"$out" ||
+    fail "costly pictures (exit $status) say: $(grep '^art' <<<"$out")"
+
+# The driver's own limits: a line, a word, an expected value and an imported file past them are
+# one error line each that quotes only their beginning, and the script goes on.
+python3 - "$work" <<'PY'
+import sys
+work = sys.argv[1]
+open(f"{work}/huge_import.json", "w").write("[" * (5 << 20))
+open(f"{work}/deep_import.json", "w").write("[" * 100000)
+with open(f"{work}/limits.txt", "w") as f:
+    f.write("echo " + "word " * 300000 + "\n")        # a line of 1.5 MB
+    f.write("tap " + "x" * 5000 + "\n")               # a word of 5000 bytes
+    f.write("expect state = " + "[" * 500000 + "\n")  # a value nested half a million deep
+    f.write(f"import {work}/huge_import.json\n")
+    f.write(f"import {work}/deep_import.json\n")
+    f.write("echo still here\n")
+PY
+out=$(timeout 60 "$cli" "$work/limits.txt" 2>&1)
+status=$?
+expected="error: a line may be at most 1048576 bytes: echo word word word word word word word ...
+error: a word may be at most 4096 bytes: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...
+error: the expected value is nested deeper than 32 levels: [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[...
+error: import $work/huge_import.json refused: larger than 4194304 bytes
+error: import $work/deep_import.json refused: nested deeper than 32 levels
+still here"
+[ $status -eq 0 ] && [ "$(grep -v -E '^(advert|sound|log) ' <<<"$out")" = "$expected" ] ||
+    fail "the driver's limits (exit $status) say: $(head -c 2000 <<<"$out")"
+
 # A bad command line: exit 2 with a reason.
 "$cli" --adverts maybe </dev/null >/dev/null 2>"$work/err.txt"
 [ $? -eq 2 ] && [ -s "$work/err.txt" ] || fail "a bad --adverts value does not exit 2 with a reason"

@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "cli/script.hpp"
+#include "game/inspect.hpp"
 #include "store/sqlite_store.hpp"
 #include "support/inline_land.hpp"
-#include "web/web_store.hpp"
 
 namespace wrenholt {
 namespace {
@@ -212,34 +212,6 @@ TEST(SaveRules, AnImportOutOfRangeIsRefusedWholeAndTheStoreStaysAsItWas) {
                                .dump();
     EXPECT_EQ(run("import " + file.string() + "\n"), "");
     EXPECT_EQ(session.store().all(), kEdges);
-}
-
-TEST(SaveRules, TheBrowsersSavedGameIsReadByTheSameRules) {
-    for (const auto& b : kBad) {
-        if (!b.json) continue;
-        SCOPED_TRACE(describe(b));
-        auto saved =
-            nlohmann::json::parse(std::string("{\"savedValue\": \"s2\", \"chk3\": true, \"") +
-                                  b.key + "\": " + b.json + "}");
-        web::WebStore store;
-        std::string why = store.load(saved);
-        EXPECT_NE(why.find(b.said), std::string::npos) << why;
-        EXPECT_TRUE(store.all().empty()) << "no continue";
-        // Its keys go from local storage at the first flush, so a new game does not mix with them.
-        auto cleared = nlohmann::json::parse(store.takeChanges());
-        EXPECT_EQ(cleared.size(), saved.size());
-        for (const auto& [key, value] : cleared.items())
-            EXPECT_TRUE(value.is_null()) << key;
-    }
-    web::WebStore store;
-    EXPECT_EQ(store.load(game::storeJson([] {
-        platform::MemoryStore m;
-        m.replaceAll(kEdges);
-        return m;
-    }())),
-              "");
-    EXPECT_EQ(store.all(), kEdges);
-    EXPECT_EQ(store.takeChanges(), "") << "what was read is not written back";
 }
 
 }  // namespace

@@ -57,6 +57,20 @@ export async function gameReady(page, scene = "startPage") {
   await page.waitForFunction(s => window.wrenholt.scene() === s, scene, { timeout: 5000 });
 }
 
+// The saved game as local storage holds it: the record, and its journal when of the same
+// generation (see app/web/web_store.hpp); null when there is none.
+export const savedGame = page => page.evaluate(() => {
+  const record = localStorage.getItem("wrenholt/save");
+  if (!record) return null;
+  const { generation, values } = JSON.parse(record);
+  const journal = JSON.parse(localStorage.getItem("wrenholt/journal") || "null");
+  if (journal && journal.generation === generation)
+    for (const [key, value] of Object.entries(journal.values)) {
+      if (value === null) delete values[key]; else values[key] = value;
+    }
+  return values;
+});
+
 export const scene = page => page.evaluate(() => window.wrenholt.scene());
 
 // Taps the centre of an element, from stage coordinates to the page's.

@@ -6,7 +6,7 @@ import { fileURLToPath } from "node:url";
 import os from "node:os";
 import path from "node:path";
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+import { run, phone, openPage, gameReady, scene, tap, savedGame } from "./harness.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const cacheName = dist => readFileSync(path.join(dist, "sw.js"), "utf8").match(/const CACHE = "([^"]+)"/)[1];
@@ -58,7 +58,7 @@ await run("the game reloads offline and continues, and a new build replaces the 
   assert.equal(await scene(page), "s2");
   await page.waitForTimeout(1300);
   assert.equal(persistCalls, 1, "the first save asks to keep the storage, once");
-  assert.equal(await page.evaluate(() => localStorage.getItem("wrenholt:pFrame")), '"s1"', "a refusal leaves the save working");
+  assert.equal((await savedGame(page)).pFrame, "s1", "a refusal leaves the save working");
 
   site.offline = true;
   const asked = site.requests.length;

@@ -3,7 +3,7 @@
 // the game after the page is loaded again.
 import path from "node:path";
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+import { run, phone, openPage, gameReady, scene, tap, savedGame } from "./harness.mjs";
 
 await run("the web build walks from the start page to s2 on a phone screen and continues there after a reload",
           async ({ site, browser, failures, shots }) => {
@@ -21,7 +21,7 @@ await run("the web build walks from the start page to s2 on a phone screen and c
   await tap(page, "s2");
   assert.equal(await scene(page), "s2");
   await page.waitForTimeout(1300);
-  assert.equal(await page.evaluate(() => localStorage.getItem("wrenholt:pFrame")), '"s1"', "the save reaches local storage");
+  assert.equal((await savedGame(page)).pFrame, "s1", "the save reaches local storage");
   await page.screenshot({ path: path.join(shots, "phone-s2.png") });
 
   // Closing the page and coming back offers to continue where the player was.

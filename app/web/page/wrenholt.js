@@ -4,10 +4,65 @@
 "use strict";
 
 (async () => {
-  const SAVE_PREFIX = "wrenholt:";
+  const SAVE_PREFIX = "wrenholt"; // every key of the saved game starts so (see web_store.hpp)
   const canvas = document.getElementById("stage");
   const status = document.getElementById("status");
   const ctx = canvas.getContext("2d");
+
+  // ------------------------------------------------------------ what the player is told
+  // One line over the stage, when the game is not being saved as the player would think, or a
+  // saved game could not be continued. Taps go through it.
+  const noticeLine = document.getElementById("notice");
+  const notices = new Map(); // reason -> text
+  const NOTICE_ORDER = ["storage", "elsewhere", "full", "damaged"]; // the first set is shown
+  const DAMAGED_MS = 10000; // long enough to read once
+  function notice(reason, text) {
+    if (text) notices.set(reason, text); else notices.delete(reason);
+    const first = NOTICE_ORDER.find(r => notices.has(r));
+    const shown = first ? notices.get(first) : "";
+    noticeLine.textContent = shown;
+    noticeLine.hidden = !shown;
+  }
+  const ELSEWHERE = "Wrenholt is open in another tab or window: this one plays without saving.";
+  const NO_STORAGE = "This browser keeps no saved game for this page: the game is not saved.";
+  const FULL = "The browser's storage is full: the game is not being saved.";
+  const REFUSED = "The browser refuses to keep the save: the game is not being saved.";
+  const DAMAGED = "The saved game was damaged: it is kept aside, and a new game starts.";
+
+  // ------------------------------------------------------------ one page saves
+  // Two pages writing one save in turn would mix their games, so only the page that holds the
+  // save writes it; another plays unsaved. The answer is a test of whether this page still
+  // holds it, or null. Where the browser has no Web Locks, a page holds the save by writing its
+  // mark under OPEN_KEY every second; a mark older than OPEN_STALE_MS is a page gone.
+  const OPEN_KEY = "wrenholt-open", OPEN_BEAT_MS = 1000, OPEN_STALE_MS = 4000;
+  function holdTheSave() {
+    if (navigator.locks && navigator.locks.request) {
+      return new Promise(resolve => {
+        navigator.locks.request("wrenholt-save", { ifAvailable: true }, lock => {
+          resolve(lock ? () => true : null);
+          // Held for as long as the page is open.
+          return lock ? new Promise(() => {}) : undefined;
+        }).catch(() => resolve(null));
+      });
+    }
+    return holdByMark();
+  }
+  async function holdByMark() {
+    const me = Math.random().toString(36).slice(2) + "-" + Date.now();
+    const mark = () => { try { return JSON.parse(localStorage.getItem(OPEN_KEY)); } catch (e) { return null; } };
+    const mine = () => { const m = mark(); return !!m && m.id === me; };
+    const beat = () => localStorage.setItem(OPEN_KEY, JSON.stringify({ id: me, at: Date.now() }));
+    const other = mark();
+    if (other && Date.now() - other.at < OPEN_STALE_MS) return null;
+    try { beat(); } catch (e) { return null; }
+    // Two pages that started together both wrote their mark: the later one holds the save.
+    await new Promise(r => setTimeout(r, 2 * OPEN_BEAT_MS / 10));
+    if (!mine()) return null;
+    setInterval(() => { if (mine()) try { beat(); } catch (e) {} }, OPEN_BEAT_MS);
+    window.addEventListener("pagehide", () => { if (mine()) localStorage.removeItem(OPEN_KEY); });
+    return mine;
+  }
+  const holding = holdTheSave();
 
   // ------------------------------------------------------------ sound
   let sound = null; // made as soon as the land names its sounds, opened after the first picture (see sound.js)
@@ -42,21 +97,39 @@
     manifest.documents.map(file => fetch("land/" + file).then(r => r.text()).then(text => [file, text]))));
   const core = await WrenholtCore({ page });
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
+  // A text of any length, handed over in the core's heap: ccall would copy it onto its stack.
+  function callWithText(name, args, text) {
+    const size = core.lengthBytesUTF8(text) + 1, at = core._malloc(size);
+    core.stringToUTF8(text, at, size);
+    try { return call(name, "string", args.map(() => "string").concat("number"), args.concat(at)); }
+    finally { core._free(at); }
+  }
 
   for (const [file, text] of await fetched) {
     if (file === "stage.json") sound = createSound(JSON.parse(text).sounds || {}, "land/");
-    const error = call("wh_add_document", "string", ["string", "string"], [file, text]);
+    const error = callWithText("wh_add_document", [file], text);
     if (error) { status.textContent = error; return; }
   }
-  const saved = {};
-  for (let i = 0; i < localStorage.length; i++) {
-    const key = localStorage.key(i);
-    if (key.startsWith(SAVE_PREFIX)) {
-      try { saved[key.slice(SAVE_PREFIX.length)] = JSON.parse(localStorage.getItem(key)); } catch (e) {}
+  // Every key of the saved game goes to the core as it stands: the core reads it, by the rules
+  // a save file is read by, and decides what it is.
+  const stored = {};
+  let saving = await holding;
+  try {
+    for (let i = 0; i < localStorage.length; i++) {
+      const key = localStorage.key(i);
+      if (key.startsWith(SAVE_PREFIX) && key !== OPEN_KEY) stored[key] = localStorage.getItem(key);
     }
+  } catch (e) {
+    saving = null;
+    notice("storage", NO_STORAGE);
   }
-  const error = call("wh_launch", "string", ["string"], [JSON.stringify(saved)]);
-  if (error) { status.textContent = error; return; }
+  if (!saving && !notices.size) notice("elsewhere", ELSEWHERE);
+  const launched = JSON.parse(callWithText("wh_launch", [], JSON.stringify(stored)));
+  if (launched.error) { status.textContent = launched.error; return; }
+  if (launched.found === "damaged" && saving) {
+    notice("damaged", DAMAGED);
+    setTimeout(() => notice("damaged", ""), DAMAGED_MS);
+  }
   status.remove();
   const stageW = call("wh_stage_width", "number", [], []);
   const stageH = call("wh_stage_height", "number", [], []);
@@ -71,13 +144,30 @@
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   }
 
+  // A write refused (the storage full) loses nothing: the core asks for it again, with all that
+  // changed meanwhile, at the next flush; the player is told until one goes through.
   function flushSave() {
-    const changes = call("wh_store_changes", "string", [], []);
-    if (!changes) return;
-    for (const [key, value] of Object.entries(JSON.parse(changes))) {
-      if (value === null) localStorage.removeItem(SAVE_PREFIX + key);
-      else localStorage.setItem(SAVE_PREFIX + key, JSON.stringify(value));
+    if (!saving) return;
+    if (!saving()) { saving = null; notice("elsewhere", ELSEWHERE); return; }
+    const text = call("wh_store_writes", "string", [], []);
+    if (!text) return;
+    const writes = JSON.parse(text);
+    let done = 0, refusal = null;
+    try {
+      for (const [key, value] of writes) {
+        if (value === null) localStorage.removeItem(key); else localStorage.setItem(key, value);
+        done++;
+      }
+    } catch (e) {
+      refusal = e;
     }
+    call("wh_store_written", null, ["number"], [done]);
+    if (refusal) {
+      if (!notices.has("full")) console.log("wrenholt: the save is not written: " + refusal);
+      notice("full", refusal.name === "QuotaExceededError" ? FULL : REFUSED);
+      return;
+    }
+    notice("full", "");
     if (!persistAsked) askToPersist();
   }
 
@@ -404,6 +494,8 @@
     scene: () => call("wh_scene", "string", [], []),
     element: name => { const j = call("wh_element", "string", ["string"], [name]); return j ? JSON.parse(j) : null; },
     stageSize: () => [stageW, stageH],
+    // The line the player is told something in, or "" while none is shown.
+    notice: () => (noticeLine.hidden ? "" : noticeLine.textContent),
     artPending: () => artPending,
     // The rectangles the last paint repainted ([x, y, w, h] in canvas pixels), null when it
     // repainted all; and that list painted whole, to compare the canvas with.
