@@ -52,15 +52,22 @@ await run("with local storage full the game plays on, says so once, saves what w
   assert.equal(await notice(page), "", "the line goes once the save is written");
   assert.equal((await savedGame(page)).savedValue, "s31", "what waited is written");
 
+  // A shorter value can take the place of a longer one in a full store: the write that fails
+  // here grows the save, by a piece picked up.
+  await tap(page, "s1");
+  await page.waitForTimeout(1300);
+  assert.equal((await savedGame(page)).savedValue, "s1");
   filler = await fill(page);
-  await tap(page, "s30");
+  await tap(page, "Gobj21");
   await page.waitForTimeout(1300);
   assert.equal(await notice(page), FULL);
   await page.reload();
   await gameReady(page);
   assert.equal((await page.evaluate(() => window.wrenholt.element("dead"))).frame, 2);
   await tap(page, "dead");
-  assert.equal(await scene(page), "s31", "the last whole save continues");
+  assert.equal(await scene(page), "s1", "the last whole save continues");
+  assert.equal((await page.evaluate(() => window.wrenholt.element("Gobj21"))).visible, true,
+               "the piece picked in the full store was not saved as taken");
   await free(page, filler);
 });
 

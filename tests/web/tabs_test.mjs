@@ -37,7 +37,7 @@ for (const locks of [true, false]) {
 
     // Each plays its own game; only the first one's reaches the save.
     await play(first, "s2");
-    await play(second, "s31", "s30");
+    await play(second, "s30");
     await first.waitForTimeout(2500);
     assert.equal(await scene(second), "s30");
     assert.equal(await notice(second), ELSEWHERE);
