@@ -311,7 +311,7 @@ std::string SqliteStore::load() {
     }
     if (check_)
         if (std::string why = check_(values); !why.empty())
-            return "holds a value the game cannot use (" + why + ")";
+            return "cannot be played from (" + why + ")";
     MemoryStore::replaceAll(values);
     clearChanged();
     return "";

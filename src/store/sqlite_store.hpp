@@ -19,9 +19,9 @@ namespace wrenholt::store {
 class SqliteStore : public platform::MemoryStore {
   public:
     using LogLine = std::function<void(const std::string&)>;
-    // What the values read from a file must keep beyond their kinds: why they cannot be played
-    // from, or empty when they can. The game passes its key rules; a bare store checks nothing.
-    using Check = std::function<std::string(const std::map<std::string, platform::Value>&)>;
+    // Reads the values of a file beyond their kinds, in place: why they cannot be played from,
+    // or empty when they can. The game passes its key rules; a bare store checks nothing.
+    using Check = std::function<std::string(std::map<std::string, platform::Value>&)>;
 
     // The layout this build writes; a file of a later one is not read.
     static constexpr int kSchemaVersion = 1;

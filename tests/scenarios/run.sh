@@ -7,7 +7,15 @@ cli=$(realpath "${WRENHOLT_CLI:?set WRENHOLT_CLI to the wrenholt-cli binary}")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$here"/*.json "$work"/  # the saved games some scenarios import
+# The saved games some scenarios import: each names only what it changes, laid over a whole new
+# game as the game saves one, since a continued game lacking a key of its bookkeeping is refused.
+printf 'wait 100\ntap start_btn\ntap play_btn\nwait 100\nexport %s\n' "$work/new_game.json" | "$cli" >/dev/null
+python3 - "$work/new_game.json" "$work" "$here"/*.json <<'PY'
+import json, os, sys
+whole = json.load(open(sys.argv[1]))
+for path in sys.argv[3:]:
+    json.dump({**whole, **json.load(open(path))}, open(os.path.join(sys.argv[2], os.path.basename(path)), "w"))
+PY
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
