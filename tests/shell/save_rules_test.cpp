@@ -249,6 +249,35 @@ TEST(SaveRules, ASaveFileOutOfRangeIsMovedAsideWithOneLine) {
     EXPECT_EQ(s.all(), edgesOfAWholeGame());
 }
 
+TEST(SaveRules, ASaveFileIsReadByThemAndOneLackingItsBookkeepingIsMovedAside) {
+    Folder f;
+    fs::path file = f.dir / "save.db";
+    auto whole = wholeGame();
+    whole["timecount"] = std::string("42");
+    whole["madeByAnotherBuild"] = 7;
+    {
+        store::SqliteStore s(file.string(), {});
+        s.replaceAll(whole);
+    }
+    {
+        std::vector<std::string> log;
+        store::SqliteStore s(
+            file.string(), [&](const std::string& l) { log.push_back(l); },
+            shell::savedGameProblem);
+        EXPECT_TRUE(log.empty()) << log[0];
+        EXPECT_EQ(s.get("timecount"), Value(42));
+        EXPECT_EQ(s.get("madeByAnotherBuild"), Value(7));
+        s.remove("atNum1");
+    }
+    std::vector<std::string> log;
+    store::SqliteStore s(
+        file.string(), [&](const std::string& l) { log.push_back(l); }, shell::savedGameProblem);
+    EXPECT_TRUE(s.all().empty()) << "no continue";
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"atNum1\" is missing"), std::string::npos) << log[0];
+    EXPECT_TRUE(fs::exists(file.string() + ".broken-1"));
+}
+
 TEST(SaveRules, TheDriverOpensItsSaveFileByThem) {
     Folder f;
     fs::path file = f.dir / "save.db";
