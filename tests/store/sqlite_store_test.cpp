@@ -239,13 +239,12 @@ TEST_F(SaveFile, AWriteThatFailsIsSaidOnceAndKeptForTheNextWrite) {
     SqliteStore s(file.string(), logger());
     s.set("chk1", true);
     s.flush();
-    // A full disk: no file of this process may grow.
+    // A full disk: no file of this process may take another byte past its first.
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit unlimited{}, full{};
     ::getrlimit(RLIMIT_FSIZE, &unlimited);
     full = unlimited;
-    full.rlim_cur =
-        static_cast<rlim_t>(std::max(fs::file_size(file), fs::file_size(file.string() + "-wal")));
+    full.rlim_cur = 1;
     ::setrlimit(RLIMIT_FSIZE, &full);
     s.set("chk2", true);
     s.flush();
@@ -268,8 +267,7 @@ TEST_F(SaveFile, WhatFailedToBeWrittenGoesWithTheNextWrite) {
         rlimit unlimited{}, full{};
         ::getrlimit(RLIMIT_FSIZE, &unlimited);
         full = unlimited;
-        full.rlim_cur = static_cast<rlim_t>(
-            std::max(fs::file_size(file), fs::file_size(file.string() + "-wal")));
+        full.rlim_cur = 1;
         ::setrlimit(RLIMIT_FSIZE, &full);
         s.set("chk2", true);
         s.flush();
