@@ -10,6 +10,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "cli/script_lines.hpp"
+#include "cli/stop_signals.hpp"
 #include "game/inspect.hpp"
 #include "render/cairo_canvas.hpp"
 #include "shell/state_json.hpp"
@@ -76,7 +78,8 @@ void Script::error(const std::string& what) {
 void Script::run(std::istream& in) {
     // Each command's answer is out before the next is read, so a program can drive the game
     // line by line through a pipe.
-    for (std::string line; std::getline(in, line);) {
+    ScriptLines lines(in);
+    for (std::string line; !stopRequested() && lines.next(line);) {
         runLine(line);
         session_.out().flush();
     }

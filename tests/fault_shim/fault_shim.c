@@ -42,7 +42,13 @@ static access_fn real_access;
 /* The POSIX way to take a function from dlsym. */
 #define NEXT(fn, name) (*(void**)(&(fn)) = dlsym(RTLD_NEXT, name))
 
+static int ready;
+
+/* Run before any call is looked at: other libraries' constructors may call in before ours. */
 __attribute__((constructor)) static void setup(void) {
+    if (ready) return;
+    ready = 1;
+    NEXT(real_access, "access");
     path_text = getenv("WRENHOLT_FAULT_PATH");
     if (!path_text || !*path_text) path_text = NULL;
     const char* c = getenv("WRENHOLT_FAULT_CALLS");
@@ -59,10 +65,10 @@ __attribute__((constructor)) static void setup(void) {
     if (getenv("WRENHOLT_FAULT_SKIP")) skip = atol(getenv("WRENHOLT_FAULT_SKIP"));
     if (getenv("WRENHOLT_FAULT_COUNT")) count = atol(getenv("WRENHOLT_FAULT_COUNT"));
     while_file = getenv("WRENHOLT_FAULT_WHILE");
-    NEXT(real_access, "access");
 }
 
 static int matches(const char* path) {
+    setup();
     return path_text && path && strstr(path, path_text);
 }
 
@@ -75,6 +81,7 @@ static int fails(int kind) {
 }
 
 static int fd_fails(int fd, int kind) {
+    setup();
     return fd >= 0 && fd < kMaxFd && tracked[fd] && fails(kind);
 }
 
