@@ -512,12 +512,14 @@ bool SqliteStore::openForWholeGame(const std::string& line) {
         return false;
     }
     // Whatever stands at the path now may be another's damaged file: kept, never written over.
+    bool sound = false;
     {
         Statement check(db_, "PRAGMA integrity_check(1)");
-        if (!check || sqlite3_step(check.st) != SQLITE_ROW || textOf(check.st, 0) != "ok") {
-            startAgain(said(line) + "the file there is damaged", true);
-            return db_ != nullptr;
-        }
+        sound = check && sqlite3_step(check.st) == SQLITE_ROW && textOf(check.st, 0) == "ok";
+    }
+    if (!sound) {
+        startAgain(said(line) + "the file there is damaged", true);
+        return db_ != nullptr;
     }
     mode_ = Mode::Saving;
     markAllPresentChanged();
