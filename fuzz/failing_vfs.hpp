@@ -81,11 +81,30 @@ inline int deviceCharacteristics(sqlite3_file* f) {
     return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
 }
 
-// Version 1 of the methods only: no shared memory or memory mapping, which the store, holding
-// its file alone, never asks for.
+inline int shmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+    return realOf(f)->pMethods->xShmMap(realOf(f), page, size, extend, out);
+}
+inline int shmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return realOf(f)->pMethods->xShmLock(realOf(f), offset, n, flags);
+}
+inline void shmBarrier(sqlite3_file* f) {
+    realOf(f)->pMethods->xShmBarrier(realOf(f));
+}
+inline int shmUnmap(sqlite3_file* f, int remove) {
+    return realOf(f)->pMethods->xShmUnmap(realOf(f), remove);
+}
+inline int fetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+    return realOf(f)->pMethods->xFetch(realOf(f), at, n, out);
+}
+inline int unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
+    return realOf(f)->pMethods->xUnfetch(realOf(f), at, p);
+}
+
 inline const sqlite3_io_methods kMethods = {
-    1,    close,     read,      write,      truncate,          sync,        fileSize,
-    lock, unlock,    checkReservedLock, fileControl, sectorSize, deviceCharacteristics,
+    3,        close,       read,       write,    truncate,          sync,
+    fileSize, lock,        unlock,     checkReservedLock, fileControl, sectorSize,
+    deviceCharacteristics, shmMap,     shmLock,  shmBarrier,        shmUnmap,    fetch,
+    unfetch,
 };
 
 inline int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {
