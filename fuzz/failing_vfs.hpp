@@ -17,7 +17,8 @@ struct WriteFaults {
 
     bool failsNow() {
         const int n = seen++;
-        return firstFailing >= 0 && n >= firstFailing && (failing == 0 || n < firstFailing + failing);
+        return firstFailing >= 0 && n >= firstFailing &&
+               (failing == 0 || n < firstFailing + failing);
     }
 };
 
@@ -101,9 +102,24 @@ inline int unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
 }
 
 inline const sqlite3_io_methods kMethods = {
-    3,        close,       read,       write,    truncate,          sync,
-    fileSize, lock,        unlock,     checkReservedLock, fileControl, sectorSize,
-    deviceCharacteristics, shmMap,     shmLock,  shmBarrier,        shmUnmap,    fetch,
+    3,
+    close,
+    read,
+    write,
+    truncate,
+    sync,
+    fileSize,
+    lock,
+    unlock,
+    checkReservedLock,
+    fileControl,
+    sectorSize,
+    deviceCharacteristics,
+    shmMap,
+    shmLock,
+    shmBarrier,
+    shmUnmap,
+    fetch,
     unfetch,
 };
 

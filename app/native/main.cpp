@@ -94,8 +94,9 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         const auto data = data::dataFolder(data::programFolder());
-        Window window(land, options.windowWidth, options.windowHeight, options.fullscreen,
-                      (data / "../icons/hicolor/256x256/apps/wrenholt.png").lexically_normal().string());
+        Window window(
+            land, options.windowWidth, options.windowHeight, options.fullscreen,
+            (data / "../icons/hicolor/256x256/apps/wrenholt.png").lexically_normal().string());
         StderrLog log;
         MixerSound sound(land, log);
         SdlBrowser browser(data / "site", log);

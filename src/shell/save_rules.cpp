@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 #include "shell/game_state.hpp"
 
@@ -187,7 +187,8 @@ std::optional<SaveProblem> readSavedGame(std::map<std::string, platform::Value>&
     if (!values.count("savedValue")) return std::nullopt;
     for (const auto& key : table().required)
         if (!values.count(key))
-            return SaveProblem{key, quoted(key) + " is missing, which every save of the game holds"};
+            return SaveProblem{key,
+                               quoted(key) + " is missing, which every save of the game holds"};
     return std::nullopt;
 }
 

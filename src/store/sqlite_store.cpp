@@ -1,7 +1,7 @@
 #include "store/sqlite_store.hpp"
 
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,8 +189,8 @@ bool SqliteStore::Stamp::operator==(const Stamp& o) const {
     auto same = [](const timespec& a, const timespec& b) {
         return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
     };
-    return device == o.device && inode == o.inode && size == o.size &&
-           same(modified, o.modified) && same(changed, o.changed);
+    return device == o.device && inode == o.inode && size == o.size && same(modified, o.modified) &&
+           same(changed, o.changed);
 }
 
 SqliteStore::SqliteStore(const std::string& path, LogLine log, Check check)
@@ -377,8 +377,7 @@ std::string SqliteStore::prepareForWriting() {
     // NORMAL is enough in WAL mode: a crash of the game loses nothing committed, a power cut
     // at most the last commits, and neither damages the file.
     if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL") ||
-        !exec(db_, "PRAGMA journal_size_limit=0") ||
-        !exec(db_, "BEGIN EXCLUSIVE") ||
+        !exec(db_, "PRAGMA journal_size_limit=0") || !exec(db_, "BEGIN EXCLUSIVE") ||
         !exec(db_,
               "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
               "value)") ||
@@ -512,14 +511,23 @@ bool SqliteStore::openForWholeGame(const std::string& line) {
         return false;
     }
     // Whatever stands at the path now may be another's damaged file: kept, never written over.
+    int checked = SQLITE_ERROR;
     bool sound = false;
     {
         Statement check(db_, "PRAGMA integrity_check(1)");
-        sound = check && sqlite3_step(check.st) == SQLITE_ROW && textOf(check.st, 0) == "ok";
+        if (check) checked = sqlite3_step(check.st);
+        sound = checked == SQLITE_ROW && textOf(check.st, 0) == "ok";
     }
-    if (!sound) {
+    if (checked == SQLITE_ROW && !sound) {
         startAgain(said(line) + "the file there is damaged", true);
         return db_ != nullptr;
+    }
+    if (!sound) {
+        close();
+        mode_ = Mode::Waiting;
+        whole_ = true;
+        failedWrite(said(line) + "the file cannot be read back: the game is saved when it can be");
+        return false;
     }
     mode_ = Mode::Saving;
     markAllPresentChanged();
@@ -541,10 +549,17 @@ bool SqliteStore::openForWholeGame(const std::string& line) {
 }
 
 void SqliteStore::startAgain(const std::string& line, bool moveOldAside) {
+    // A new file found damaged at once is no file to save into: never a chain of files aside.
+    if (movedAside_ > 1 && moveOldAside) {
+        close();
+        mode_ = Mode::Off;
+        report(line + ": the game is not saved from here on");
+        return;
+    }
     // The journal of the file gone is not replayed onto whatever stands at its path now.
     if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    bool ourJournal = journal_ && stampOf(path_ + "-wal") &&
-                      stampOf(path_ + "-wal")->inode == journal_->inode;
+    bool ourJournal =
+        journal_ && stampOf(path_ + "-wal") && stampOf(path_ + "-wal")->inode == journal_->inode;
     close();
     std::error_code ec;
     if (ourJournal) fs::remove(path_ + "-wal", ec);
@@ -558,7 +573,9 @@ void SqliteStore::startAgain(const std::string& line, bool moveOldAside) {
         report(line + "; it cannot be moved aside: the game is not saved from here on");
         return;
     }
+    ++movedAside_;
     openForWholeGame(line + "; moved to " + aside);
+    movedAside_ = 0;
 }
 
 void SqliteStore::flush() {

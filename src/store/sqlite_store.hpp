@@ -51,7 +51,8 @@ class SqliteStore : public platform::MemoryStore {
         dev_t device = 0;
         ino_t inode = 0;
         off_t size = 0;
-        struct timespec modified {}, changed{};
+        struct timespec modified {
+        }, changed{};
         bool operator==(const Stamp& o) const;
     };
 
@@ -91,6 +92,7 @@ class SqliteStore : public platform::MemoryStore {
     Mode mode_ = Mode::Saving;
     bool writeFailed_ = false;
     bool whole_ = false;  // the next write puts the whole record in place of the file's
+    int movedAside_ = 0;  // files moved aside in the start afresh under way
     std::optional<Stamp> file_, journal_;
     LogLine log_;
     Check check_;

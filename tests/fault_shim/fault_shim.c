@@ -190,14 +190,14 @@ int fdatasync(int fd) {
     return real(fd);
 }
 
-#define STAT_CALL(name, type, fn)                              \
-    int name(const char* path, type* st) {                     \
-        REAL(#name, fn);                                       \
-        if (matches(path) && fails(kStat)) {                   \
-            errno = fault_errno;                               \
-            return -1;                                         \
-        }                                                      \
-        return real(path, st);                                 \
+#define STAT_CALL(name, type, fn)            \
+    int name(const char* path, type* st) {   \
+        REAL(#name, fn);                     \
+        if (matches(path) && fails(kStat)) { \
+            errno = fault_errno;             \
+            return -1;                       \
+        }                                    \
+        return real(path, st);               \
     }
 
 STAT_CALL(stat, struct stat, stat_fn)
