@@ -7,17 +7,20 @@ cli=$(realpath "${WRENHOLT_CLI:?set WRENHOLT_CLI to the wrenholt-cli binary}")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The saved games some scenarios import: each names only what it changes, laid over a whole new
-# game as the game saves one, since a continued game lacking a key of its bookkeeping is refused.
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+# The saved games some scenarios import: each names only what it changes, laid over
+# new_game.json, a whole new game as the game saves one, since a continued game lacking a key of
+# its bookkeeping is refused. That file must be what the game saves today.
 printf 'wait 100\ntap start_btn\ntap play_btn\nwait 100\nexport %s\n' "$work/new_game.json" | "$cli" >/dev/null
-python3 - "$work/new_game.json" "$work" "$here"/*.json <<'PY'
+python3 - "$here/new_game.json" "$work" "$here"/*.json <<'PY' || fail "new_game.json is not the whole new game the game saves"
 import json, os, sys
 whole = json.load(open(sys.argv[1]))
+if whole != json.load(open(os.path.join(sys.argv[2], "new_game.json"))):
+    sys.exit(1)
 for path in sys.argv[3:]:
     json.dump({**whole, **json.load(open(path))}, open(os.path.join(sys.argv[2], os.path.basename(path)), "w"))
 PY
-failed=0
-fail() { echo "FAILED: $*"; failed=1; }
 
 for script in "$here"/*.txt "$here"/with_store/*.txt; do
     store=()
