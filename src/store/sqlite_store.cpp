@@ -39,7 +39,9 @@ struct Statement {
 std::string asideName(const std::string& path) {
     for (int n = 1;; ++n) {
         std::string candidate = path + ".broken-" + std::to_string(n);
-        if (!fs::exists(candidate)) return candidate;
+        // A folder that cannot be looked into takes no file either: the move then fails.
+        std::error_code ec;
+        if (!fs::exists(candidate, ec) || ec) return candidate;
     }
 }
 
@@ -253,7 +255,7 @@ SqliteStore::SqliteStore(const std::string& path, LogLine log, Check check)
         report("save file " + path_ + " " + problem + "; the game is not saved this run");
         return;
     }
-    if (!fs::exists(path_)) {
+    if (!fs::exists(path_, ec)) {
         mode_ = Mode::Waiting;
         writeFailed_ = true;
         report("save file " + path_ + " cannot be made (" + problem + "); the game is not saved");
