@@ -379,7 +379,10 @@ std::string SqliteStore::prepareForWriting() {
     // NORMAL is enough in WAL mode: a crash of the game loses nothing committed, a power cut
     // at most the last commits, and neither damages the file.
     if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL") ||
-        !exec(db_, "PRAGMA journal_size_limit=0") || !exec(db_, "BEGIN EXCLUSIVE") ||
+        // The journal is folded into the file every 32 pages and cut back to 128 KiB then:
+        // small on a small volume, and a sync every few tens of seconds of play, not every second.
+        !exec(db_, "PRAGMA wal_autocheckpoint=32") ||
+        !exec(db_, "PRAGMA journal_size_limit=131072") || !exec(db_, "BEGIN EXCLUSIVE") ||
         !exec(db_,
               "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
               "value)") ||
@@ -467,8 +470,9 @@ bool SqliteStore::writeAndFold(std::string& why, int& code) {
         if (!write(whole_, why, code)) return false;
     }
     clearChanged();
+    // A whole game is many pages: folded at once, the journal stays small.
+    if (whole_) fold();
     whole_ = false;
-    fold();
     stampFiles();
     return true;
 }

@@ -74,7 +74,7 @@ class SqliteStore : public platform::MemoryStore {
     // rows; false with the reason in `why`.
     bool write(bool whole, std::string& why, int& code);
     bool writeAndFold(std::string& why, int& code);
-    // Folds the journal into the file and empties it, so that it never grows past one flush.
+    // Folds the journal into the file and empties it.
     void fold();
     // Empty when the file is as this store left it; else what happened to it. `unreachable`
     // tells a check that could not be made from a file that is gone or another's.

@@ -172,7 +172,7 @@ def tiny_volume(folder):
         p.stdin.close()
         p.wait()
         check(not save_lines("".join(said)), f"a 1 MiB volume: {save_lines(''.join(said))}")
-        check(journal <= 64 * 1024, f"the journal grows to {journal} bytes")
+        check(journal <= 192 * 1024, f"the journal grows to {journal} bytes")
         check((time_of(store) or 0) >= 600, "ten minutes on a 1 MiB volume are not saved")
     finally:
         subprocess.run(["umount", volume])
