@@ -6,7 +6,9 @@
  *   WRENHOLT_FAULT_ERRNO  ENOSPC (default), EIO, EACCES or EROFS
  *   WRENHOLT_FAULT_SKIP   so many such calls pass first (default 0)
  *   WRENHOLT_FAULT_COUNT  then so many fail (default: every one after)
- *   WRENHOLT_FAULT_WHILE  instead of SKIP and COUNT: calls fail while this file exists */
+ *   WRENHOLT_FAULT_WHILE  instead of SKIP and COUNT: calls fail while this file exists
+ *   WRENHOLT_FAULT_ROOM   writes fail only where they would end past so many bytes of the file,
+ *                         as a volume with that much room for it */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -24,7 +26,7 @@ enum { kMaxFd = 4096 };
 static const char* path_text;
 static const char* while_file;
 static int calls, fault_errno = ENOSPC;
-static long skip, count = -1, seen;
+static long skip, count = -1, seen, room = -1;
 static unsigned char tracked[kMaxFd];
 
 typedef int (*access_fn)(const char*, int);
@@ -65,6 +67,7 @@ __attribute__((constructor)) static void setup(void) {
     if (getenv("WRENHOLT_FAULT_SKIP")) skip = atol(getenv("WRENHOLT_FAULT_SKIP"));
     if (getenv("WRENHOLT_FAULT_COUNT")) count = atol(getenv("WRENHOLT_FAULT_COUNT"));
     while_file = getenv("WRENHOLT_FAULT_WHILE");
+    if (getenv("WRENHOLT_FAULT_ROOM")) room = atol(getenv("WRENHOLT_FAULT_ROOM"));
 }
 
 static int matches(const char* path) {
@@ -83,6 +86,13 @@ static int fails(int kind) {
 static int fd_fails(int fd, int kind) {
     setup();
     return fd >= 0 && fd < kMaxFd && tracked[fd] && fails(kind);
+}
+
+/* A write of n bytes at `at` that finds no room. */
+static int write_fails(int fd, off_t at, size_t n) {
+    setup();
+    if (room >= 0 && at + (off_t)n <= room) return 0;
+    return fd_fails(fd, kWrite);
 }
 
 static void track(int fd, const char* path) {
@@ -147,7 +157,7 @@ int close(int fd) {
 
 ssize_t write(int fd, const void* buf, size_t n) {
     REAL("write", write_fn);
-    if (fd_fails(fd, kWrite)) {
+    if (write_fails(fd, room >= 0 ? lseek(fd, 0, SEEK_CUR) : 0, n)) {
         errno = fault_errno;
         return -1;
     }
@@ -156,7 +166,7 @@ ssize_t write(int fd, const void* buf, size_t n) {
 
 ssize_t pwrite(int fd, const void* buf, size_t n, off_t at) {
     REAL("pwrite", pwrite_fn);
-    if (fd_fails(fd, kWrite)) {
+    if (write_fails(fd, at, n)) {
         errno = fault_errno;
         return -1;
     }
@@ -165,7 +175,7 @@ ssize_t pwrite(int fd, const void* buf, size_t n, off_t at) {
 
 ssize_t pwrite64(int fd, const void* buf, size_t n, off_t at) {
     REAL("pwrite64", pwrite_fn);
-    if (fd_fails(fd, kWrite)) {
+    if (write_fails(fd, at, n)) {
         errno = fault_errno;
         return -1;
     }

@@ -118,6 +118,19 @@ def writes_come_back(folder):
     check(time_of(store) >= played + 5, "saving does not resume when the disk takes writes")
 
 
+def journal_folded_on_a_full_disk(folder):
+    """Room on the disk for the file but for only a little of its journal: a write that finds
+    no room folds the journal into the file and goes on, every time."""
+    shutil.rmtree(folder), os.makedirs(folder)
+    store = sound_save(folder)
+    played = time_of(store)
+    status, out = run(store, "wait 100\ntap dead\n" + "wait 1000\n" * 90,
+                      {"WRENHOLT_FAULT_PATH": "save.db-wal", "WRENHOLT_FAULT_CALLS": "write",
+                       "WRENHOLT_FAULT_ROOM": str(32 + 8 * (24 + 4096))})
+    check(status == 0 and not save_lines(out), f"a journal without room: {save_lines(out)}")
+    check(time_of(store) >= played + 89, "a journal without room stops the saving")
+
+
 def no_empty_file_left(folder):
     shutil.rmtree(folder), os.makedirs(folder)
     store = os.path.join(folder, "save.db")
@@ -214,7 +227,8 @@ def main():
     folder = os.path.join(work, "save")
     os.makedirs(folder)
     try:
-        for case in (full_disk_at_launch, writes_come_back, no_empty_file_left, unreadable,
+        for case in (full_disk_at_launch, writes_come_back, journal_folded_on_a_full_disk,
+                     no_empty_file_left, unreadable,
                      stopped_by_signals, line_ends, tiny_volume):
             case(folder)
     finally:
