@@ -63,7 +63,7 @@ def hotspots(tree, symbols):
 def write_store(tmp, name, keys):
     path = os.path.join(tmp, name + ".json")
     with open(path, "w") as f:
-        json.dump(keys, f)
+        json.dump({**reach.new_game(), **keys}, f)
     return path
 
 

@@ -361,15 +361,22 @@ def crop_box(bounds, margin=6):
 def screenshots(cli, land_dir, targets, label_of, folder):
     """A picture of each thing as the player first sees it, reached by continuing a saved game at
     its picture's frame, cut down to the thing itself."""
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
     with tempfile.TemporaryDirectory() as tmp:
+        # A continued game must hold the whole bookkeeping: each picture's save is a new game's,
+        # standing at the picture's frame.
+        new_game = os.path.join(tmp, "new_game.json")
+        subprocess.run([cli, "--content", land_dir, "--adverts", "off", "-"], env=env, check=True, capture_output=True,
+                       text=True, input=f"wait 100\ntap start_btn\ntap play_btn\nwait 100\nexport {new_game}\n")
+        with open(new_game) as f:
+            whole = json.load(f)
         script = []
         for t in targets:
             store = os.path.join(tmp, f"{t['name']}.json")
             with open(store, "w") as out:
-                json.dump({"savedValue": label_of[t["picture"]]}, out)
+                json.dump({**whole, "savedValue": label_of[t["picture"]]}, out)
             script += [f"import {store}", "restart", "wait 3000", "tap dead", "wait 200", f"element {t['name']}",
                        f"screenshot {os.path.join(tmp, t['name'] + '.png')}"]
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
         run = subprocess.run([cli, "--content", land_dir, "--adverts", "off", "-"], input="\n".join(script) + "\n",
                              text=True, check=True, capture_output=True, env=env)
         bounds = {m.group(1): json.loads(m.group(2))["bounds"]

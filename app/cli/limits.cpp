@@ -13,23 +13,6 @@ std::string prefixOf(const std::string& text) {
     return text.substr(0, end) + "...";
 }
 
-bool readLine(std::istream& in, std::string& line, bool& cut) {
-    line.clear();
-    cut = false;
-    std::streambuf* buf = in.rdbuf();
-    bool any = false;
-    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
-        any = true;
-        if (c == '\n') return true;
-        if (line.size() < kLongestLine)
-            line.push_back(static_cast<char>(c));
-        else
-            cut = true;
-    }
-    in.setstate(std::ios::eofbit);
-    return any;
-}
-
 std::string readAtMost(std::istream& in, std::size_t largest, bool& tooLarge) {
     std::string text(largest + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -19,10 +19,6 @@ inline constexpr std::size_t kQuotedPrefix = 40;
 // The beginning of `text`, cut with "..." when longer than kQuotedPrefix bytes.
 std::string prefixOf(const std::string& text);
 
-// Reads the next line (up to "\n", which is dropped) into `line`, keeping at most kLongestLine
-// bytes of it; a longer line is read to its end and `cut` is set. False at the end of the input.
-bool readLine(std::istream& in, std::string& line, bool& cut);
-
 // The whole of a stream of at most `largest` bytes; `tooLarge` is set, and what was read
 // dropped, when there is more.
 std::string readAtMost(std::istream& in, std::size_t largest, bool& tooLarge);

@@ -7,6 +7,7 @@
 
 #include "cli/script.hpp"
 #include "cli/session.hpp"
+#include "cli/stop_signals.hpp"
 #include "content/loader.hpp"
 #include "data/data_dir.hpp"
 #include "game/content_check.hpp"
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     wrenholt::cli::Script script(*session);
+    wrenholt::cli::catchStopSignals();
     script.run(in);
-    return script.status();
+    const int status = script.status();
+    session.reset();  // the quit: the save is flushed
+    wrenholt::cli::endByCaughtSignal();
+    return status;
 }

@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "cli/limits.hpp"
+#include "cli/script_lines.hpp"
+#include "cli/stop_signals.hpp"
 #include "game/inspect.hpp"
 #include "game/json_text.hpp"
 #include "render/cairo_canvas.hpp"
@@ -88,8 +90,9 @@ bool Script::wordsFit(const Words& w) {
 void Script::run(std::istream& in) {
     // Each command's answer is out before the next is read, so a program can drive the game
     // line by line through a pipe.
-    std::string line;
-    for (bool cut = false; readLine(in, line, cut);) {
+    ScriptLines lines(in);
+    bool cut = false;
+    for (std::string line; !stopRequested() && lines.next(line, cut);) {
         if (cut)
             error("a line may be at most " + std::to_string(kLongestLine) +
                   " bytes: " + prefixOf(line));

@@ -1,5 +1,7 @@
 #include "cli/session.hpp"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <ostream>
 
@@ -20,8 +22,14 @@ Session::Session(const content::Land& land, Options options, std::ostream& out)
     opening_ = true;
     openStore();
     opening_ = false;
+    // A folder that takes no file is a command line that cannot be used; a full disk is not.
     auto* file = dynamic_cast<store::SqliteStore*>(store_.get());
-    if (file && !file->saving() && !std::filesystem::exists(options_.storePath)) {
+    namespace fs = std::filesystem;
+    auto folderTakesNoFile = [&] {
+        fs::path folder = fs::absolute(options_.storePath).parent_path();
+        return !fs::is_directory(folder) || ::access(folder.c_str(), W_OK) != 0;
+    };
+    if (file && !file->saving() && !fs::exists(options_.storePath) && folderTakesNoFile()) {
         std::string why = openingLines_.empty()
                               ? "save file " + options_.storePath + " cannot be made"
                               : openingLines_.front();

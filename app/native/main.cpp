@@ -1,6 +1,8 @@
 // wrenholt: the desktop game. Reads its options, finds the land and the save, opens the window
 // and hands over to the play loop; it holds no rule of the game.
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,8 +60,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wrenholt: cannot read the land: %s\n", e.what());
         return 2;
     }
-    std::string saveDir =
-        saveFolder(options.saveDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const passwd* account = ::getpwuid(::getuid());
+    std::string saveDir = saveFolder(options.saveDir, std::getenv("XDG_DATA_HOME"),
+                                     std::getenv("HOME"), account ? account->pw_dir : nullptr);
+    if (saveDir.empty()) {
+        std::fprintf(stderr,
+                     "wrenholt: cannot find a folder for the saved game: HOME is not set and the "
+                     "account has no home directory (choose one with --save-dir)\n");
+        return 1;
+    }
     if (std::string why = prepareSaveFolder(saveDir); !why.empty()) {
         std::fprintf(
             stderr,
@@ -85,8 +94,9 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         const auto data = data::dataFolder(data::programFolder());
-        Window window(land, options.windowWidth, options.windowHeight, options.fullscreen,
-                      (data / "../icons/hicolor/256x256/apps/wrenholt.png").lexically_normal().string());
+        Window window(
+            land, options.windowWidth, options.windowHeight, options.fullscreen,
+            (data / "../icons/hicolor/256x256/apps/wrenholt.png").lexically_normal().string());
         StderrLog log;
         MixerSound sound(land, log);
         SdlBrowser browser(data / "site", log);

@@ -58,13 +58,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args,
     return {o, 0, ""};
 }
 
-std::string saveFolder(const std::string& chosen, const char* xdgDataHome, const char* home) {
+std::string saveFolder(const std::string& chosen, const char* xdgDataHome, const char* home,
+                       const char* accountHome) {
     namespace fs = std::filesystem;
     if (!chosen.empty()) return chosen;
+    auto absolute = [](const char* p) { return p && *p && fs::path(p).is_absolute(); };
     // A relative XDG_DATA_HOME is invalid and is ignored, as the XDG rules ask.
-    if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute())
-        return (fs::path(xdgDataHome) / "wrenholt").string();
-    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "wrenholt").string();
+    if (absolute(xdgDataHome)) return (fs::path(xdgDataHome) / "wrenholt").string();
+    // Never the folder the game happened to be started from.
+    const char* base = absolute(home) ? home : absolute(accountHome) ? accountHome : nullptr;
+    if (!base) return "";
+    return (fs::path(base) / ".local" / "share" / "wrenholt").string();
 }
 
 }  // namespace wrenholt::native

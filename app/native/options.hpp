@@ -28,7 +28,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const std::stri
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);
 
 // The folder the save lives in: the chosen one, else $XDG_DATA_HOME/wrenholt, else
-// ~/.local/share/wrenholt.
-std::string saveFolder(const std::string& chosen, const char* xdgDataHome, const char* home);
+// ~/.local/share/wrenholt, where ~ is $HOME or, when that is unset, empty or relative, the
+// account's home directory (`accountHome`, from the password database). Empty when there is
+// none of these.
+std::string saveFolder(const std::string& chosen, const char* xdgDataHome, const char* home,
+                       const char* accountHome);
 
 }  // namespace wrenholt::native

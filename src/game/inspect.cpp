@@ -110,10 +110,11 @@ SavedGame savedGameFromJson(const json& j) {
             out[it.key()] = v.get<double>();  // too large for the record, or a fraction
         else if (v.is_string())
             out[it.key()] = v.get<std::string>();
-        else
+        else if (shell::isSaveKey(it.key()))
             return {{}, "\"" + it.key() + "\" is neither a flag, a number nor a text"};
+        // Another key the store cannot hold is no part of the game, and left out.
     }
-    if (auto problem = shell::findSaveProblem(out)) return {{}, problem->text};
+    if (auto problem = shell::readSavedGame(out)) return {{}, problem->text};
     return {std::move(out), ""};
 }
 

@@ -20,8 +20,8 @@ nlohmann::json treeJson(const platform::Clip& c);
 // "tim", "chk7", "bArr3", "bArr3[6]"; nullopt for a name the record does not have.
 std::optional<nlohmann::json> fieldJson(const shell::GameState& s, const std::string& field);
 nlohmann::json storeJson(const platform::KeyValueStore& store);
-// A saved game read from such JSON, checked by the rules a save file is opened by; `error`
-// names the first key found wanting, and then `values` is empty.
+// A saved game read from such JSON by the rules a save file is opened by; `error` names the
+// first key found wanting, and then `values` is empty.
 struct SavedGame {
     std::map<std::string, platform::Value> values;
     std::string error;

@@ -1,7 +1,10 @@
 #include "shell/save_rules.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
+#include <vector>
 
 #include "shell/game_state.hpp"
 
@@ -12,6 +15,9 @@ namespace {
 struct KeyRule {
     enum class Kind { Flag, Int, Real, Text } kind;
     std::int32_t low = 0, high = 0;  // whole numbers only
+    // Every save the game writes holds the key, and a continued game without it would count a
+    // piece or an item twice or lose it. Keys without it read as their defaults when missing.
+    bool required = false;
 };
 using Kind = KeyRule::Kind;
 
@@ -22,7 +28,11 @@ constexpr std::int32_t kPages = static_cast<std::int32_t>(kPageX.size()) - 1;
 
 struct Table {
     std::unordered_map<std::string, KeyRule> rules;
-    void add(const std::string& key, KeyRule rule) { rules.emplace(key, rule); }
+    std::vector<std::string> required;  // in the order the game writes them
+    void add(const std::string& key, KeyRule rule) {
+        rules.emplace(key, rule);
+        if (rule.required) required.push_back(key);
+    }
     void family(const std::string& prefix, int last, KeyRule rule) {
         for (int n = 1; n <= last; ++n)
             add(prefix + std::to_string(n), rule);
@@ -32,30 +42,37 @@ struct Table {
 const Table& table() {
     static const Table rules = [] {
         Table t;
-        const KeyRule flag{Kind::Flag}, text{Kind::Text}, zeroOne{Kind::Int, 0, 1};
+        const KeyRule flag{Kind::Flag}, text{Kind::Text};
+        // The bookkeeping of pieces, items, holders, sockets, locks and the bar's pages.
+        const KeyRule mark{Kind::Flag, 0, 0, true}, zeroOne{Kind::Int, 0, 1, true};
+        auto counted = [](std::int32_t high) { return KeyRule{Kind::Int, 0, high, true}; };
         t.add("savedValue", text);
         t.add("pFrame", text);
         for (int n = 0; n < kBackStackKeys; ++n)
             t.add("backArray" + std::to_string(n), text);
         t.add("timecount", {Kind::Int, 0, kMaxPlaySeconds});
         t.add("panelPos", {Kind::Real});
-        t.family("get", kSets, flag);
+        t.family("get", kSets, mark);
+        // A clue or a reveal missing is seen or played again, which counts nothing twice.
         t.family("hint", kHints, flag);
-        t.family("ckk", kFlags, flag);
-        t.family("hkk", kHolderFlags, flag);
+        t.family("ckk", kFlags, mark);
+        t.family("hkk", kHolderFlags, mark);
         t.family("csk", kFlags, flag);
-        t.family("chk", kFlags, flag);
+        t.family("chk", kFlags, mark);
         for (const auto& h : kHolderLists)
-            t.family(h.name, kHolderPlaces, {Kind::Int, 1, 2});  // 1 an empty place, 2 a filled one
+            t.family(h.name, kHolderPlaces, {Kind::Int, 1, 2, true});  // 1 empty, 2 filled
         for (int k = 1; k <= kSets; ++k) {
             const std::string n = std::to_string(k);
             t.family("b" + n + "tNo", kSetPieces, zeroOne);
-            t.add("tNo" + n, {Kind::Int, 0, k <= kSetsInPlay ? kPiecesInSet[k] : 0});
-            t.add("atNum" + n, {Kind::Int, 0, kSlots});
-            t.add("inchk" + n + "1", {Kind::Int, 0, kPages});
+            t.add("tNo" + n, counted(k <= kSetsInPlay ? kPiecesInSet[k] : 0));
+            t.add("atNum" + n, counted(kSlots));
+            t.add("inchk" + n + "1", counted(kPages));
         }
         t.family("IOArr", kBagItems, zeroOne);
-        t.family("rowArr", kRows, zeroOne);
+        // The page marks are worked out afresh before they are used.
+        t.family("rowArr", kRows, {Kind::Int, 0, 1});
+        // A slot missing reads empty, and the resume puts back into the bar what the
+        // bookkeeping says is held.
         t.family("Invcount", kSlots, {Kind::Int, 1, kLastSlotCode});
         return t;
     }();
@@ -79,9 +96,8 @@ const char* kindName(Kind k) {
 const char* kindOf(const platform::Value& v) {
     if (std::holds_alternative<bool>(v)) return "a flag";
     if (std::holds_alternative<std::int32_t>(v)) return "a whole number";
-    if (auto* d = std::get_if<double>(&v))
-        return std::isfinite(*d) && *d == std::trunc(*d) ? "a whole number" : "a fraction";
-    if (std::holds_alternative<std::string>(v)) return "a text";
+    if (std::holds_alternative<double>(v)) return "a number";
+    if (std::holds_alternative<std::string>(v)) return "a text that is no number";
     return "nothing";
 }
 
@@ -89,20 +105,38 @@ std::string quoted(const std::string& key) {
     return "\"" + key + "\"";
 }
 
-std::string numberText(const platform::Value& v) {
-    if (auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", std::get<double>(v));
-    return buf;
+// A text of decimal digits, with a sign and a fraction allowed ("42", "-3", "42.7"); nothing
+// else reads as a number: no spaces, exponents, "inf" or hex.
+std::optional<double> decimalText(const std::string& s) {
+    size_t i = s.empty() || (s[0] != '+' && s[0] != '-') ? 0 : 1;
+    size_t digits = 0, point = 0;
+    for (size_t k = i; k < s.size(); ++k) {
+        if (s[k] >= '0' && s[k] <= '9')
+            ++digits;
+        else if (s[k] == '.' && ++point == 1)
+            continue;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0) return std::nullopt;
+    return std::strtod(s.c_str(), nullptr);
 }
 
-// Why the value breaks the rule, or empty when it keeps it.
-std::string breach(const std::string& key, const KeyRule& rule, const platform::Value& v) {
+// The number a value reads as, or nullopt when it is none.
+std::optional<double> numberOf(const platform::Value& v) {
+    if (auto* i = std::get_if<std::int32_t>(&v)) return *i;
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* s = std::get_if<std::string>(&v)) return decimalText(*s);
+    return std::nullopt;
+}
+
+// Reads the value as the rule's kind, in place; why it cannot be, or empty when it is read.
+std::string read(const std::string& key, const KeyRule& rule, platform::Value& v) {
     auto wrongKind = [&] {
         return quoted(key) + " is of the wrong kind: " + kindOf(v) + ", not " + kindName(rule.kind);
     };
-    auto outOfRange = [&](const std::string& range) {
-        return quoted(key) + " is out of range: " + numberText(v) + ", not " + range;
+    auto outOfRange = [&](const std::string& said, const std::string& range) {
+        return quoted(key) + " is out of range: " + said + ", not " + range;
     };
     switch (rule.kind) {
         case Kind::Flag:
@@ -110,48 +144,64 @@ std::string breach(const std::string& key, const KeyRule& rule, const platform::
         case Kind::Text:
             return std::holds_alternative<std::string>(v) ? "" : wrongKind();
         case Kind::Real: {
-            if (std::holds_alternative<std::int32_t>(v)) return "";
-            auto* d = std::get_if<double>(&v);
+            auto d = numberOf(v);
             if (!d) return wrongKind();
-            return std::isfinite(*d) ? "" : outOfRange("a finite number");
+            if (!std::isfinite(*d))
+                return outOfRange(platform::formatNumber(*d), "a finite number");
+            if (!std::holds_alternative<std::int32_t>(v)) v = *d;
+            return "";
         }
         case Kind::Int: {
+            auto d = numberOf(v);
+            if (!d) return wrongKind();
+            const double whole = std::trunc(*d);
             const std::string range = std::to_string(rule.low) + " to " + std::to_string(rule.high);
-            if (auto* d = std::get_if<double>(&v)) {
-                // A whole number too large for the record is out of range, a fraction the
-                // wrong kind.
-                if (std::isfinite(*d) && *d == std::trunc(*d)) return outOfRange(range);
-                return wrongKind();
+            if (!(whole >= rule.low && whole <= rule.high)) {
+                char said[40];
+                std::snprintf(said, sizeof said, "%.17g", *d);
+                return outOfRange(said, range);
             }
-            auto* i = std::get_if<std::int32_t>(&v);
-            if (!i) return wrongKind();
-            return *i < rule.low || *i > rule.high ? outOfRange(range) : "";
+            v = static_cast<std::int32_t>(whole);
+            return "";
         }
     }
     return "";
 }
 
 // The rule of a key the game writes; nullopt for any other key.
-std::optional<KeyRule> ruleFor(const std::string& key) {
+const KeyRule* ruleFor(const std::string& key) {
     const auto& rules = table().rules;
     auto it = rules.find(key);
-    if (it == rules.end()) return std::nullopt;
-    return it->second;
+    return it == rules.end() ? nullptr : &it->second;
 }
 
 }  // namespace
 
-std::optional<SaveProblem> findSaveProblem(const std::map<std::string, platform::Value>& values) {
-    for (const auto& [key, value] : values) {
-        auto rule = ruleFor(key);
-        if (!rule) return SaveProblem{key, quoted(key) + " is no key of a saved game"};
-        if (std::string why = breach(key, *rule, value); !why.empty()) return SaveProblem{key, why};
+std::optional<SaveProblem> readSavedGame(std::map<std::string, platform::Value>& values) {
+    for (auto& [key, value] : values) {
+        const KeyRule* rule = ruleFor(key);
+        if (!rule) continue;
+        if (std::string why = read(key, *rule, value); !why.empty()) return SaveProblem{key, why};
     }
+    // A record without a scene offers no continue: the next new game writes every key afresh.
+    if (!values.count("savedValue")) return std::nullopt;
+    for (const auto& key : table().required)
+        if (!values.count(key))
+            return SaveProblem{key,
+                               quoted(key) + " is missing, which every save of the game holds"};
     return std::nullopt;
 }
 
-std::string savedGameProblem(const std::map<std::string, platform::Value>& values) {
-    auto problem = findSaveProblem(values);
+bool isSaveKey(const std::string& key) {
+    return ruleFor(key) != nullptr;
+}
+
+std::optional<SaveProblem> findSaveProblem(std::map<std::string, platform::Value> values) {
+    return readSavedGame(values);
+}
+
+std::string savedGameProblem(std::map<std::string, platform::Value>& values) {
+    auto problem = readSavedGame(values);
     return problem ? problem->text : "";
 }
 

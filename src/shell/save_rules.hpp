@@ -1,5 +1,5 @@
 // What a saved game may hold: every key the game writes, the kind of its value and its range.
-// Opening a save file, importing one and the browser's saved game are all checked by these, so
+// Opening a save file, importing one and the browser's saved game are all read by these, so
 // no number read back can index past a list or overflow the clock.
 #pragma once
 
@@ -20,9 +20,18 @@ struct SaveProblem {
     std::string text;  // a short sentence naming the key and what is wrong with it
 };
 
-// The first key whose value breaks its rule (or that the game never writes), or nullopt.
-std::optional<SaveProblem> findSaveProblem(const std::map<std::string, platform::Value>& values);
+// Reads a saved game in place as the record's fields take values: in a whole number's key a
+// fraction is cut towards zero and a text of decimal digits becomes its number, in a real's key
+// such a text becomes its number. Keys the game does not know are kept and ignored. Returns the
+// first value that cannot be read or is out of its range, or, for a game that can be continued,
+// the first key the bookkeeping of the pieces and items needs that is missing; then the values
+// are left half read and must not be used.
+std::optional<SaveProblem> readSavedGame(std::map<std::string, platform::Value>& values);
+// Whether the game writes and reads the key.
+bool isSaveKey(const std::string& key);
+// The same on a copy, for a caller that only asks.
+std::optional<SaveProblem> findSaveProblem(std::map<std::string, platform::Value> values);
 // The same as a store's check wants it: the problem's text, or empty when the values are sound.
-std::string savedGameProblem(const std::map<std::string, platform::Value>& values);
+std::string savedGameProblem(std::map<std::string, platform::Value>& values);
 
 }  // namespace wrenholt::shell

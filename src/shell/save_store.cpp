@@ -183,8 +183,12 @@ void GameRoot::restoreSavedGame() {
     holdersAndSets(reader, keys_, s);
     bag(reader, keys_, s);
     counters(reader, keys_, s);
-    for (int i = 1; i <= kSlots; ++i)
-        reader.element(keys_.Invcount[i], s.isetArr, static_cast<size_t>(i));
+    // A slot the save lacks is empty, never one that holds nothing: a pick-up would find no
+    // slot to fly to. The resume puts back what the bookkeeping says the bar holds.
+    for (int i = 1; i <= kSlots; ++i) {
+        auto v = store.get(keys_.Invcount[i].slot);
+        s.isetArr.set(static_cast<size_t>(i), v ? platform::toInt(*v) : 1);
+    }
     s.pFrame = backTarget(keys_.pFrame);
     // The clock shows nothing of it until its first tick, but a game ended before that tick
     // still scores all the time it was played.
@@ -193,9 +197,10 @@ void GameRoot::restoreSavedGame() {
     rows(reader, keys_, s);
     if (hooks_.repairResume) hooks_.repairResume();
     // A save without the strip's scroll, or with one between pages, leaves the strip on its
-    // first page: 0 is no page.
-    if (platform::Clip* panel = find("panel_mc"); panel && store.get(keys_.panelPos.slot)) {
-        double x = platform::toReal(*store.get(keys_.panelPos.slot));
+    // first page, and the arrows with it: 0 is no page.
+    if (platform::Clip* panel = find("panel_mc")) {
+        auto stored = store.get(keys_.panelPos.slot);
+        double x = stored ? platform::toReal(*stored) : 0;
         if (std::find(kPageX.begin() + 1, kPageX.end(), x) == kPageX.end()) {
             x = kPageX[1];
             s.chk[49] = s.chk[50] = false;

@@ -1,9 +1,12 @@
 #include "store/sqlite_store.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -36,7 +39,9 @@ struct Statement {
 std::string asideName(const std::string& path) {
     for (int n = 1;; ++n) {
         std::string candidate = path + ".broken-" + std::to_string(n);
-        if (!fs::exists(candidate)) return candidate;
+        // A folder that cannot be looked into takes no file either: the move then fails.
+        std::error_code ec;
+        if (!fs::exists(candidate, ec) || ec) return candidate;
     }
 }
 
@@ -130,10 +135,11 @@ void bindValue(sqlite3_stmt* st, const Value& v) {
     }
 }
 
-std::optional<SqliteStore::FileId> identity(const std::string& path) {
+// nullopt with errno set when the file cannot be looked at.
+std::optional<SqliteStore::Stamp> stampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return SqliteStore::FileId{st.st_dev, st.st_ino};
+    return SqliteStore::Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
 std::string folderOf(const std::string& path) {
@@ -143,6 +149,16 @@ std::string folderOf(const std::string& path) {
 
 bool writable(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0;
+}
+
+// Opening for reading is refused (permissions): the file may hold a game, but not for us.
+bool refusesReading(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
 }
 
 // A file name as an SQLite URI, which reads '%', '?' and '#' as its own.
@@ -160,16 +176,42 @@ std::string uriOf(const std::string& path) {
     return uri;
 }
 
+// What comes before the next clause of a line that may have nothing before it.
+std::string said(const std::string& line) {
+    return line.empty() ? std::string("save file: ") : line + "; and ";
+}
+
 bool isDamage(int code) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 }  // namespace
 
+bool SqliteStore::Stamp::operator==(const Stamp& o) const {
+    auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == o.device && inode == o.inode && size == o.size && same(modified, o.modified) &&
+           same(changed, o.changed);
+}
+
 SqliteStore::SqliteStore(const std::string& path, LogLine log, Check check)
     : path_(path), log_(std::move(log)), check_(std::move(check)) {
     std::error_code ec;
     bool exists = fs::exists(path_, ec);
+    if (ec) {
+        mode_ = Mode::Off;
+        report("save file " + path_ + " cannot be looked at (" + ec.message() +
+               "); it is left as it is, and the game is not saved this run");
+        return;
+    }
+    bool madeFile = !exists;
+    if (exists && refusesReading(path_)) {
+        mode_ = Mode::Off;
+        report("save file " + path_ + " cannot be read (" + std::strerror(EACCES) +
+               "); it is left as it is, and the game is not saved this run");
+        return;
+    }
     std::string folder = folderOf(path_);
     Access access = Access::Write;
     if (fs::is_directory(folder, ec) && !writable(folder))
@@ -177,42 +219,64 @@ SqliteStore::SqliteStore(const std::string& path, LogLine log, Check check)
     else if (exists && !writable(path_))
         access = Access::ReadOnlyFile;
     if (access != Access::Write && !exists) {
+        mode_ = Mode::Waiting;
+        writeFailed_ = true;
         report("save file " + path_ + " cannot be made (the folder " + folder +
                " cannot be written); the game is not saved");
         return;
     }
     std::string problem = openAndLoad(access);
     if (problem.empty()) {
-        if (access == Access::Write) return;
-        close();
-        report("save file " + path_ +
-               (access == Access::ReadOnlyFile
-                    ? " cannot be written (it is read-only)"
-                    : " cannot be written (the folder " + folder + " is read-only)") +
-               "; the game plays from it but is not saved");
-        return;
+        std::string cannot = access == Access::Write ? prepareForWriting() : "";
+        if (access == Access::Write && cannot.empty()) return;
+        if (cannot == kInUse) {
+            problem = cannot;
+        } else {
+            // Read well: a file that cannot be written now is no damage, and is written again
+            // as soon as it can be.
+            close();
+            mode_ = Mode::Waiting;
+            whole_ = writeFailed_ = true;
+            if (madeFile) removeIfLeftEmpty();
+            report("save file " + path_ +
+                   (access == Access::ReadOnlyFile ? " cannot be written (it is read-only)"
+                    : access == Access::ReadOnlyFolder
+                        ? " cannot be written (the folder " + folder + " is read-only)"
+                        : " " + cannot) +
+                   "; the game plays from it but is not saved");
+            return;
+        }
     }
     close();
     forgetAll();
     // Another game holds the file: it is sound, so it stays where it is.
     if (problem == kInUse) {
+        mode_ = Mode::Off;
         report("save file " + path_ + " " + problem + "; the game is not saved this run");
         return;
     }
-    if (!fs::exists(path_)) {
+    if (!fs::exists(path_, ec)) {
+        mode_ = Mode::Waiting;
+        writeFailed_ = true;
         report("save file " + path_ + " cannot be made (" + problem + "); the game is not saved");
         return;
     }
     std::string aside = asideName(path_);
     if (!moveAside(path_, aside)) {
+        mode_ = Mode::Off;
         report("save file " + path_ + " " + problem +
                " and cannot be moved aside; the game is not saved");
         return;
     }
     report("save file " + path_ + " " + problem + "; moved to " + aside);
-    if (std::string again = openAndLoad(Access::Write); !again.empty()) {
+    std::string again = openAndLoad(Access::Write);
+    if (again.empty()) again = prepareForWriting();
+    if (!again.empty()) {
         close();
+        removeIfLeftEmpty();
         forgetAll();
+        mode_ = Mode::Waiting;
+        writeFailed_ = true;
         report("save file " + path_ + " cannot be made (" + again + "); the game is not saved");
     }
 }
@@ -246,13 +310,7 @@ std::string SqliteStore::openAndLoad(Access access) {
     sqlite3_busy_timeout(db_, 2000);
     // Held alone from the first read to the end of the game.
     if (access == Access::Write && !exec(db_, "PRAGMA locking_mode=EXCLUSIVE")) return unreadable();
-    if (std::string problem = load(); !problem.empty()) return problem;
-    if (access != Access::Write) return "";
-    if (std::string problem = prepareForWriting(); !problem.empty()) return problem;
-    // Writes run inside the game loop: a busy file must not stall it. A write that finds the
-    // file busy fails and its keys go with the next flush.
-    sqlite3_busy_timeout(db_, 100);
-    return "";
+    return load();
 }
 
 std::string SqliteStore::unreadable() const {
@@ -311,7 +369,7 @@ std::string SqliteStore::load() {
     }
     if (check_)
         if (std::string why = check_(values); !why.empty())
-            return "holds a value the game cannot use (" + why + ")";
+            return "cannot be played from (" + why + ")";
     MemoryStore::replaceAll(values);
     clearChanged();
     return "";
@@ -321,18 +379,27 @@ std::string SqliteStore::prepareForWriting() {
     // NORMAL is enough in WAL mode: a crash of the game loses nothing committed, a power cut
     // at most the last commits, and neither damages the file.
     if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL") ||
-        !exec(db_, "BEGIN EXCLUSIVE") ||
+        // The journal is folded into the file every 32 pages and cut back to 128 KiB then:
+        // small on a small volume, and a sync every few tens of seconds of play, not every second.
+        !exec(db_, "PRAGMA wal_autocheckpoint=32") ||
+        !exec(db_, "PRAGMA journal_size_limit=131072") || !exec(db_, "BEGIN EXCLUSIVE") ||
         !exec(db_,
               "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
               "value)") ||
         !exec(db_, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()) ||
         !exec(db_, "COMMIT")) {
         if (sqlite3_errcode(db_) == SQLITE_BUSY) return kInUse;
-        return std::string("cannot be written (") + sqlite3_errmsg(db_) + ")";
+        std::string why = std::string("cannot be written (") + sqlite3_errmsg(db_) + ")";
+        exec(db_, "ROLLBACK");
+        return why;
     }
     // What was read stays in memory; the file's pages need not.
     sqlite3_db_release_memory(db_);
-    rememberFiles();
+    // Writes run inside the game loop: a busy file must not stall it. A write that finds the
+    // file busy fails and its keys go with the next flush.
+    sqlite3_busy_timeout(db_, 100);
+    fold();
+    stampFiles();
     return "";
 }
 
@@ -343,14 +410,31 @@ void SqliteStore::close() {
     journal_.reset();
 }
 
-void SqliteStore::rememberFiles() {
-    file_ = identity(path_);
-    journal_ = identity(path_ + "-wal");
+void SqliteStore::fold() {
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
-bool SqliteStore::lostItsFile() const {
-    return (file_ && identity(path_) != file_) ||
-           (journal_ && identity(path_ + "-wal") != journal_);
+void SqliteStore::stampFiles() {
+    file_ = stampOf(path_);
+    journal_ = stampOf(path_ + "-wal");
+}
+
+std::string SqliteStore::changedUnderUs(bool& unreachable) const {
+    unreachable = false;
+    for (const auto& [name, stamp] : {std::pair{path_, &file_}, {path_ + "-wal", &journal_}}) {
+        if (!*stamp) continue;
+        auto now = stampOf(name);
+        if (!now && errno != ENOENT) {
+            unreachable = true;
+            return "save file " + name + " cannot be looked at (" + std::strerror(errno) + ")";
+        }
+        if (!now) return "save file " + name + " was removed while the game ran";
+        if (now->device != (*stamp)->device || now->inode != (*stamp)->inode)
+            return "save file " + name + " was replaced while the game ran";
+        if (!(*now == **stamp))
+            return "save file " + name + " was changed by another program while the game ran";
+    }
+    return "";
 }
 
 bool SqliteStore::write(bool whole, std::string& why, int& code) {
@@ -378,56 +462,151 @@ bool SqliteStore::write(bool whole, std::string& why, int& code) {
     return false;
 }
 
-void SqliteStore::startAgain(const std::string& line, bool moveOldAside) {
-    close();
-    std::string said = line;
-    if (moveOldAside) {
-        std::string aside = asideName(path_);
-        said += moveAside(path_, aside) ? "; moved to " + aside : "; it cannot be moved aside";
+bool SqliteStore::writeAndFold(std::string& why, int& code) {
+    if (!write(whole_, why, code)) {
+        // A full disk: the journal may hold what the file has room for.
+        if (code != SQLITE_FULL) return false;
+        fold();
+        if (!write(whole_, why, code)) return false;
     }
+    clearChanged();
+    // A whole game is many pages: folded at once, the journal stays small.
+    if (whole_) fold();
+    whole_ = false;
+    stampFiles();
+    return true;
+}
+
+void SqliteStore::failedWrite(const std::string& why) {
+    // Said once until a write succeeds again, not every second.
+    if (!writeFailed_) report(why);
+    writeFailed_ = true;
+}
+
+void SqliteStore::removeIfLeftEmpty() {
+    std::error_code ec;
+    if (fs::file_size(path_, ec) == 0 && !ec) fs::remove(path_, ec);
+}
+
+bool SqliteStore::openForWholeGame(const std::string& line) {
+    close();
+    std::error_code ec;
+    const bool existed = fs::exists(path_, ec);
     sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::string problem = db_ && exec(db_, "PRAGMA locking_mode=EXCLUSIVE")
                               ? prepareForWriting()
                               : std::string("cannot be made");
-    if (!problem.empty()) {
+    if (problem == kInUse) {
         close();
-        report(said + "; and a new one " + problem + ": the game is not saved from here on");
-        return;
+        mode_ = Mode::Off;
+        report(said(line) + "the file " + problem + ": the game is not saved from here on");
+        return false;
     }
-    sqlite3_busy_timeout(db_, 100);
-    report(said + "; the whole game is written again");
+    if (!problem.empty()) {
+        bool damaged = db_ && isDamage(sqlite3_errcode(db_));
+        close();
+        if (damaged) {
+            startAgain(said(line) + "the file there is no save", true);
+            return db_ != nullptr;
+        }
+        // A first write that fails leaves no empty file, which the next launch would find.
+        if (!existed) removeIfLeftEmpty();
+        mode_ = Mode::Waiting;
+        whole_ = true;
+        failedWrite(said(line) + "the file " + problem + ": the game is saved when it can be");
+        return false;
+    }
+    // Whatever stands at the path now may be another's damaged file: kept, never written over.
+    int checked = SQLITE_ERROR;
+    bool sound = false;
+    {
+        Statement check(db_, "PRAGMA integrity_check(1)");
+        if (check) checked = sqlite3_step(check.st);
+        sound = checked == SQLITE_ROW && textOf(check.st, 0) == "ok";
+    }
+    if (checked == SQLITE_ROW && !sound) {
+        startAgain(said(line) + "the file there is damaged", true);
+        return db_ != nullptr;
+    }
+    if (!sound) {
+        close();
+        mode_ = Mode::Waiting;
+        whole_ = true;
+        failedWrite(said(line) + "the file cannot be read back: the game is saved when it can be");
+        return false;
+    }
+    mode_ = Mode::Saving;
     markAllPresentChanged();
+    whole_ = true;
     std::string why;
     int code = SQLITE_OK;
-    if (write(true, why, code)) {
-        clearChanged();
-        writeFailed_ = false;
+    if (!writeAndFold(why, code)) {
+        if (isDamage(code)) {
+            startAgain(said(line) + "the file there is damaged (" + why + ")", true);
+            return db_ != nullptr;
+        }
+        failedWrite(said(line) + "the whole game could not be written (" + why +
+                    "): the game is saved when it can be");
+        return false;
     }
+    if (!line.empty()) report(line + "; the whole game is written again");
+    writeFailed_ = false;
+    return true;
+}
+
+void SqliteStore::startAgain(const std::string& line, bool moveOldAside) {
+    // A new file found damaged at once is no file to save into: never a chain of files aside.
+    if (movedAside_ > 1 && moveOldAside) {
+        close();
+        mode_ = Mode::Off;
+        report(line + ": the game is not saved from here on");
+        return;
+    }
+    // The journal of the file gone is not replayed onto whatever stands at its path now.
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool ourJournal =
+        journal_ && stampOf(path_ + "-wal") && stampOf(path_ + "-wal")->inode == journal_->inode;
+    close();
+    std::error_code ec;
+    if (ourJournal) fs::remove(path_ + "-wal", ec);
+    if (!moveOldAside) {
+        openForWholeGame(line);
+        return;
+    }
+    std::string aside = asideName(path_);
+    if (!moveAside(path_, aside)) {
+        mode_ = Mode::Off;
+        report(line + "; it cannot be moved aside: the game is not saved from here on");
+        return;
+    }
+    ++movedAside_;
+    openForWholeGame(line + "; moved to " + aside);
+    movedAside_ = 0;
 }
 
 void SqliteStore::flush() {
-    if (!db_ || changedSlots().empty()) return;
-    if (lostItsFile()) {
-        startAgain("save file " + path_ + " or its journal " + path_ +
-                       "-wal was removed or replaced while the game ran",
-                   false);
+    if (mode_ == Mode::Off) return;
+    if (!db_) {
+        // Tried again at every flush; what is in memory is the game.
+        std::error_code ec;
+        if (!fs::exists(path_, ec) || writable(path_)) openForWholeGame("");
         return;
     }
+    bool unreachable = false;
+    if (std::string what = changedUnderUs(unreachable); !what.empty()) {
+        // A check that cannot be made is a write that failed: the next flush tries again.
+        if (unreachable) return failedWrite(what + "; the game is saved when it can be again");
+        return startAgain(what, false);
+    }
+    if (changedSlots().empty() && !whole_) return;
     std::string why;
     int code = SQLITE_OK;
-    if (write(false, why, code)) {
-        clearChanged();
+    if (writeAndFold(why, code)) {
         writeFailed_ = false;
-        if (!journal_) rememberFiles();
         return;
     }
-    if (isDamage(code)) {
-        startAgain("save file " + path_ + " is damaged (" + why + ")", true);
-        return;
-    }
-    // Said once until a write succeeds again, not every second.
-    if (!writeFailed_) report("save could not be written: " + why);
-    writeFailed_ = true;
+    if (isDamage(code)) return startAgain("save file " + path_ + " is damaged (" + why + ")", true);
+    failedWrite("save could not be written: " + why);
 }
 
 }  // namespace wrenholt::store

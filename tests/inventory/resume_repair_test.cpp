@@ -97,5 +97,36 @@ TEST(ResumeRepair, EverythingOwnedIsBackOnceAfterTheContinue) {
     }
 }
 
+// A save that lacks the bar's keys: every slot reads empty, the resume puts back what the
+// bookkeeping says is held, and the next piece picked up lands in its slot.
+TEST(ResumeRepair, ASaveWithoutTheBarsKeysGivesBackTheBarAndTheNextPieceLandsInIt) {
+    auto keys = savedInTheGreenStudy();
+    for (const auto& [key, value] : std::map<std::string, Value>{{"b2tNo3", 1},
+                                                                 {"tNo2", 1},
+                                                                 {"get2", true},
+                                                                 {"atNum2", 2},
+                                                                 {"inchk21", 1},
+                                                                 {"IOArr16", 1}})
+        keys[key] = value;
+    for (int i = 1; i <= shell::kSlots; ++i)
+        keys.erase("Invcount" + std::to_string(i));
+    PlayingGame g;
+    g.store.replaceAll(keys);
+    g.stage().advance(100);
+    ASSERT_TRUE(g.tap("dead"));
+    g.stage().advance(1000);
+    EXPECT_EQ(game::ownershipFaults(g.game), std::vector<std::string>{});
+    EXPECT_EQ(g.state().isetArr.intAt(2), 3) << "set 2 in its own slot";
+    EXPECT_EQ(g.state().isetArr.intAt(1), 17) << "the item in the lowest empty one";
+    // A set new to the bar takes the lowest empty slot.
+    ASSERT_TRUE(g.tap("Gobj46"));
+    g.stage().advance(1000);
+    EXPECT_FALSE(g.state().Fintake);
+    EXPECT_EQ(g.state().atNum[3], 3);
+    EXPECT_EQ(g.state().isetArr.intAt(3), 4);
+    EXPECT_EQ(g.find("panel_mc.obj3")->currentFrame(), 4);
+    EXPECT_EQ(game::ownershipFaults(g.game), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace wrenholt

@@ -108,11 +108,27 @@ TEST(Options, TheCommandLine) {
 }
 
 TEST(Options, TheSaveFolder) {
-    EXPECT_EQ(saveFolder("/chosen", "/xdg", "/home/p"), "/chosen");
-    EXPECT_EQ(saveFolder("", "/xdg", "/home/p"), "/xdg/wrenholt");
-    EXPECT_EQ(saveFolder("", "", "/home/p"), "/home/p/.local/share/wrenholt");
-    EXPECT_EQ(saveFolder("", nullptr, "/home/p"), "/home/p/.local/share/wrenholt");
-    EXPECT_EQ(saveFolder("", "relative", "/home/p"), "/home/p/.local/share/wrenholt");
+    struct Case {
+        const char *chosen, *xdg, *home, *account, *folder;
+    };
+    const Case cases[] = {
+        {"/chosen", "/xdg", "/home/p", "/home/a", "/chosen"},
+        {"", "/xdg", "/home/p", "/home/a", "/xdg/wrenholt"},
+        {"", "", "/home/p", "/home/a", "/home/p/.local/share/wrenholt"},
+        {"", nullptr, "/home/p", "/home/a", "/home/p/.local/share/wrenholt"},
+        {"", "relative", "/home/p", "/home/a", "/home/p/.local/share/wrenholt"},
+        // HOME unset, empty or relative: the account's home, never the folder started from.
+        {"", nullptr, nullptr, "/home/a", "/home/a/.local/share/wrenholt"},
+        {"", nullptr, "", "/home/a", "/home/a/.local/share/wrenholt"},
+        {"", nullptr, "here", "/home/a", "/home/a/.local/share/wrenholt"},
+        {"", nullptr, "", nullptr, ""},
+        {"", nullptr, nullptr, "", ""},
+        {"", nullptr, nullptr, "relative", ""},
+        {"here", nullptr, nullptr, nullptr, "here"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(saveFolder(c.chosen, c.xdg, c.home, c.account), c.folder)
+            << (c.home ? c.home : "(no HOME)") << " " << (c.account ? c.account : "(no account)");
 }
 
 TEST(RealTime, ALongStallCountsAsOneShortStep) {

@@ -7,7 +7,6 @@ cli=$(realpath "${WRENHOLT_CLI:?set WRENHOLT_CLI to the wrenholt-cli binary}")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$here"/*.json "$work"/  # the saved games some scenarios import
 # The game's land with the Gate Court's plaque hung off the first lock's close-up, as it once was.
 cp -r "$here/../../content/land" "$work/plaque_off_close_up"
 python3 - "$work/plaque_off_close_up/root.json" <<'PY'
@@ -22,6 +21,18 @@ json.dump(doc, open(sys.argv[1], "w"))
 PY
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
+# The saved games some scenarios import: each names only what it changes, laid over
+# new_game.json, a whole new game as the game saves one, since a continued game lacking a key of
+# its bookkeeping is refused. That file must be what the game saves today.
+printf 'wait 100\ntap start_btn\ntap play_btn\nwait 100\nexport %s\n' "$work/new_game.json" | "$cli" >/dev/null
+python3 - "$here/new_game.json" "$work" "$here"/*.json <<'PY' || fail "new_game.json is not the whole new game the game saves"
+import json, os, sys
+whole = json.load(open(sys.argv[1]))
+if whole != json.load(open(os.path.join(sys.argv[2], "new_game.json"))):
+    sys.exit(1)
+for path in sys.argv[3:]:
+    json.dump({**whole, **json.load(open(path))}, open(os.path.join(sys.argv[2], os.path.basename(path)), "w"))
+PY
 
 for script in "$here"/*.txt "$here"/with_store/*.txt; do
     store=()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -239,13 +240,12 @@ TEST_F(SaveFile, AWriteThatFailsIsSaidOnceAndKeptForTheNextWrite) {
     SqliteStore s(file.string(), logger());
     s.set("chk1", true);
     s.flush();
-    // A full disk: no file of this process may grow.
+    // A full disk: no file of this process may take another byte past its first.
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit unlimited{}, full{};
     ::getrlimit(RLIMIT_FSIZE, &unlimited);
     full = unlimited;
-    full.rlim_cur =
-        static_cast<rlim_t>(std::max(fs::file_size(file), fs::file_size(file.string() + "-wal")));
+    full.rlim_cur = 1;
     ::setrlimit(RLIMIT_FSIZE, &full);
     s.set("chk2", true);
     s.flush();
@@ -268,8 +268,7 @@ TEST_F(SaveFile, WhatFailedToBeWrittenGoesWithTheNextWrite) {
         rlimit unlimited{}, full{};
         ::getrlimit(RLIMIT_FSIZE, &unlimited);
         full = unlimited;
-        full.rlim_cur = static_cast<rlim_t>(
-            std::max(fs::file_size(file), fs::file_size(file.string() + "-wal")));
+        full.rlim_cur = 1;
         ::setrlimit(RLIMIT_FSIZE, &full);
         s.set("chk2", true);
         s.flush();
@@ -456,6 +455,146 @@ TEST_F(SaveFile, ASoundFileThatCannotBeWrittenIsPlayedFromAndNeverMovedAside) {
         true);
     EXPECT_EQ(run.out, "save file " + file.string() + " cannot be made (the folder " +
                            dir.string() + " cannot be written); the game is not saved\n");
+}
+
+}  // namespace
+}  // namespace wrenholt::store
+
+namespace wrenholt::store {
+namespace {
+
+ino_t inodeOf(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A game of many keys, as the running game holds them.
+void playALot(SqliteStore& s, int upTo) {
+    for (int i = 1; i <= upTo; ++i)
+        s.set("b1tNo" + std::to_string(i % 30 + 1) + "x" + std::to_string(i), i);
+    s.set("savedValue", std::string("s9"));
+}
+
+TEST_F(SaveFile, AFileRemovedWhileTheGameStandsStillIsWrittenWholeAgainAtTheQuit) {
+    {
+        SqliteStore s(file.string(), logger());
+        playALot(s, 300);
+        s.flush();
+        // Paused: nothing changes from here on, and the player removes the file.
+        fs::remove(file);
+        fs::remove(file.string() + "-wal");
+    }
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("was removed"), std::string::npos) << log[0];
+    SqliteStore s(file.string(), logger());
+    EXPECT_EQ(s.all().size(), 301u);
+    EXPECT_EQ(s.get("savedValue"), platform::Value(std::string("s9")));
+}
+
+TEST_F(SaveFile, AnOlderSaveCopiedOverTheFileInPlaceIsNoticedAndTheWholeGameWrittenAgain) {
+    fs::path older = dir / "older.db";
+    {
+        SqliteStore s(older.string(), logger());
+        s.set("savedValue", std::string("s2"));
+    }
+    for (bool playsOn : {true, false}) {
+        SCOPED_TRACE(playsOn ? "and plays on" : "and quits at once");
+        fs::remove(file);
+        log.clear();
+        {
+            SqliteStore s(file.string(), logger());
+            playALot(s, 400);
+            s.flush();
+            const auto inode = inodeOf(file);
+            // Copied over in place: the same file, an older game in it.
+            {
+                std::ofstream out(file, std::ios::binary | std::ios::trunc);
+                out << bytesOf(older);
+            }
+            ASSERT_EQ(inodeOf(file), inode);
+            if (playsOn) {
+                s.set("chk1", true);
+                s.flush();
+            }
+        }
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("was changed by another program"), std::string::npos) << log[0];
+        SqliteStore s(file.string(), logger());
+        EXPECT_EQ(s.all().size(), playsOn ? 402u : 401u);
+        EXPECT_EQ(s.get("savedValue"), platform::Value(std::string("s9")));
+        EXPECT_EQ(log.size(), 1u) << log.back();
+    }
+}
+
+TEST_F(SaveFile, AFolderOutOfReachForAWhileIsAFailedWriteAndSavingGoesOn) {
+    fs::permissions(dir, fs::perms::all);
+    // As a player, whom a folder without permissions stops; root it would not.
+    auto run = test::inChild(
+        [&] {
+            std::string said;
+            fs::path mine = dir / "mine";
+            fs::create_directory(mine);
+            std::string path = (mine / "save.db").string();
+            {
+                SqliteStore s(path, [&](const std::string& l) { said += l + "\n"; });
+                s.set("chk1", true);
+                s.flush();
+                fs::permissions(mine, fs::perms::none);
+                s.set("chk2", true);
+                s.flush();
+                s.set("chk3", true);
+                s.flush();
+                fs::permissions(mine, fs::perms::owner_all);
+                s.set("chk4", true);
+                s.flush();
+                said += s.saving() ? "saving\n" : "not saving\n";
+                s.discardPending();
+            }
+            SqliteStore again(path, [&](const std::string& l) { said += l + "\n"; });
+            return said + std::to_string(again.all().size());
+        },
+        true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+    EXPECT_NE(run.out.find("cannot be looked at (Permission denied); the game is saved when it "
+                           "can be again\nsaving\n4"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(SaveFile, AFileThatCannotBeReadIsLeftAsItIsAndTheGamePlaysUnsaved) {
+    fs::permissions(dir, fs::perms::all);
+    auto run = test::inChild(
+        [&] {
+            std::string said;
+            auto say = [&](const std::string& l) { said += l + "\n"; };
+            fs::path mine = dir / "mine";
+            fs::create_directory(mine);
+            std::string path = (mine / "save.db").string();
+            {
+                SqliteStore s(path, say);
+                s.set("savedValue", std::string("s4"));
+            }
+            const std::string before = bytesOf(path);
+            fs::permissions(path, fs::perms::none);
+            {
+                SqliteStore s(path, say);
+                said += std::to_string(s.all().size()) + (s.saving() ? " saving\n" : " unsaved\n");
+                s.set("savedValue", std::string("s1"));
+                s.flush();
+            }
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+            said += fs::exists(path + ".broken-1") ? "moved aside\n" : "left\n";
+            said += bytesOf(path) == before ? "unchanged\n" : "changed\n";
+            SqliteStore s(path, say);
+            return said + platform::toText(s.get("savedValue").value_or(platform::Value()));
+        },
+        true);
+    EXPECT_EQ(run.status, 0);
+    const std::string path = (dir / "mine" / "save.db").string();
+    EXPECT_EQ(run.out, "save file " + path +
+                           " cannot be read (Permission denied); it is left as it is, and the "
+                           "game is not saved this run\n0 unsaved\nleft\nunchanged\ns4");
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ import { fileURLToPath } from "node:url";
 import { run, phone, openPage, gameReady, tap } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const save = JSON.parse(readFileSync(path.join(here, "../scenarios/one_piece_in_blue.json"), "utf8"));
+// A continued game holds every key of its bookkeeping: the piece laid over a whole new game.
+const readSave = name => JSON.parse(readFileSync(path.join(here, "../scenarios", name), "utf8"));
+const save = { ...readSave("new_game.json"), ...readSave("one_piece_in_blue.json") };
 
 // Waits for the page's next frame, then compares its canvas with the same list painted whole.
 async function compare(page) {

@@ -13,7 +13,9 @@ import { tmpdir } from "node:os";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const save = JSON.parse(readFileSync(path.join(here, "../scenarios/one_piece_in_blue.json"), "utf8"));
+// A continued game holds every key of its bookkeeping: the piece laid over a whole new game.
+const readSave = name => JSON.parse(readFileSync(path.join(here, "../scenarios", name), "utf8"));
+const save = { ...readSave("new_game.json"), ...readSave("one_piece_in_blue.json") };
 
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const series = Number(process.argv[3] || 5);

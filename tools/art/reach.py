@@ -36,6 +36,22 @@ def run(script, store=None):
     return out.stdout.splitlines()
 
 
+_new_game = None
+
+
+def new_game():
+    """A new game's whole save, as the game writes it: a continued game must hold all of its
+    bookkeeping, so a store that names a few keys is laid over this one."""
+    global _new_game
+    if _new_game is None:
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "new_game.json")
+            run(f"wait 100\ntap start_btn\ntap play_btn\nwait 100\nexport {path}\n")
+            with open(path) as f:
+                _new_game = json.load(f)
+    return dict(_new_game)
+
+
 def reach_lines(store_file, label):
     """Script lines that bring the game to the view LABEL as a continued game."""
     return [f"import {store_file}", "restart", "wait 100", "tap dead", "wait 100"]
@@ -48,7 +64,7 @@ def controls(labels, extra_keys=None):
     for lab in labels:
         sf = os.path.join(tmp, f"{lab}.json")
         with open(sf, "w") as f:
-            json.dump(dict(extra_keys or {}, savedValue=lab), f)
+            json.dump(dict(new_game(), **(extra_keys or {}), savedValue=lab), f)
         script += reach_lines(sf, lab) + ["scene", "tree"]
     result, current = {}, None
     for ln in run("\n".join(script) + "\n"):
