@@ -75,6 +75,7 @@ await run("the game reloads offline and continues, and a new build replaces the 
     cpSync(dist, next, { recursive: true });
     appendFileSync(path.join(next, "wrenholt.js"), '\nwindow.wrenholtBuild = "next";\n');
     execFileSync("python3", [path.join(repo, "tools/web_offline.py"), "--template", path.join(repo, "app/web/page/sw.js"), next]);
+    execFileSync("python3", [path.join(repo, "tools/web_compress.py"), next]);
     assert.notEqual(cacheName(next), cacheName(dist), "a changed file names a new cache");
     site.root = next;
     await page.reload();

@@ -37,17 +37,16 @@
   }
 
   // ------------------------------------------------------------ the core
-  // The land's documents come down while the core compiles; neither waits for the other.
-  const fetched = fetch("land/manifest.json").then(r => r.json()).then(manifest => Promise.all(
-    manifest.documents.map(file => fetch("land/" + file).then(r => r.text()).then(text => [file, text]))));
+  // The land's documents come down while the core compiles; neither waits for the other (land.js).
+  const fetched = fetchLand("land/");
   const core = await WrenholtCore({ page });
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
 
-  for (const [file, text] of await fetched) {
-    if (file === "stage.json") sound = createSound(JSON.parse(text).sounds || {}, "land/");
-    const error = call("wh_add_document", "string", ["string", "string"], [file, text]);
-    if (error) { status.textContent = error; return; }
-  }
+  const land = await fetched;
+  const stageDoc = land.documents && land.documents.find(([file]) => file === "stage.json");
+  if (stageDoc) sound = createSound(JSON.parse(documentText(stageDoc[1])).sounds || {}, "land/");
+  const landError = land.error || addDocuments(core, land.documents);
+  if (landError) { status.textContent = landError; return; }
   const saved = {};
   for (let i = 0; i < localStorage.length; i++) {
     const key = localStorage.key(i);
