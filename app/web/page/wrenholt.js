@@ -347,6 +347,7 @@
   // The loop runs a frame only when there is something to do: input, a paint that waits, or the
   // game's next due time (every display frame while something moves, else its next timer).
   const FRAME_MS = 50;
+  const START_MS = 5000; // after the navigation: a first view that never rests has started by then
   let frameAsked = false, wakeTimer = 0;
   function wake() {
     if (frameAsked) return;
@@ -356,9 +357,11 @@
   }
   function sleep(now) {
     if (dirty) { wake(); return; } // a paint still waits for its pictures or a resize
-    if (!started) afterFirstPicture();
     let wait = call("wh_next_wake", "number", [], []);
     if (wait < 0) wait = Infinity;
+    // The first picture is the first view at rest: the boot frame the game passes through on
+    // its way there would otherwise have the sounds compete with the view's own files.
+    if (!started && ((wait >= FRAME_MS && !artPending) || now >= START_MS)) afterFirstPicture();
     const idle = call("wh_idle_seconds", "number", [], []);
     if (idle > 0 && !idleSent) wait = Math.min(wait, lastInput + idle * 1000 - now);
     if (wait < FRAME_MS) wake();
