@@ -84,7 +84,8 @@ async function visit(browser, site) {
     const sentAtStart = site.requests.length;
     const cold = await start(page, site.url);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 120000, polling: 100 });
-    const firstVisit = { bytes: site.sent, requests: site.requests.length - sentAtStart };
+    const asked = site.requests.slice(sentAtStart);
+    const firstVisit = { bytes: site.sent, requests: asked.length, twice: asked.filter((p, i) => asked.indexOf(p) !== i) };
     // The floor page kept in the worker's cache as if it were one of the build's pages.
     await page.evaluate(async floor => {
       const name = (await caches.keys()).find(n => n.startsWith("wrenholt-"));
@@ -137,7 +138,7 @@ try {
   const sent = runs.map(r => r.firstVisit.bytes), distinct = distinctCompressed();
   console.log(`first visit until the worker took over: ${kb(median(sent))} sent in ${median(runs.map(r => r.firstVisit.requests))} requests, ` +
               `against ${kb(distinct)} for the distinct files it keeps, compressed: ${(median(sent) / distinct).toFixed(2)} times it ` +
-              `(mark: at most 1.1)`);
+              `(mark: at most 1.1); asked for twice: ${[...new Set(runs.flatMap(r => r.firstVisit.twice))].join(", ") || "nothing"}`);
 } finally {
   await browser.close();
   await site.close();

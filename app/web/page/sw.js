@@ -18,10 +18,12 @@ async function sha256(response) {
 // The page has fetched most files before it registers the worker: the browser's own cache
 // holds them, whatever their age, and a copy of this build's content is taken from there.
 // Only a file missing there, or left there by another build, comes again from the network.
+// A page is in that cache under the address it was opened at, the folder's or its own.
 async function thisBuilds(file) {
-  for (const cache of ["force-cache", "reload"]) {
-    const response = await fetch(file.urls[0], { cache });
-    if (response.ok && await sha256(response) === file.sha256) return response;
+  const tries = [...file.urls.map(url => [url, "only-if-cached"]), [file.urls[0], "reload"]];
+  for (const [url, cache] of tries) {
+    const response = await fetch(url, { cache, mode: "same-origin" }).catch(() => null); // null: not in that cache
+    if (response && response.ok && await sha256(response) === file.sha256) return response;
   }
   throw new Error(`${file.urls[0]}: the server holds another build's file`);
 }
