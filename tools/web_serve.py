@@ -41,6 +41,7 @@ def unchanged_since(header, mtime):
 
 
 class Handler(SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"  # connections kept open: a page asks for a dozen files at once
     extensions_map = {**SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".webmanifest": "application/manifest+json", ".flac": "audio/flac",
                       ".js": "text/javascript", ".json": "application/json", ".svg": "image/svg+xml"}
