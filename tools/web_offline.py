@@ -22,8 +22,8 @@ def build_files(dist):
 
 
 def kept_at_install(rel):
-    """Whether play needs the file: the walkthrough's pictures (a megabyte) are fetched when it
-    is first opened, and kept then."""
+    """Whether play needs the file: each of the walkthrough's pictures (a megabyte in all) is
+    fetched when it is first shown, and kept then."""
     return not (rel.startswith("walkthrough/") and not rel.endswith(".html"))
 
 
