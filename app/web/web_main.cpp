@@ -53,12 +53,14 @@ extern "C" {
 // error line, or "" when it was read.
 EMSCRIPTEN_KEEPALIVE const char* wh_add_document(const char* file, const char* text, int length) {
     try {
-        content::readDocument(page().land, std::string(file), std::string(text, static_cast<std::size_t>(length)));
+        content::readDocument(page().land, std::string(file),
+                              std::string(text, static_cast<std::size_t>(length)));
         return answer("");
     } catch (const content::LoadError& e) {
         return answer(e.what());
     } catch (const std::bad_alloc&) {
-        return answer(std::string(file) + ": too large for the memory this browser leaves the page");
+        return answer(std::string(file) +
+                      ": too large for the memory this browser leaves the page");
     }
 }
 

@@ -385,8 +385,9 @@ std::uint64_t instancesOf(const Land& land, const std::string& name,
 
 void readDocument(Land& land, const std::string& file, const std::string& text) {
     if (text.size() > kMaxDocumentBytes)
-        throw LoadError(file, "", std::to_string(text.size()) + " bytes, more than the " +
-                                      std::to_string(kMaxDocumentBytes) + " a document may have");
+        throw LoadError(file, "",
+                        std::to_string(text.size()) + " bytes, more than the " +
+                            std::to_string(kMaxDocumentBytes) + " a document may have");
     json doc;
     LocatingParser parser(doc);
     if (!json::sax_parse(text, &parser) || !parser.message.empty()) {
