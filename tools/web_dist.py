@@ -26,36 +26,13 @@ def land_background(land):
     return value.lower()
 
 
-def span_covers(frames, first, last):
-    """Whether a span as the land writes it ([a, b], a frame, or none for all) meets first..last."""
-    if frames is None:
-        return True
-    a, b = (frames, frames) if isinstance(frames, int) else frames
-    return a <= last and b >= first
-
-
-def first_pictures(land, docs):
-    """The root's SVG pictures up to its first labelled frame: the splash and the page a player
-    first sees, which the page names for the browser to fetch at once."""
-    with open(os.path.join(land, "stage.json")) as f:
-        root_name = json.load(f).get("stage", {}).get("root")
-    for name in docs:
-        with open(os.path.join(land, name), encoding="utf-8") as f:
-            root = json.load(f).get("symbols", {}).get(root_name)
-        if root:
-            first_label = min((frame for frame, _ in root.get("labels", [])), default=1)
-            return [layer["svg"] for layer in root.get("art", [])
-                    if "svg" in layer and span_covers(layer.get("frames"), 1, first_label)]
-    return []
-
-
-def preloads(docs, pictures):
-    """The links that name the first picture's files in the page, so they come in one round with
-    its scripts instead of each after the one that asks for it."""
+def preloads(docs):
+    """The links that name the core and the land's documents in the page, so they come in one
+    round with its scripts instead of each after the one that asks for it. Not the start page's
+    picture: an image preloaded so changes how this Chromium draws the canvas's text afterwards
+    (by a level at the edges of some glyphs, from one full repaint to the next)."""
     fetched = ["wrenholt-core.wasm", "land/manifest.json"] + ["land/" + d for d in docs]
-    links = [f'<link rel="preload" href="{f}" as="fetch" crossorigin>' for f in fetched]
-    links += [f'<link rel="preload" href="land/{p}" as="image">' for p in pictures]
-    return "\n".join(links)
+    return "\n".join(f'<link rel="preload" href="{f}" as="fetch" crossorigin>' for f in fetched)
 
 
 def maskable(svg):
@@ -101,7 +78,7 @@ def main():
     with open(os.path.join(land, "manifest.json"), "w") as f:
         json.dump({"documents": docs}, f)
 
-    links = preloads(docs, first_pictures(land, docs))
+    links = preloads(docs)
     for name in PAGE_FILES:
         with open(os.path.join(args.page, name)) as f:
             text = f.read()
