@@ -81,10 +81,10 @@ async function visit(browser, site) {
   try {
     let page = await onPhone(context);
     site.sent = 0;
-    const sentAtStart = site.requests.length;
+    const askedBefore = site.requests.length;
     const cold = await start(page, site.url);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 120000, polling: 100 });
-    const asked = site.requests.slice(sentAtStart);
+    const asked = site.requests.slice(askedBefore);
     const firstVisit = { bytes: site.sent, requests: asked.length, twice: asked.filter((p, i) => asked.indexOf(p) !== i) };
     // The floor page kept in the worker's cache as if it were one of the build's pages.
     await page.evaluate(async floor => {
