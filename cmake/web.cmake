@@ -34,7 +34,8 @@ target_include_directories(wrenholt-core PRIVATE app/web)
 target_link_libraries(wrenholt-core PRIVATE wrenholt_core)
 set_target_properties(wrenholt-core PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/core")
 target_link_options(wrenholt-core PRIVATE --no-entry -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=WrenholtCore
-    "-sEXPORTED_FUNCTIONS=${WEB_EXPORTS}" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8 -sALLOW_MEMORY_GROWTH=1)
+    "-sEXPORTED_FUNCTIONS=${WEB_EXPORTS}" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
+    -sALLOW_MEMORY_GROWTH=1)
 
 # The walkthrough comes from a native build (its driver reads the rule tables; see cmake/data.cmake).
 set(WRENHOLT_SITE_DIR "" CACHE PATH "A native build's share/wrenholt/site, shipped beside the page")
@@ -50,11 +51,14 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/dist.stamp"
             --land "${CMAKE_SOURCE_DIR}/content/land" --icon "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg"
             --core "$<TARGET_FILE:wrenholt-core>" "${CMAKE_BINARY_DIR}/core/wrenholt-core.wasm"
             --site "${WRENHOLT_SITE_DIR}" --out "${WEB_DIST}"
-    # Last: the service worker lists every other file of the build.
+    # Then the service worker, which lists every other file of the build, and last the
+    # compressed copies of them all.
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
             --template "${CMAKE_SOURCE_DIR}/app/web/page/sw.js" "${WEB_DIST}"
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_compress.py" "${WEB_DIST}"
     COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/dist.stamp"
     DEPENDS wrenholt-core ${WEB_INPUTS} "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg"
             "${CMAKE_SOURCE_DIR}/tools/web_dist.py" "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
+            "${CMAKE_SOURCE_DIR}/tools/web_compress.py"
     COMMENT "Laying out the web build in ${WEB_DIST}" VERBATIM)
 add_custom_target(web_dist ALL DEPENDS "${CMAKE_BINARY_DIR}/dist.stamp")

@@ -5,4 +5,5 @@ set -eu
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 bash tools/build_web.sh
-exec python3 -m http.server --directory build/web/dist --bind "${1:-127.0.0.1}" 8080
+# Each file in the smallest encoding the browser accepts, as a real host should send them.
+exec python3 tools/web_serve.py --directory build/web/dist --bind "${1:-127.0.0.1}" --port 8080

@@ -9,7 +9,7 @@ import re
 import shutil
 import subprocess
 
-PAGE_FILES = ["index.html", "wrenholt.js", "sound.js", "damage.js"]
+PAGE_FILES = ["index.html", "wrenholt.js", "land.js", "sound.js", "damage.js"]
 # name, pixel size, maskable
 ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False), ("icon-maskable-512.png", 512, True),
          ("apple-touch-icon.png", 180, True), ("favicon.png", 32, False)]
@@ -24,6 +24,15 @@ def land_background(land):
     if not re.fullmatch(r"#[0-9a-fA-F]{6}", value):
         raise SystemExit(f"stage.json: the background {value!r} is no #rrggbb colour")
     return value.lower()
+
+
+def preloads(docs):
+    """The links that name the core and the land's documents in the page, so they come in one
+    round with its scripts instead of each after the one that asks for it. Not the start page's
+    picture: an image preloaded so changes how this Chromium draws the canvas's text afterwards
+    (by a level at the edges of some glyphs, from one full repaint to the next)."""
+    fetched = ["wrenholt-core.wasm", "land/manifest.json"] + ["land/" + d for d in docs]
+    return "\n".join(f'<link rel="preload" href="{f}" as="fetch" crossorigin>' for f in fetched)
 
 
 def maskable(svg):
@@ -54,15 +63,9 @@ def main():
     shutil.copytree(args.site, args.out)
     for f in args.core:
         shutil.copy(f, args.out)
-    for name in PAGE_FILES:
-        with open(os.path.join(args.page, name)) as f:
-            text = f.read()
-        with open(os.path.join(args.out, name), "w") as f:
-            f.write(text.replace("@LAND_BACKGROUND@", background))
-
     land = os.path.join(args.out, "land")
-    shutil.rmtree(land, ignore_errors=True)
-    shutil.copytree(args.land, land)
+    # The land's own checks are for its tests, not for play.
+    shutil.copytree(args.land, land, ignore=lambda folder, names: ["checks"] if folder == args.land else [])
     docs = sorted(f for f in os.listdir(land) if f.endswith(".json") and f != "manifest.json")
     # Shipped without the spacing the land is kept in for people: the page parses every byte
     # before its first picture.
@@ -74,6 +77,13 @@ def main():
     docs.sort(key=lambda f: f != "stage.json")  # the stage first: it names the sounds and the palette
     with open(os.path.join(land, "manifest.json"), "w") as f:
         json.dump({"documents": docs}, f)
+
+    links = preloads(docs)
+    for name in PAGE_FILES:
+        with open(os.path.join(args.page, name)) as f:
+            text = f.read()
+        with open(os.path.join(args.out, name), "w") as f:
+            f.write(text.replace("@LAND_BACKGROUND@", background).replace("@PRELOAD@", links))
 
     with open(args.icon) as f:
         svg = f.read()

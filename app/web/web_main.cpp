@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "content/art_near.hpp"
@@ -48,14 +49,19 @@ const char* answer(std::string text) {
 
 extern "C" {
 
-// Adds one document of the land; returns the error line, or "" when it was read. The page hands
-// large texts over in memory it allocated, never on the stack.
-EMSCRIPTEN_KEEPALIVE const char* wh_add_document(const char* file, const char* text) {
+// Adds one document of the land, `length` bytes the page wrote into memory it took with malloc
+// (a string argument would be copied onto the stack, which a large land overflows); returns the
+// error line, or "" when it was read.
+EMSCRIPTEN_KEEPALIVE const char* wh_add_document(const char* file, const char* text, int length) {
     try {
-        content::readDocument(page().land, std::string(file), std::string(text));
+        content::readDocument(page().land, std::string(file),
+                              std::string(text, static_cast<std::size_t>(length)));
         return answer("");
     } catch (const content::LoadError& e) {
         return answer(e.what());
+    } catch (const std::bad_alloc&) {
+        return answer(std::string(file) +
+                      ": too large for the memory this browser leaves the page");
     }
 }
 

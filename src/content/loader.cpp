@@ -23,6 +23,9 @@ constexpr int kToTheEnd = std::numeric_limits<int>::max();
 // Larger art is a mistake (an embedded photograph, a forgotten editor history), and each file
 // is kept in memory while the game runs.
 constexpr std::uintmax_t kMaxSvgBytes = 2 * 1024 * 1024;
+// The game's largest document is a fraction of a megabyte; one past this is a generator gone
+// wrong, and its parsed tree would outgrow a phone browser's memory.
+constexpr std::size_t kMaxDocumentBytes = 32 * 1024 * 1024;
 // Stage units; far past any stage, so a slip of the keyboard, not a design.
 constexpr double kMaxArtBox = 16384;
 
@@ -381,6 +384,10 @@ std::uint64_t instancesOf(const Land& land, const std::string& name,
 }  // namespace
 
 void readDocument(Land& land, const std::string& file, const std::string& text) {
+    if (text.size() > kMaxDocumentBytes)
+        throw LoadError(file, "",
+                        std::to_string(text.size()) + " bytes, more than the " +
+                            std::to_string(kMaxDocumentBytes) + " a document may have");
     json doc;
     LocatingParser parser(doc);
     if (!json::sax_parse(text, &parser) || !parser.message.empty()) {

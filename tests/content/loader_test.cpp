@@ -153,10 +153,19 @@ INSTANTIATE_TEST_SUITE_P(
                     }
                     return doc + R"(, "L30": {}}})";
                 }(),
-                "/symbols/Root: its tree would place more than 200000 instances"}),
+                "/symbols/Root: its tree would place more than 200000 instances"},
+        // Read before it is parsed: a document of blanks past the bound.
+        BadCase{std::string(32 * 1024 * 1024 - 1, ' ') + "{}",
+                "33554433 bytes, more than the 33554432 a document may have"}),
     [](const ::testing::TestParamInfo<BadCase>& param) {
         return "case" + std::to_string(param.index);
     });
+
+TEST(Loader, ADocumentOfTheBoundsLengthIsRead) {
+    std::string doc = R"({"symbols": {"Root": {}}})";
+    doc.insert(0, 32 * 1024 * 1024 - doc.size(), ' ');
+    EXPECT_NO_THROW(test::inlineLand(doc));
+}
 
 TEST(Loader, TheGameLandStaysWellInsideTheBounds) {
     const Land& land = test::gameLand();

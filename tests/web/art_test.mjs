@@ -36,7 +36,9 @@ const server = createServer(async (req, res) => {
   else file = path.join(dist, url.replace(/\/$/, "/index.html"));
   if (!file.startsWith(land) && !file.startsWith(dist) && file !== nativePng) { res.writeHead(403).end(); return; }
   try {
-    const body = await readFile(file);
+    let body = await readFile(file);
+    // The build's page names its own land's first files; this land is another.
+    if (url === "/") body = body.toString().replace(/<link rel="preload"[^>]*>\n/g, "");
     res.writeHead(200, { "content-type": types[path.extname(file)] || "application/octet-stream" }).end(body);
   } catch { res.writeHead(404).end(); }
 });

@@ -12,9 +12,18 @@ const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "applic
                 ".wav": "audio/wav", ".flac": "audio/flac", ".png": "image/png", ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
                 ".css": "text/css" };
 
-// Serves `dist` as a static host would: a folder asked for without its slash is redirected to it.
+// The compressed copies tools/web_compress.py writes beside a file, smallest first.
+const encodings = [["br", ".br"], ["gzip", ".gz"]];
+
+async function isFile(file) {
+  try { return (await stat(file)).isFile(); } catch { return false; }
+}
+
+// Serves `dist` as tools/web_serve.py does: a folder asked for without its slash is redirected to
+// it, and a file compressed ahead is sent in the smallest encoding the browser accepts.
+// `requests` holds each path asked for, `sent` the bytes of the bodies sent.
 export async function serve(dist) {
-  const site = { root: path.resolve(dist), offline: false, requests: [] };
+  const site = { root: path.resolve(dist), offline: false, requests: [], sent: 0 };
   const server = createServer(async (req, res) => {
     if (site.offline) { req.socket.destroy(); return; }
     const pathname = decodeURIComponent(new URL(req.url, "http://x").pathname);
@@ -26,9 +35,17 @@ export async function serve(dist) {
         if (!pathname.endsWith("/")) { res.writeHead(301, { location: pathname + "/" }).end(); return; }
         file = path.join(file, "index.html");
       }
-      const body = await readFile(file);
-      res.writeHead(200, { "content-type": types[path.extname(file)] || "application/octet-stream",
-                           "cache-control": "no-cache" }).end(body);
+      const headers = { "content-type": types[path.extname(file)] || "application/octet-stream", "cache-control": "no-cache" };
+      const accepted = (req.headers["accept-encoding"] || "").split(",").map(e => e.trim().split(";")[0]);
+      let sent = file;
+      for (const [name, suffix] of encodings) {
+        if (!(await isFile(file + suffix))) continue;
+        headers.vary = "Accept-Encoding";
+        if (sent === file && accepted.includes(name)) { sent = file + suffix; headers["content-encoding"] = name; }
+      }
+      const body = await readFile(sent);
+      site.sent += body.length;
+      res.writeHead(200, headers).end(body);
     } catch { res.writeHead(404).end(); }
   });
   await new Promise(r => server.listen(0, "127.0.0.1", r));

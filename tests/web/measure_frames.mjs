@@ -8,8 +8,8 @@
 //   node tests/web/measure_frames.mjs build/web/dist [series]
 import { serve, launch, phone, gameReady, scene, tap } from "./harness.mjs";
 import path from "node:path";
-import { readFileSync, mkdtempSync, readdirSync, symlinkSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
+import { withFloorPage } from "./floor_page.mjs";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -74,26 +74,6 @@ async function measure(browser, site, ratio) {
   const costs = await page.evaluate(() => window.frameCosts);
   await context.close();
   return costs;
-}
-
-// The floor under the page's start: the same core fetched, compiled and started, and the canvas
-// filled once, with no land to read and no game to launch. Served beside the build's own files.
-const FLOOR_PAGE = `<!doctype html><meta charset="utf-8"><canvas id="stage" style="width:100vw;height:100vh"></canvas>
-<script src="wrenholt-core.js"></script>
-<script>(async () => {
-  await WrenholtCore({ page: {} });
-  requestAnimationFrame(() => {
-    const c = document.getElementById("stage");
-    c.width = c.clientWidth * devicePixelRatio; c.height = c.clientHeight * devicePixelRatio;
-    c.getContext("2d").fillRect(0, 0, c.width, c.height);
-  });
-})();</script>`;
-
-function withFloorPage(dist) {
-  const dir = mkdtempSync(path.join(tmpdir(), "wrenholt-measure-"));
-  for (const entry of readdirSync(dist)) symlinkSync(path.join(dist, entry), path.join(dir, entry));
-  writeFileSync(path.join(dir, "floor.html"), FLOOR_PAGE);
-  return dir;
 }
 
 async function firstPaintOf(browser, url) {

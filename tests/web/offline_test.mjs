@@ -26,6 +26,24 @@ await run("the game reloads offline and continues, and a new build replaces the 
   await gameReady(page);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
   assert.deepEqual(await caches(page), [cacheName(dist)]);
+  const twice = site.requests.filter((file, i) => site.requests.indexOf(file) !== i);
+  assert.deepEqual(twice, [], "the worker keeps what the page fetched without fetching it again");
+  const isPicture = file => /^\/walkthrough\/.*\.jpg$/.test(file);
+  assert.ok(!site.requests.some(isPicture), "the walkthrough's pictures wait until it is opened");
+
+  // Opened once, the walkthrough is kept with its pictures.
+  const walkthrough = await context.newPage();
+  await walkthrough.goto(site.url + "walkthrough/wrenholt/12702/");
+  await walkthrough.waitForLoadState("load");
+  // Each picture comes as its hint is opened; here all of them at once.
+  await walkthrough.evaluate(() => Promise.all([...document.images].map(img => { img.loading = "eager"; return img.decode().catch(() => {}); })));
+  const pictures = site.requests.filter(isPicture).length;
+  assert.ok(pictures > 0, "the walkthrough shows its pictures");
+  for (let waited = 0; await walkthrough.evaluate(async () =>
+    (await (await caches.open((await caches.keys())[0])).keys()).filter(r => r.url.endsWith(".jpg")).length) < pictures; waited += 100) {
+    assert.ok(waited < 10000, "the walkthrough's pictures are not kept");
+    await walkthrough.waitForTimeout(100);
+  }
 
   // Installable: the manifest the page names, its icons at their sizes, the land's colours.
   const installable = await page.evaluate(async () => {
@@ -67,6 +85,15 @@ await run("the game reloads offline and continues, and a new build replaces the 
   await tap(page, "dead");
   assert.equal(await scene(page), "s2", "offline, the saved game continues");
   assert.equal(site.requests.length, asked, "and nothing reached the server");
+  await walkthrough.reload();
+  const shown = await walkthrough.evaluate(async () => {
+    const images = [...document.images];
+    await Promise.all(images.map(img => { img.loading = "eager"; return img.decode().catch(() => {}); }));
+    return { drawn: images.every(img => img.naturalWidth > 0), files: new Set(images.map(img => img.src)).size };
+  });
+  assert.deepEqual(shown, { drawn: true, files: pictures }, "offline, the walkthrough opens with all its pictures");
+  assert.equal(site.requests.length, asked);
+  await walkthrough.close();
   site.offline = false;
 
   // The next build differs in one file; its worker takes over and drops the old cache.
@@ -75,6 +102,7 @@ await run("the game reloads offline and continues, and a new build replaces the 
     cpSync(dist, next, { recursive: true });
     appendFileSync(path.join(next, "wrenholt.js"), '\nwindow.wrenholtBuild = "next";\n');
     execFileSync("python3", [path.join(repo, "tools/web_offline.py"), "--template", path.join(repo, "app/web/page/sw.js"), next]);
+    execFileSync("python3", [path.join(repo, "tools/web_compress.py"), next]);
     assert.notEqual(cacheName(next), cacheName(dist), "a changed file names a new cache");
     site.root = next;
     await page.reload();

@@ -92,9 +92,8 @@
   }
 
   // ------------------------------------------------------------ the core
-  // The land's documents come down while the core compiles; neither waits for the other.
-  const fetched = fetch("land/manifest.json").then(r => r.json()).then(manifest => Promise.all(
-    manifest.documents.map(file => fetch("land/" + file).then(r => r.text()).then(text => [file, text]))));
+  // The land's documents come down while the core compiles; neither waits for the other (land.js).
+  const fetched = fetchLand("land/");
   const core = await WrenholtCore({ page });
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
   // A text of any length, handed over in the core's heap: ccall would copy it onto its stack.
@@ -105,11 +104,11 @@
     finally { core._free(at); }
   }
 
-  for (const [file, text] of await fetched) {
-    if (file === "stage.json") sound = createSound(JSON.parse(text).sounds || {}, "land/");
-    const error = callWithText("wh_add_document", [file], text);
-    if (error) { status.textContent = error; return; }
-  }
+  const land = await fetched;
+  const stageDoc = land.documents && land.documents.find(([file]) => file === "stage.json");
+  if (stageDoc) sound = createSound(JSON.parse(documentText(stageDoc[1])).sounds || {}, "land/");
+  const landError = land.error || addDocuments(core, land.documents);
+  if (landError) { status.textContent = landError; return; }
   // Every key of the saved game goes to the core as it stands: the core reads it, by the rules
   // a save file is read by, and decides what it is.
   const stored = {};
@@ -447,6 +446,7 @@
   // The loop runs a frame only when there is something to do: input, a paint that waits, or the
   // game's next due time (every display frame while something moves, else its next timer).
   const FRAME_MS = 50;
+  const START_MS = 5000; // after the navigation: a first view that never rests has started by then
   let frameAsked = false, wakeTimer = 0;
   function wake() {
     if (frameAsked) return;
@@ -456,9 +456,11 @@
   }
   function sleep(now) {
     if (dirty) { wake(); return; } // a paint still waits for its pictures or a resize
-    if (!started) afterFirstPicture();
     let wait = call("wh_next_wake", "number", [], []);
     if (wait < 0) wait = Infinity;
+    // The first picture is the first view at rest: the boot frame the game passes through on
+    // its way there would otherwise have the sounds compete with the view's own files.
+    if (!started && ((wait >= FRAME_MS && !artPending) || now >= START_MS)) afterFirstPicture();
     const idle = call("wh_idle_seconds", "number", [], []);
     if (idle > 0 && !idleSent) wait = Math.min(wait, lastInput + idle * 1000 - now);
     if (wait < FRAME_MS) wake();
