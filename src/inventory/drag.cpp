@@ -88,6 +88,8 @@ void Inventory::onclickMOVE() {
 void Inventory::onclickUP() {
     if (drag_ != DragPhase::Following) return;
     if (useDraggedItem(root_, *this)) return;
+    if (Clip* refused = targetUnderCopy(root_))
+        root_.stage().cues().push(platform::Cue::Kind::Refused, refused->weak());
     flyBack();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/clip.hpp"
 #include "shell/game_state.hpp"
 
 namespace wrenholt::shell {
@@ -68,5 +69,11 @@ inline constexpr std::array<SocketUse, 4> kSockets{{
 
 // Tries every use on the dragged copy at its release; true when one took the item.
 bool useDraggedItem(shell::GameRoot& root, Inventory& inventory);
+
+// The place or socket that would take the dragged copy if it were released now; null for none.
+platform::Clip* acceptingTarget(shell::GameRoot& root);
+// The holder or socket of this scene the copy lies over, whatever it holds or takes: where a
+// drop that nothing took was refused. Null over nothing of the kind.
+platform::Clip* targetUnderCopy(shell::GameRoot& root);
 
 }  // namespace wrenholt::inventory
