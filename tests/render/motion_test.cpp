@@ -1,0 +1,196 @@
+// The motion a watched screen adds: each effect lasts its time, repaints only round the thing it
+// moves, and leaves the stage's own picture behind, pixel for pixel; with motion off every
+// frame is the stage's own.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/motion_screen.hpp"
+
+namespace wrenholt::render {
+namespace {
+
+using platform::Clip;
+using platform::Point;
+using test::MotionScreen;
+
+Point centre(const Clip* c) {
+    platform::Rect b = c->stageBounds();
+    return {b.x + b.w / 2, b.y + b.h / 2};
+}
+
+struct Motions : ::testing::Test {
+    MotionScreen screen;
+    test::PlayingGame& g = screen.g;
+    Motions() {
+        g.startNewGame();
+        screen.frame(0);
+    }
+    Clip* slot(int n) { return g.find("panel_mc.obj" + std::to_string(n)); }
+    void hold(int set, int count, int n) {
+        auto& s = g.state();
+        s.tNo[set] = count, s.get[set] = true, s.atNum[set] = n;
+        s.inchk[set].set(1, 1);
+        s.isetArr.set(n, set + 1);
+        slot(n)->gotoAndStop(set + 1);
+    }
+    void dragOnto(int n, Point to) {
+        g.stage().pointerDown(centre(slot(n)));
+        g.stage().pointerMove(to);
+        g.stage().pointerUp(to);
+    }
+    // Frames every 16 ms from `from` until `until`: each repaint lies inside `box`.
+    void framesWithin(double from, double until, const PixelRect& box, const char* what) {
+        for (double t = from; t < until; t += 16)
+            for (const auto& r : screen.frame(t))
+                EXPECT_TRUE(test::inside(r, box))
+                    << what << " at " << t - from << " ms repaints " << r.x << "," << r.y << " "
+                    << r.w << "x" << r.h << " outside " << box.x << "," << box.y << " " << box.w
+                    << "x" << box.h;
+    }
+};
+
+TEST_F(Motions, AViewChangeCrossFadesWithinItsTimeAndThenShowsTheStillFrame) {
+    ASSERT_TRUE(g.tap("s2"));
+    screen.frame(1000);
+    EXPECT_NE(screen.list, &screen.still) << "the old view fades over the new";
+    EXPECT_EQ(screen.motion.nextStep(1000), 0.0) << "a fade moves every frame";
+    EXPECT_GT(screen.differsFromStill(), 1000);
+    screen.frame(1060);
+    EXPECT_GT(screen.differsFromStill(), 0) << "half way";
+    screen.frame(1000 + Motion::kFadeMs);
+    EXPECT_LE(Motion::kFadeMs, 150);
+    EXPECT_EQ(screen.list, &screen.still);
+    EXPECT_TRUE(screen.motion.changed());
+    EXPECT_EQ(screen.differsFromStill(), 0) << "nothing of the old view is left";
+    screen.frame(1000 + Motion::kFadeMs + 16);
+    EXPECT_FALSE(screen.motion.changed()) << "and then nothing moves";
+}
+
+TEST_F(Motions, ARefusedDropShakesItsTargetAloneForItsTime) {
+    ASSERT_TRUE(g.tap("s3"));
+    screen.frame(1000);
+    screen.frame(1200);
+    hold(1, 1, 1);  // set 1 belongs to the holder of another scene
+    Clip* blue = g.find("blue");
+    dragOnto(1, centre(blue->child("a1")));
+    g.stage().advance(600);  // the copy is home again
+    const PixelRect box = screen.pixels(blue->stageBounds(), 9);
+    screen.frame(2000);
+    EXPECT_NE(screen.list, &screen.still);
+    framesWithin(2016, 2000 + Motion::kShakeMs, box, "the shake");
+    screen.frame(2000 + Motion::kShakeMs);
+    EXPECT_EQ(screen.list, &screen.still);
+    EXPECT_EQ(screen.differsFromStill(), 0);
+}
+
+TEST_F(Motions, AnOpeningKitSwingsOpenWithinItsBoxAndIts400Ms) {
+    Clip* kit = g.find("kit1");
+    const platform::Rect closed = kit->stageBounds();
+    ASSERT_TRUE(g.tap("kit1"));
+    const PixelRect box = screen.pixels(closed.united(kit->stageBounds()), 2);
+    screen.frame(1000);
+    EXPECT_NE(screen.list, &screen.still) << "the closed look swings away over the open one";
+    EXPECT_LE(Motion::kSwingMs, 400);
+    framesWithin(1016, 1000 + Motion::kSwingMs, box, "the swing");
+    screen.frame(1000 + Motion::kSwingMs);
+    EXPECT_EQ(screen.list, &screen.still);
+    EXPECT_EQ(screen.differsFromStill(), 0);
+}
+
+TEST_F(Motions, TheTargetUnderADraggedPieceLightsOnlyWhileItWouldTakeIt) {
+    ASSERT_TRUE(g.tap("s3"));
+    screen.frame(1000);
+    screen.frame(1200);
+    hold(2, 2, 1);
+    Clip* a1 = g.find("blue.a1");
+    g.stage().pointerDown(centre(slot(1)));
+    g.stage().pointerMove({100, 100});
+    screen.frame(1300);
+    EXPECT_EQ(screen.list, &screen.still) << "over nothing that takes it";
+    g.stage().pointerMove(centre(a1));
+    screen.frame(1316);
+    auto at = std::find_if(screen.list->items().begin(), screen.list->items().end(),
+                           [&](const DrawItem& it) { return it.clip == a1; });
+    ASSERT_NE(at, screen.list->items().end());
+    EXPECT_TRUE(at->glow.has_value()) << "the empty place lights";
+    EXPECT_FALSE(screen.motion.nextStep(1316)) << "a light that stands wakes nothing";
+    g.stage().pointerMove({100, 100});
+    screen.frame(1332);
+    EXPECT_EQ(screen.list, &screen.still);
+    g.stage().pointerUp({100, 100});
+    g.stage().advance(600);
+    screen.frame(2000);
+    EXPECT_EQ(screen.differsFromStill(), 0);
+}
+
+TEST_F(Motions, ALooseItemGlintsNowAndThenAndThePageSleepsBetween) {
+    ASSERT_TRUE(g.tap("kit1"));  // opens onto a piece left lying
+    screen.frame(10);
+    screen.frame(10 + Motion::kSwingMs);
+    const double due = Motion::kGlintFirstMs;  // after the view was first shown
+    auto wait = screen.motion.nextStep(10 + Motion::kSwingMs);
+    ASSERT_TRUE(wait);
+    EXPECT_NEAR(*wait, due - (10 + Motion::kSwingMs), 1) << "it sleeps until the glint";
+    Clip* piece = g.find("kit1.Gobj44");
+    ASSERT_TRUE(piece && piece->visibleOnStage());
+    screen.frame(due);
+    EXPECT_NE(screen.list, &screen.still);
+    const PixelRect box = screen.pixels(piece->stageBounds(), 20);
+    const double length = Motion::kGlintSteps * Motion::kGlintStepMs;
+    int repaints = 0;
+    for (double t = due; t < due + length; t += *screen.motion.nextStep(t)) {
+        auto rects = screen.frame(t);
+        repaints += !rects.empty();
+        for (const auto& r : rects) EXPECT_TRUE(test::inside(r, box));
+    }
+    EXPECT_LE(repaints, Motion::kGlintSteps + 1) << "a glint moves in a few steps";
+    screen.frame(due + length);
+    EXPECT_EQ(screen.list, &screen.still);
+    EXPECT_EQ(screen.differsFromStill(), 0);
+    wait = screen.motion.nextStep(due + length);
+    ASSERT_TRUE(wait);
+    EXPECT_GT(*wait, 5000) << "the next glint is seconds away";
+}
+
+TEST_F(Motions, ALongPressOnAControlRingsWhatCanBeTappedForASecond) {
+    EXPECT_FALSE(screen.feedback.longPress(centre(g.find("s2")))) << "a hotspot is no control";
+    ASSERT_TRUE(screen.feedback.longPress(centre(g.find("pause_btn"))));
+    screen.frame(1000);
+    ASSERT_FALSE(screen.cues.tappable.empty());
+    const std::size_t rings = screen.list->items().size() - screen.still.items().size();
+    EXPECT_EQ(rings, screen.cues.tappable.size() * 8) << "a ring round each";
+    int repaints = 0;
+    for (double t = 1000; t < 1000 + Motion::kRingsMs; t += *screen.motion.nextStep(t))
+        repaints += !screen.frame(t).empty();
+    EXPECT_LE(repaints, 4) << "the rings stand, then fade in a few steps";
+    screen.frame(1000 + Motion::kRingsMs);
+    EXPECT_EQ(screen.list, &screen.still);
+    EXPECT_EQ(screen.differsFromStill(), 0);
+}
+
+// Off, as where a test asks for still frames: the stage's own list every frame, nothing waits.
+TEST_F(Motions, OffEveryFrameIsTheStillFrame) {
+    screen.motion.setEnabled(false);
+    const std::vector<std::function<void()>> steps = {
+        [&] { ASSERT_TRUE(g.tap("kit1")); },
+        [&] { ASSERT_TRUE(screen.feedback.longPress(centre(g.find("pause_btn")))); },
+        [&] { ASSERT_TRUE(g.tap("s2")); },
+        [&] { g.stage().advance(1000); },
+    };
+    double t = 0;
+    for (const auto& step : steps) {
+        step();
+        for (double end = t + 200; t < end; t += 16) {
+            screen.frame(t);
+            EXPECT_EQ(screen.list, &screen.still);
+            EXPECT_FALSE(screen.motion.nextStep(t));
+        }
+        EXPECT_EQ(screen.differsFromStill(), 0);
+    }
+    screen.frame(t + Motion::kGlintFirstMs + 100);
+    EXPECT_EQ(screen.list, &screen.still);
+}
+
+}  // namespace
+}  // namespace wrenholt::render
