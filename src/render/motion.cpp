@@ -16,8 +16,6 @@ namespace {
 constexpr double kShakePx = 7, kShakePeriodMs = 80;
 constexpr double kRingPad = 5, kRingDark = 5, kRingLight = 3;
 
-// The target under a dragged item that would take it.
-const platform::Glow kAcceptGlow{0xFFE27A, 1, 10, 10, 2.5, 2};
 
 content::Paint solid(double r, double g, double b, double a) {
     content::Paint p;
@@ -48,6 +46,24 @@ const content::Shape& starHeart() {
         return s;
     }();
     return shape;
+}
+
+// A warm pool of light of unit size round the origin, laid over the target that would take the
+// dragged item (plain fills: a canvas shadow repaints otherwise when cut).
+const content::Shape& light(bool inner) {
+    static const content::Shape outer = [] {
+        content::Shape s;
+        s.kind = content::Shape::Kind::Ellipse;
+        s.x = s.y = -0.5, s.w = s.h = 1;
+        s.fill = solid(1, 0.89, 0.48, 0.28);
+        return s;
+    }();
+    static const content::Shape core = [] {
+        content::Shape s = outer;
+        s.fill = solid(1, 0.95, 0.7, 0.32);
+        return s;
+    }();
+    return inner ? core : outer;
 }
 
 // A unit square, stretched into the bars of a ring.
@@ -216,7 +232,12 @@ void Motion::compose(double now, const DrawList& still, const platform::MotionCu
     items = still.items();
     if (accepting)
         if (auto at = groupOf(items, accepting.get())) {
-            items[*at].glow = kAcceptGlow;
+            const platform::Rect b = accepting->stageBounds();
+            const double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+            const auto after = static_cast<std::ptrdiff_t>(groupEnd(items, *at) + 1);
+            items.insert(items.begin() + after,
+                         {shapeItem(light(false), {b.w * 1.3, b.h * 1.3, cx, cy}, 1),
+                          shapeItem(light(true), {b.w * 0.9, b.h * 0.9, cx, cy}, 1)});
             look.accepting = accepting.get();
         }
     for (const auto& s : shakes_) {
