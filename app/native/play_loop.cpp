@@ -72,10 +72,13 @@ void PlayLoop::handle(const SDL_Event& e) {
     int w = 0, h = 0;
     window_.size(w, h);
     if (auto input = pointer_.translate(e, w, h)) {
+        // Asked before the game hears the press, which may change what lies under the finger.
+        const bool hint = input->kind == PointerInput::Kind::Down && e.type == SDL_FINGERDOWN &&
+                          feedback_.hintControlAt(input->at);
         deliver(*input);
-        if (input->kind == PointerInput::Kind::Down && e.type == SDL_FINGERDOWN) {
+        if (hint) {
             heldSince_ = SDL_GetTicks64(), heldAt_ = input->at;
-        } else if (input->kind == PointerInput::Kind::Up ||
+        } else if (input->kind != PointerInput::Kind::Move ||
                    std::hypot(input->at.x - heldAt_.x, input->at.y - heldAt_.y) > kLongPressSlack) {
             heldSince_.reset();
         }
@@ -151,7 +154,7 @@ void PlayLoop::notify(platform::AppNotices::Kind kind, const char* what) {
 void PlayLoop::noticeLongPress(std::uint64_t nowMs) {
     if (!heldSince_ || nowMs < *heldSince_ + kLongPressMs) return;
     heldSince_.reset();
-    feedback_.longPress(heldAt_);
+    feedback_.showTappable();
 }
 
 void PlayLoop::noticeIdle(std::uint64_t nowMs) {

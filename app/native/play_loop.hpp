@@ -47,7 +47,8 @@ class PlayLoop {
     game::Feedback feedback_;
     render::Motion motion_;
     platform::MotionCues cues_;
-    // A finger held still on one spot since then: a long press asks what can be tapped.
+    // A finger held still since then where it pressed a control: a long press asks what can be
+    // tapped.
     std::optional<std::uint64_t> heldSince_;
     platform::Point heldAt_;
 };

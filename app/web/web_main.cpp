@@ -142,9 +142,15 @@ EMSCRIPTEN_KEEPALIVE void wh_set_motion(int on) {
     page().motion.setEnabled(on != 0);
 }
 
-// A long press of a finger at the stage point; 1 when it asked to show what can be tapped.
-EMSCRIPTEN_KEEPALIVE int wh_long_press(double x, double y) {
-    return page().feedback->longPress({x, y});
+// 1 when a long press of a finger starting at the stage point asks to be shown what can be
+// tapped; the page asks as the press starts, before wh_pointer.
+EMSCRIPTEN_KEEPALIVE int wh_hint_control(double x, double y) {
+    return page().feedback->hintControlAt({x, y});
+}
+
+// The finger stayed long enough: the next picture rings what can be tapped.
+EMSCRIPTEN_KEEPALIVE void wh_show_tappable() {
+    page().feedback->showTappable();
 }
 
 // The SVG files of the view shown and of the views one hotspot away, as a JSON array, when the

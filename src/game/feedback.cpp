@@ -6,7 +6,6 @@
 
 #include "game/game.hpp"
 #include "inventory/use_targets.hpp"
-#include "navigation/dispatcher.hpp"
 #include "navigation/piece_name.hpp"
 
 namespace wrenholt::game {
@@ -15,11 +14,12 @@ using platform::Clip;
 
 namespace {
 
-// The kinds of clip that open once and for good: locks, the grid, holders, sockets, kits and
-// the boards, each showing its closed look on frame 1.
+// The kinds of clip that open once and for good, showing their closed look on frame 1: locks,
+// the grid, holders, kits and the boards. A socket is not among them: filling it is no opening,
+// and the door it then uncovers slides open in frames of its own.
 bool isContainer(const Clip& c) {
     static constexpr std::string_view kKinds[] = {
-        "DialLockClip", "TileExchangeGrid", "HolderClip", "HoleClip", "KitClip",
+        "DialLockClip", "TileExchangeGrid", "HolderClip", "KitClip",
         "TileSwapBoard", "DotPathBoard", "ButtonSequenceBoard"};
     const std::string& kind = c.symbol().className;
     return std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds);
@@ -63,9 +63,10 @@ void walk(Clip& c, Fn&& fn) {
         walk(*child, fn);
 }
 
-// The controls whose long press asks for the tappable things: the bar's page arrows and the HUD.
-constexpr std::string_view kHintControls[] = {"lmove",      "rmove",           "pause_btn",
-                                              "mute_btn",   "walkthrough_btn", navigation::kBackButton};
+// The controls whose long press asks for the tappable things: the bar's page arrows, mute and
+// "?". Not pause, whose press pauses: the overlay then hides the view the rings would show.
+// Not back either, which a release then takes away from the view.
+constexpr std::string_view kHintControls[] = {"lmove", "rmove", "mute_btn", "walkthrough_btn"};
 
 }  // namespace
 
@@ -82,11 +83,10 @@ std::vector<platform::Rect> tappableBoxes(platform::Stage& stage) {
     return boxes;
 }
 
-bool Feedback::longPress(platform::Point p) {
-    auto& stage = game_.stage();
-    for (Clip* c = stage.hitTest(p); c; c = c->parent())
+bool Feedback::hintControlAt(platform::Point p) const {
+    for (Clip* c = game_.stage().hitTest(p); c; c = c->parent())
         for (auto name : kHintControls)
-            if (c->name() == name) return tappableAsked_ = true;
+            if (c->name() == name) return true;
     return false;
 }
 

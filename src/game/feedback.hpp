@@ -21,9 +21,12 @@ class Feedback {
 
     // Fills `cues` for this frame (after its time and input).
     void collect(platform::MotionCues& cues);
-    // A long press at the stage point: on a page arrow of the bar or a HUD control it asks to be
-    // shown what can be tapped, which the next collect answers. True when it did.
-    bool longPress(platform::Point p);
+    // Whether a long press starting at the stage point asks to be shown what can be tapped: it
+    // is on a page arrow of the bar, mute or "?". Asked as the press starts, before the game
+    // hears it, since the press itself may change what lies under the finger.
+    bool hintControlAt(platform::Point p) const;
+    // The press held long enough: the next collect answers with what can be tapped.
+    void showTappable() { tappableAsked_ = true; }
 
   private:
     void scan(platform::MotionCues& cues);

@@ -1,6 +1,7 @@
 #include "render/motion.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double kShakePx = 7, kShakePeriodMs = 80;
 constexpr double kRingPad = 5, kRingDark = 5, kRingLight = 3;
+// The size of a glint at each of its steps: it grows to its full size, then is gone.
+constexpr std::array<double, Motion::kGlintSteps> kGlintGrowth{0.6, 1};
 
 
 content::Paint solid(double r, double g, double b, double a) {
@@ -173,7 +176,7 @@ void Motion::startFade(double now, const platform::Stage& stage) {
     if (!f.items.empty()) fade_ = std::move(f);
 }
 
-void Motion::begin(double now, const platform::MotionCues& cues) {
+void Motion::begin(double now, bool stillChanged, const platform::MotionCues& cues) {
     for (const auto& weak : cues.opened)
         if (auto c = weak.lock())
             if (auto at = groupOf(previous_, c.get())) {
@@ -187,7 +190,9 @@ void Motion::begin(double now, const platform::MotionCues& cues) {
         if (!weak.expired()) shakes_.push_back({weak, now});
     if (cues.showTappable) rings_ = Rings{now, cues.tappable};
     loose_ = cues.loose.size();
-    if (!glint_ && loose_ && now >= nextGlint_) {
+    // A glint that is due waits for a frame that repaints anyway, so that it wakes no frame of
+    // its own to start.
+    if (!glint_ && loose_ && now >= nextGlint_ && (stillChanged || now >= nextGlint_ + kGlintLateMs)) {
         glint_ = Timed{cues.loose[glintTurn_++ % loose_], now};
         nextGlint_ = now + kGlintEveryMs;
     }
@@ -208,13 +213,14 @@ const DrawList& Motion::step(double now, const DrawList& still, bool stillChange
     }
     const int frame = stage.root().currentFrame();
     if (frame != rootFrame_) {
-        // A new view: what moved in the old one is over, and its loose items glint later.
+        // A new view: what moved or was ringed in the old one is over, and its loose items
+        // glint later.
         if (rootFrame_ != 0) startFade(now, stage);
-        swings_.clear(), shakes_.clear(), glint_.reset();
+        swings_.clear(), shakes_.clear(), glint_.reset(), rings_.reset();
         nextGlint_ = now + kGlintFirstMs;
         rootFrame_ = frame;
     }
-    begin(now, cues);
+    begin(now, stillChanged, cues);
     Look look;
     compose(now, still, cues, look);
     changed_ = stillChanged || !(look == look_);
@@ -279,7 +285,7 @@ void Motion::compose(double now, const DrawList& still, const platform::MotionCu
         if (auto c = glint_->clip.lock())
             if (auto at = groupOf(items, c.get())) {
                 const double k = std::floor((now - glint_->start) / kGlintStepMs);
-                const double grow = std::sin(std::numbers::pi * (k + 0.5) / kGlintSteps);
+                const double grow = kGlintGrowth[std::min(static_cast<std::size_t>(k), kGlintGrowth.size() - 1)];
                 const platform::Rect b = c->stageBounds();
                 const double r = std::clamp(std::min(b.w, b.h) * 0.35, 8.0, 18.0) * grow;
                 const platform::Transform t{r, r, b.x + b.w * 0.72, b.y + b.h * 0.28};
@@ -327,7 +333,7 @@ std::optional<double> Motion::nextStep(double now) const {
         const double k = std::floor((now - glint_->start) / kGlintStepMs);
         soonest(glint_->start + (k + 1) * kGlintStepMs);
     } else if (loose_) {
-        soonest(nextGlint_);
+        soonest(nextGlint_ + kGlintLateMs);
     }
     if (rings_) {
         const double t = now - rings_->start;

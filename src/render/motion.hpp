@@ -18,8 +18,12 @@ namespace wrenholt::render {
 class Motion {
   public:
     static constexpr double kFadeMs = 120, kSwingMs = 360, kShakeMs = 360;
-    static constexpr double kGlintFirstMs = 4500, kGlintEveryMs = 8000;
-    static constexpr double kGlintStepMs = 80, kGlintSteps = 6;
+    // A glint is due this long after a view shows, then again every so often; it starts with
+    // the first frame painted anyway from then on (the clock's, in play), or late by at most
+    // kGlintLateMs, and shows in kGlintSteps steps of kGlintStepMs: a repaint and a wake each.
+    static constexpr double kGlintFirstMs = 4500, kGlintEveryMs = 8000, kGlintLateMs = 1000;
+    static constexpr double kGlintStepMs = 120;
+    static constexpr int kGlintSteps = 2;
     static constexpr double kRingsMs = 1000;
 
     // Off, the stage's list is painted as it stands and nothing waits.
@@ -63,7 +67,7 @@ class Motion {
         bool operator==(const Look&) const = default;
     };
 
-    void begin(double now, const platform::MotionCues& cues);
+    void begin(double now, bool stillChanged, const platform::MotionCues& cues);
     void startFade(double now, const platform::Stage& stage);
     void compose(double now, const DrawList& still, const platform::MotionCues& cues, Look& look);
     void remember(const DrawList& still, const platform::Stage& stage);

@@ -1,7 +1,10 @@
 // What the game tells the motion: a drop refused over a holder or socket names it, the place
 // that would take the dragged piece is named only while it would, a container that opens in
-// view is told once, and loose items are the ones a tap would pick up.
+// view is told once (a socket being filled is none), loose items are the ones a tap would pick
+// up, and a long press asks for what can be tapped only from the controls that stay in view.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "game/feedback.hpp"
 #include "support/playing_game.hpp"
@@ -17,11 +20,12 @@ Point centre(const Clip* c) {
     return {b.x + b.w / 2, b.y + b.h / 2};
 }
 
-struct Cues : ::testing::Test {
+// A new game, its feedback and the steps a player takes.
+struct Player {
     test::PlayingGame g;
     game::Feedback feedback{g.game};
     platform::MotionCues cues;
-    Cues() {
+    Player() {
         g.startNewGame();
         feedback.collect(cues);
     }
@@ -33,12 +37,24 @@ struct Cues : ::testing::Test {
         s.isetArr.set(n, set + 1);
         slot(n)->gotoAndStop(set + 1);
     }
+    void holdItem(int item, int n) {
+        g.state().invArr.set(item, 1);
+        g.state().isetArr.set(n, item + 1);
+        slot(n)->gotoAndStop(item + 1);
+    }
+    void dragOnto(int n, Point to) {
+        g.stage().pointerDown(centre(slot(n)));
+        g.stage().pointerMove(to);
+        g.stage().pointerUp(to);
+    }
     bool names(const std::vector<std::weak_ptr<Clip>>& list, const Clip* c) {
         for (const auto& w : list)
             if (w.lock().get() == c) return true;
         return false;
     }
 };
+
+struct Cues : ::testing::Test, Player {};
 
 TEST_F(Cues, ADropNothingTookIsRefusedByTheTargetUnderIt) {
     ASSERT_TRUE(g.tap("s3"));
@@ -95,22 +111,76 @@ TEST_F(Cues, LooseItemsAreWhatATapWouldPickUp) {
     EXPECT_FALSE(names(cues.loose, piece)) << "picked up";
 }
 
-TEST_F(Cues, ALongPressOnAControlAsksForWhatCanBeTapped) {
-    for (const char* control : {"pause_btn", "rmove"}) {
-        Clip* c = g.find(control);
-        ASSERT_TRUE(c && c->visibleOnStage()) << control;
-        EXPECT_TRUE(feedback.longPress(centre(c))) << control;
-        feedback.collect(cues);
-        ASSERT_TRUE(cues.showTappable);
-        bool ringsHotspot = false;
-        const platform::Rect s2 = g.find("s2")->stageBounds();
-        for (const auto& b : cues.tappable)
-            ringsHotspot |= b.x == s2.x && b.y == s2.y && b.w == s2.w;
-        EXPECT_TRUE(ringsHotspot) << "the way on is tappable";
-        feedback.collect(cues);
-        EXPECT_FALSE(cues.showTappable) << "asked once, shown once";
+// A holder that opens swings; a socket being filled does not, nor when the door it uncovers
+// slides open in its own frames.
+TEST_F(Cues, WhatOpensIsToldAndASocketFilledIsNot) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> walk;
+        const char* target;
+        std::function<void(Player&)> use;
+        bool opens;
+    } cases[] = {
+        {"a holder whose places are all filled", {"s3"}, "blue",
+         [](Player& p) {
+             p.hold(2, 3, 1);
+             for (const char* place : {"blue.a1", "blue.a2", "blue.a3"}) {
+                 p.dragOnto(1, centre(p.g.find(place)));
+                 p.g.stage().advance(600);
+             }
+         },
+         true},
+        {"a socket filled with its item", {"s2", "s4"}, "hole1",
+         [](Player& p) {
+             p.holdItem(16, 1);
+             p.dragOnto(1, centre(p.g.find("hole1")));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Player p;
+        for (const char* view : c.walk) ASSERT_TRUE(p.g.tap(view)) << c.what;
+        p.feedback.collect(p.cues);
+        Clip* target = p.g.find(c.target);
+        ASSERT_TRUE(target) << c.what;
+        const int closed = target->currentFrame();
+        c.use(p);
+        int told = 0;
+        for (int ms = 0; ms <= 2000; ms += 50) {  // through the opening and any reveal
+            p.g.stage().advance(50);
+            p.feedback.collect(p.cues);
+            told += p.names(p.cues.opened, target);
+        }
+        EXPECT_GT(target->currentFrame(), closed) << c.what << ": it took what it was given";
+        EXPECT_EQ(told, c.opens ? 1 : 0) << c.what;
     }
-    EXPECT_FALSE(feedback.longPress({640, 300})) << "the scenery asks nothing";
+}
+
+TEST_F(Cues, ALongPressAsksForWhatCanBeTappedOnlyFromAControlThatStays) {
+    struct Case {
+        const char* control;
+        bool asks;
+    } cases[] = {
+        {"rmove", true}, {"lmove", true}, {"mute_btn", true}, {"walkthrough_btn", true},
+        {"pause_btn", false},  // its press pauses, and the overlay hides the view
+        {"s2", false},         // a hotspot is no control
+    };
+    const platform::Rect s2 = g.find("s2")->stageBounds();
+    for (const auto& c : cases) {
+        Clip* control = g.find(c.control);
+        ASSERT_TRUE(control && control->visibleOnStage()) << c.control;
+        EXPECT_EQ(feedback.hintControlAt(centre(control)), c.asks) << c.control;
+    }
+    EXPECT_FALSE(feedback.hintControlAt({640, 300})) << "the scenery asks nothing";
+    feedback.showTappable();
+    feedback.collect(cues);
+    ASSERT_TRUE(cues.showTappable);
+    bool ringsHotspot = false;
+    for (const auto& b : cues.tappable)
+        ringsHotspot |= b.x == s2.x && b.y == s2.y && b.w == s2.w;
+    EXPECT_TRUE(ringsHotspot) << "the way on is tappable";
+    feedback.collect(cues);
+    EXPECT_FALSE(cues.showTappable) << "asked once, shown once";
 }
 
 }  // namespace

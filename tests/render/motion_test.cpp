@@ -123,38 +123,49 @@ TEST_F(Motions, TheTargetUnderADraggedPieceLightsOnlyWhileItWouldTakeIt) {
     EXPECT_EQ(screen.differsFromStill(), 0);
 }
 
-TEST_F(Motions, ALooseItemGlintsNowAndThenAndThePageSleepsBetween) {
+TEST_F(Motions, ALooseItemGlintsNowAndThenWithAFramePaintedAnyway) {
     ASSERT_TRUE(g.tap("kit1"));  // opens onto a piece left lying
     screen.frame(10);
     screen.frame(10 + Motion::kSwingMs);
     const double due = Motion::kGlintFirstMs;  // after the view was first shown
     auto wait = screen.motion.nextStep(10 + Motion::kSwingMs);
     ASSERT_TRUE(wait);
-    EXPECT_NEAR(*wait, due - (10 + Motion::kSwingMs), 1) << "it sleeps until the glint";
+    EXPECT_NEAR(*wait, due + Motion::kGlintLateMs - (10 + Motion::kSwingMs), 1)
+        << "it sleeps until the glint would be late";
     Clip* piece = g.find("kit1.Gobj44");
     ASSERT_TRUE(piece && piece->visibleOnStage());
     screen.frame(due);
-    EXPECT_NE(screen.list, &screen.still);
+    EXPECT_EQ(screen.list, &screen.still) << "due, it waits for a frame that repaints anyway";
+    g.stage().advance(1000);  // the play clock ticks
+    const double start = due + 200;
+    screen.frame(start);
+    EXPECT_NE(screen.list, &screen.still) << "and starts with it";
+    // Each step after the first wakes a frame of its own, the glint's end one more; each
+    // repaints round the piece alone.
     const PixelRect box = screen.pixels(piece->stageBounds(), 20);
-    const double length = Motion::kGlintSteps * Motion::kGlintStepMs;
-    int repaints = 0;
-    for (double t = due; t < due + length; t += *screen.motion.nextStep(t)) {
-        auto rects = screen.frame(t);
-        repaints += !rects.empty();
-        for (const auto& r : rects) EXPECT_TRUE(test::inside(r, box));
+    int wakes = 0;
+    double t = start;
+    while (screen.list != &screen.still && t < start + 1000) {
+        t += *screen.motion.nextStep(t);
+        ++wakes;
+        for (const auto& r : screen.frame(t)) EXPECT_TRUE(test::inside(r, box));
     }
-    EXPECT_LE(repaints, Motion::kGlintSteps + 1) << "a glint moves in a few steps";
-    screen.frame(due + length);
     EXPECT_EQ(screen.list, &screen.still);
+    EXPECT_EQ(wakes, Motion::kGlintSteps) << "a glint is a few frames";
+    EXPECT_NEAR(t - start, Motion::kGlintSteps * Motion::kGlintStepMs, 1);
     EXPECT_EQ(screen.differsFromStill(), 0);
-    wait = screen.motion.nextStep(due + length);
+    wait = screen.motion.nextStep(t);
     ASSERT_TRUE(wait);
     EXPECT_GT(*wait, 5000) << "the next glint is seconds away";
+    // Where nothing else repaints, it comes late, but it comes.
+    screen.frame(start + Motion::kGlintEveryMs + Motion::kGlintLateMs - 16);
+    EXPECT_EQ(screen.list, &screen.still);
+    screen.frame(start + Motion::kGlintEveryMs + Motion::kGlintLateMs);
+    EXPECT_NE(screen.list, &screen.still);
 }
 
 TEST_F(Motions, ALongPressOnAControlRingsWhatCanBeTappedForASecond) {
-    EXPECT_FALSE(screen.feedback.longPress(centre(g.find("s2")))) << "a hotspot is no control";
-    ASSERT_TRUE(screen.feedback.longPress(centre(g.find("pause_btn"))));
+    screen.feedback.showTappable();
     screen.frame(1000);
     ASSERT_FALSE(screen.cues.tappable.empty());
     const std::size_t rings = screen.list->items().size() - screen.still.items().size();
@@ -168,12 +179,22 @@ TEST_F(Motions, ALongPressOnAControlRingsWhatCanBeTappedForASecond) {
     EXPECT_EQ(screen.differsFromStill(), 0);
 }
 
+TEST_F(Motions, TheRingsOfAViewGoWithIt) {
+    screen.feedback.showTappable();
+    screen.frame(1000);
+    ASSERT_GT(screen.list->items().size(), screen.still.items().size());
+    ASSERT_TRUE(g.tap("s2"));
+    screen.frame(1100);
+    screen.frame(1100 + Motion::kFadeMs);
+    EXPECT_EQ(screen.list, &screen.still) << "no ring is left round what the old view showed";
+}
+
 // Off, as where a test asks for still frames: the stage's own list every frame, nothing waits.
 TEST_F(Motions, OffEveryFrameIsTheStillFrame) {
     screen.motion.setEnabled(false);
     const std::vector<std::function<void()>> steps = {
         [&] { ASSERT_TRUE(g.tap("kit1")); },
-        [&] { ASSERT_TRUE(screen.feedback.longPress(centre(g.find("pause_btn")))); },
+        [&] { screen.feedback.showTappable(); },
         [&] { ASSERT_TRUE(g.tap("s2")); },
         [&] { g.stage().advance(1000); },
     };

@@ -315,18 +315,17 @@
     return [(e.clientX - r.left) * stageW / r.width, (e.clientY - r.top) * stageH / r.height];
   }
   let lastInput = performance.now();
-  // A finger held still on a control shows what can be tapped (the game says which controls).
+  // A finger held still where it pressed a control shows what can be tapped (the game says
+  // which controls, asked before it hears the press, which may change what lies there).
   const LONG_PRESS_MS = 500, LONG_PRESS_SLACK = 12; // stage units a held finger may wander
   let held = null;
   function holdFinger(kind, e, x, y) {
-    if (kind === 0 && e.pointerType === "touch") {
-      held = { x, y, timer: setTimeout(() => {
-        held = null;
-        if (call("wh_long_press", "number", ["number", "number"], [x, y])) wake();
-      }, LONG_PRESS_MS) };
-    } else if (held && (kind === 2 || Math.hypot(x - held.x, y - held.y) > LONG_PRESS_SLACK)) {
+    if (held && (kind !== 1 || Math.hypot(x - held.x, y - held.y) > LONG_PRESS_SLACK)) {
       clearTimeout(held.timer);
       held = null;
+    }
+    if (kind === 0 && e.pointerType === "touch" && call("wh_hint_control", "number", ["number", "number"], [x, y])) {
+      held = { x, y, timer: setTimeout(() => { held = null; call("wh_show_tappable", null, [], []); wake(); }, LONG_PRESS_MS) };
     }
   }
   const pointer = kind => e => {
