@@ -63,10 +63,11 @@ void walk(Clip& c, Fn&& fn) {
         walk(*child, fn);
 }
 
-// The controls whose long press asks for the tappable things: the bar's page arrows, mute and
-// "?". Not pause, whose press pauses: the overlay then hides the view the rings would show.
-// Not back either, which a release then takes away from the view.
-constexpr std::string_view kHintControls[] = {"lmove", "rmove", "mute_btn", "walkthrough_btn"};
+// The controls whose long press asks for the tappable things: the bar's page arrows and mute,
+// whose presses leave the view in sight. Not pause, whose press lays the overlay over the view,
+// nor "?", whose press opens the walkthrough over the game, nor back, whose release leaves the
+// view.
+constexpr std::string_view kHintControls[] = {"lmove", "rmove", "mute_btn"};
 
 }  // namespace
 

@@ -22,7 +22,7 @@ class Feedback {
     // Fills `cues` for this frame (after its time and input).
     void collect(platform::MotionCues& cues);
     // Whether a long press starting at the stage point asks to be shown what can be tapped: it
-    // is on a page arrow of the bar, mute or "?". Asked as the press starts, before the game
+    // is on a page arrow of the bar or mute. Asked as the press starts, before the game
     // hears it, since the press itself may change what lies under the finger.
     bool hintControlAt(platform::Point p) const;
     // The press held long enough: the next collect answers with what can be tapped.

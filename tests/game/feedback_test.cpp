@@ -161,8 +161,9 @@ TEST_F(Cues, ALongPressAsksForWhatCanBeTappedOnlyFromAControlThatStays) {
         const char* control;
         bool asks;
     } cases[] = {
-        {"rmove", true}, {"lmove", true}, {"mute_btn", true}, {"walkthrough_btn", true},
-        {"pause_btn", false},  // its press pauses, and the overlay hides the view
+        {"rmove", true}, {"lmove", true}, {"mute_btn", true},
+        {"pause_btn", false},        // its press pauses, and the overlay hides the view
+        {"walkthrough_btn", false},  // its press opens the walkthrough over the game
         {"s2", false},         // a hotspot is no control
     };
     const platform::Rect s2 = g.find("s2")->stageBounds();
