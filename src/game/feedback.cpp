@@ -19,15 +19,16 @@ namespace {
 // and the door it then uncovers slides open in frames of its own.
 bool isContainer(const Clip& c) {
     static constexpr std::string_view kKinds[] = {
-        "DialLockClip", "TileExchangeGrid", "HolderClip", "KitClip",
-        "TileSwapBoard", "DotPathBoard", "ButtonSequenceBoard"};
+        "DialLockClip",  "TileExchangeGrid", "HolderClip",         "KitClip",
+        "TileSwapBoard", "DotPathBoard",     "ButtonSequenceBoard"};
     const std::string& kind = c.symbol().className;
     return std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds);
 }
 
 bool isLoose(const Clip& c) {
     const std::string& n = c.name();
-    return (navigation::readPieceName(n) || (n.rfind("tobj", 0) == 0 && navigation::readItemNumber(n)));
+    return (navigation::readPieceName(n) ||
+            (n.rfind("tobj", 0) == 0 && navigation::readItemNumber(n)));
 }
 
 bool isHotspotName(const std::string& n) {
@@ -107,7 +108,8 @@ void Feedback::scan(platform::MotionCues& cues) {
     if (sameView)
         for (const auto& [weak, shown] : seen_)
             for (const auto& [before, was] : containers_)
-                if (before.lock() == weak.lock() && was == 1 && shown > 1) cues.opened.push_back(weak);
+                if (before.lock() == weak.lock() && was == 1 && shown > 1)
+                    cues.opened.push_back(weak);
     containers_.swap(seen_);
 }
 
@@ -123,7 +125,8 @@ void Feedback::collect(platform::MotionCues& cues) {
     }
     cues.loose = loose_;
     if (game_.inventory().dragging())
-        if (Clip* target = inventory::acceptingTarget(game_.root())) cues.accepting = target->weak();
+        if (Clip* target = inventory::acceptingTarget(game_.root()))
+            cues.accepting = target->weak();
     if (tappableAsked_) {
         tappableAsked_ = false;
         cues.showTappable = true;

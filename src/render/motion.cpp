@@ -19,7 +19,6 @@ constexpr double kRingPad = 5, kRingDark = 5, kRingLight = 3;
 // The size of a glint at each of its steps: it grows to its full size, then is gone.
 constexpr std::array<double, Motion::kGlintSteps> kGlintGrowth{0.6, 1};
 
-
 content::Paint solid(double r, double g, double b, double a) {
     content::Paint p;
     p.kind = content::Paint::Kind::Solid;
@@ -192,14 +191,17 @@ void Motion::begin(double now, bool stillChanged, const platform::MotionCues& cu
     loose_ = cues.loose.size();
     // A glint that is due waits for a frame that repaints anyway, so that it wakes no frame of
     // its own to start.
-    if (!glint_ && loose_ && now >= nextGlint_ && (stillChanged || now >= nextGlint_ + kGlintLateMs)) {
+    if (!glint_ && loose_ && now >= nextGlint_ &&
+        (stillChanged || now >= nextGlint_ + kGlintLateMs)) {
         glint_ = Timed{cues.loose[glintTurn_++ % loose_], now};
         nextGlint_ = now + kGlintEveryMs;
     }
     // What is over, or whose clip has gone, ends.
     if (fade_ && now - fade_->start >= kFadeMs) fade_.reset();
-    std::erase_if(swings_, [&](const Swing& s) { return s.clip.expired() || now - s.start >= kSwingMs; });
-    std::erase_if(shakes_, [&](const Timed& s) { return s.clip.expired() || now - s.start >= kShakeMs; });
+    std::erase_if(swings_,
+                  [&](const Swing& s) { return s.clip.expired() || now - s.start >= kSwingMs; });
+    std::erase_if(shakes_,
+                  [&](const Timed& s) { return s.clip.expired() || now - s.start >= kShakeMs; });
     if (glint_ && (glint_->clip.expired() || now - glint_->start >= kGlintSteps * kGlintStepMs))
         glint_.reset();
     if (rings_ && now - rings_->start >= kRingsMs) rings_.reset();
@@ -251,8 +253,8 @@ void Motion::compose(double now, const DrawList& still, const platform::MotionCu
         auto at = c ? groupOf(items, c.get()) : std::nullopt;
         if (!at) continue;
         const double t = now - s.start;
-        const double dx = kShakePx * std::sin(2 * std::numbers::pi * t / kShakePeriodMs) *
-                          (1 - t / kShakeMs);
+        const double dx =
+            kShakePx * std::sin(2 * std::numbers::pi * t / kShakePeriodMs) * (1 - t / kShakeMs);
         const std::size_t end = groupEnd(items, *at);
         for (std::size_t k = *at; k <= end; ++k) {
             items[k].transform.tx += dx;
@@ -285,7 +287,8 @@ void Motion::compose(double now, const DrawList& still, const platform::MotionCu
         if (auto c = glint_->clip.lock())
             if (auto at = groupOf(items, c.get())) {
                 const double k = std::floor((now - glint_->start) / kGlintStepMs);
-                const double grow = kGlintGrowth[std::min(static_cast<std::size_t>(k), kGlintGrowth.size() - 1)];
+                const double grow =
+                    kGlintGrowth[std::min(static_cast<std::size_t>(k), kGlintGrowth.size() - 1)];
                 const platform::Rect b = c->stageBounds();
                 const double r = std::clamp(std::min(b.w, b.h) * 0.35, 8.0, 18.0) * grow;
                 const platform::Transform t{r, r, b.x + b.w * 0.72, b.y + b.h * 0.28};
@@ -328,7 +331,9 @@ std::optional<double> Motion::nextStep(double now) const {
     if (!enabled_) return std::nullopt;
     if (fade_ || !swings_.empty() || !shakes_.empty()) return 0.0;
     std::optional<double> next;
-    auto soonest = [&](double at) { next = std::max(0.0, std::min(next.value_or(at - now), at - now)); };
+    auto soonest = [&](double at) {
+        next = std::max(0.0, std::min(next.value_or(at - now), at - now));
+    };
     if (glint_) {
         const double k = std::floor((now - glint_->start) / kGlintStepMs);
         soonest(glint_->start + (k + 1) * kGlintStepMs);

@@ -20,7 +20,8 @@ class Motion {
     static constexpr double kFadeMs = 120, kSwingMs = 360, kShakeMs = 360;
     // A glint is due this long after a view shows, then again every so often; it starts with
     // the first frame painted anyway from then on (the clock's, in play), or late by at most
-    // kGlintLateMs, and shows in kGlintSteps steps of kGlintStepMs: a repaint and a wake each.
+    // kGlintLateMs, and shows in kGlintSteps steps of kGlintStepMs; each step after the first,
+    // and its end, wakes a frame.
     static constexpr double kGlintFirstMs = 4500, kGlintEveryMs = 8000, kGlintLateMs = 1000;
     static constexpr double kGlintStepMs = 120;
     static constexpr int kGlintSteps = 2;
@@ -43,7 +44,7 @@ class Motion {
   private:
     struct Fade {
         double start = 0;
-        std::vector<DrawItem> items;        // what left with the old view
+        std::vector<DrawItem> items;          // what left with the old view
         std::weak_ptr<platform::Clip> under;  // drawn under this root child of the new view
     };
     struct Swing {

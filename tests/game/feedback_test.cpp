@@ -2,11 +2,12 @@
 // that would take the dragged piece is named only while it would, a container that opens in
 // view is told once (a socket being filled is none), loose items are the ones a tap would pick
 // up, and a long press asks for what can be tapped only from the controls that stay in view.
+#include "game/feedback.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "game/feedback.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -121,7 +122,9 @@ TEST_F(Cues, WhatOpensIsToldAndASocketFilledIsNot) {
         std::function<void(Player&)> use;
         bool opens;
     } cases[] = {
-        {"a holder whose places are all filled", {"s3"}, "blue",
+        {"a holder whose places are all filled",
+         {"s3"},
+         "blue",
          [](Player& p) {
              p.hold(2, 3, 1);
              for (const char* place : {"blue.a1", "blue.a2", "blue.a3"}) {
@@ -130,7 +133,9 @@ TEST_F(Cues, WhatOpensIsToldAndASocketFilledIsNot) {
              }
          },
          true},
-        {"a socket filled with its item", {"s2", "s4"}, "hole1",
+        {"a socket filled with its item",
+         {"s2", "s4"},
+         "hole1",
          [](Player& p) {
              p.holdItem(16, 1);
              p.dragOnto(1, centre(p.g.find("hole1")));
@@ -139,7 +144,8 @@ TEST_F(Cues, WhatOpensIsToldAndASocketFilledIsNot) {
     };
     for (const auto& c : cases) {
         Player p;
-        for (const char* view : c.walk) ASSERT_TRUE(p.g.tap(view)) << c.what;
+        for (const char* view : c.walk)
+            ASSERT_TRUE(p.g.tap(view)) << c.what;
         p.feedback.collect(p.cues);
         Clip* target = p.g.find(c.target);
         ASSERT_TRUE(target) << c.what;
@@ -161,10 +167,12 @@ TEST_F(Cues, ALongPressAsksForWhatCanBeTappedOnlyFromAControlThatStays) {
         const char* control;
         bool asks;
     } cases[] = {
-        {"rmove", true}, {"lmove", true}, {"mute_btn", true},
+        {"rmove", true},
+        {"lmove", true},
+        {"mute_btn", true},
         {"pause_btn", false},        // its press pauses, and the overlay hides the view
         {"walkthrough_btn", false},  // its press opens the walkthrough over the game
-        {"s2", false},         // a hotspot is no control
+        {"s2", false},               // a hotspot is no control
     };
     const platform::Rect s2 = g.find("s2")->stageBounds();
     for (const auto& c : cases) {

@@ -148,7 +148,8 @@ TEST_F(Motions, ALooseItemGlintsNowAndThenWithAFramePaintedAnyway) {
     while (screen.list != &screen.still && t < start + 1000) {
         t += *screen.motion.nextStep(t);
         ++wakes;
-        for (const auto& r : screen.frame(t)) EXPECT_TRUE(test::inside(r, box));
+        for (const auto& r : screen.frame(t))
+            EXPECT_TRUE(test::inside(r, box));
     }
     EXPECT_EQ(screen.list, &screen.still);
     EXPECT_EQ(wakes, Motion::kGlintSteps) << "a glint is a few frames";
