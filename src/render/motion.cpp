@@ -1,7 +1,6 @@
 #include "render/motion.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -16,8 +15,7 @@ namespace {
 
 constexpr double kShakePx = 7, kShakePeriodMs = 80;
 constexpr double kRingPad = 5, kRingDark = 5, kRingLight = 3;
-// The size of a glint at each of its steps: it grows to its full size, then is gone.
-constexpr std::array<double, Motion::kGlintSteps> kGlintGrowth{0.6, 1};
+constexpr double kGlintFirstSize = 0.6;  // of its full size
 
 content::Paint solid(double r, double g, double b, double a) {
     content::Paint p;
@@ -189,8 +187,8 @@ void Motion::begin(double now, bool stillChanged, const platform::MotionCues& cu
         if (!weak.expired()) shakes_.push_back({weak, now});
     if (cues.showTappable) rings_ = Rings{now, cues.tappable};
     loose_ = cues.loose.size();
-    // A glint that is due waits for a frame that repaints anyway, so that it wakes no frame of
-    // its own to start.
+    // A glint comes and goes with frames that repaint anyway, so that it wakes no frame of its
+    // own for either.
     if (!glint_ && loose_ && now >= nextGlint_ &&
         (stillChanged || now >= nextGlint_ + kGlintLateMs)) {
         glint_ = Timed{cues.loose[glintTurn_++ % loose_], now};
@@ -202,8 +200,12 @@ void Motion::begin(double now, bool stillChanged, const platform::MotionCues& cu
                   [&](const Swing& s) { return s.clip.expired() || now - s.start >= kSwingMs; });
     std::erase_if(shakes_,
                   [&](const Timed& s) { return s.clip.expired() || now - s.start >= kShakeMs; });
-    if (glint_ && (glint_->clip.expired() || now - glint_->start >= kGlintSteps * kGlintStepMs))
-        glint_.reset();
+    if (glint_) {
+        const double shown = now - glint_->start;
+        if (glint_->clip.expired() || (shown >= kGlintShortestMs &&
+                                       (stillChanged || shown >= kGlintShortestMs + kGlintLateMs)))
+            glint_.reset();
+    }
     if (rings_ && now - rings_->start >= kRingsMs) rings_.reset();
 }
 
@@ -286,16 +288,14 @@ void Motion::compose(double now, const DrawList& still, const platform::MotionCu
     if (glint_)
         if (auto c = glint_->clip.lock())
             if (auto at = groupOf(items, c.get())) {
-                const double k = std::floor((now - glint_->start) / kGlintStepMs);
-                const double grow =
-                    kGlintGrowth[std::min(static_cast<std::size_t>(k), kGlintGrowth.size() - 1)];
+                const double grow = now - glint_->start >= kGlintGrowMs ? 1 : kGlintFirstSize;
                 const platform::Rect b = c->stageBounds();
                 const double r = std::clamp(std::min(b.w, b.h) * 0.35, 8.0, 18.0) * grow;
                 const platform::Transform t{r, r, b.x + b.w * 0.72, b.y + b.h * 0.28};
                 const auto after = static_cast<std::ptrdiff_t>(groupEnd(items, *at) + 1);
                 items.insert(items.begin() + after,
                              {shapeItem(starHeart(), t, grow), shapeItem(star(), t, 1)});
-                look.glint = k;
+                look.glint = grow;
             }
     if (fade_) {
         const double left = 1 - (now - fade_->start) / kFadeMs;
@@ -335,8 +335,9 @@ std::optional<double> Motion::nextStep(double now) const {
         next = std::max(0.0, std::min(next.value_or(at - now), at - now));
     };
     if (glint_) {
-        const double k = std::floor((now - glint_->start) / kGlintStepMs);
-        soonest(glint_->start + (k + 1) * kGlintStepMs);
+        const double shown = now - glint_->start;
+        soonest(glint_->start +
+                (shown < kGlintGrowMs ? kGlintGrowMs : kGlintShortestMs + kGlintLateMs));
     } else if (loose_) {
         soonest(nextGlint_ + kGlintLateMs);
     }

@@ -18,13 +18,12 @@ namespace wrenholt::render {
 class Motion {
   public:
     static constexpr double kFadeMs = 120, kSwingMs = 360, kShakeMs = 360;
-    // A glint is due this long after a view shows, then again every so often; it starts with
-    // the first frame painted anyway from then on (the clock's, in play), or late by at most
-    // kGlintLateMs, and shows in kGlintSteps steps of kGlintStepMs; each step after the first,
-    // and its end, wakes a frame.
+    // A glint is due this long after a view shows, then again every so often. It comes and goes
+    // with frames that are painted anyway (the clock's, in play), waiting at most kGlintLateMs
+    // for one: it shows small, grows to its full size kGlintGrowMs later (the one frame it wakes
+    // of its own), and stays at least kGlintShortestMs.
     static constexpr double kGlintFirstMs = 4500, kGlintEveryMs = 8000, kGlintLateMs = 1000;
-    static constexpr double kGlintStepMs = 120;
-    static constexpr int kGlintSteps = 2;
+    static constexpr double kGlintGrowMs = 120, kGlintShortestMs = 500;
     static constexpr double kRingsMs = 1000;
 
     // Off, the stage's list is painted as it stands and nothing waits.

@@ -3,6 +3,7 @@
 // frame is the stage's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "support/motion_screen.hpp"
@@ -123,7 +124,7 @@ TEST_F(Motions, TheTargetUnderADraggedPieceLightsOnlyWhileItWouldTakeIt) {
     EXPECT_EQ(screen.differsFromStill(), 0);
 }
 
-TEST_F(Motions, ALooseItemGlintsNowAndThenWithAFramePaintedAnyway) {
+TEST_F(Motions, ALooseItemGlintsNowAndThenWakingOneFrameOfItsOwn) {
     ASSERT_TRUE(g.tap("kit1"));  // opens onto a piece left lying
     screen.frame(10);
     screen.frame(10 + Motion::kSwingMs);
@@ -134,35 +135,53 @@ TEST_F(Motions, ALooseItemGlintsNowAndThenWithAFramePaintedAnyway) {
         << "it sleeps until the glint would be late";
     Clip* piece = g.find("kit1.Gobj44");
     ASSERT_TRUE(piece && piece->visibleOnStage());
+    // The view's loose items glint in turn, each repainted round itself alone.
+    std::vector<PixelRect> boxes;
+    for (const auto& loose : screen.cues.loose)
+        boxes.push_back(screen.pixels(loose.lock()->stageBounds(), 20));
+    ASSERT_EQ(boxes.size(), 2u) << "the piece in the kit and the one on the floor";
+    auto repaintsRoundALooseItem = [&](double t) {
+        const auto rects = screen.frame(t);
+        for (const auto& r : rects)
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const PixelRect& box) {
+                return test::inside(r, box);
+            })) << t;
+        return !rects.empty();
+    };
     screen.frame(due);
     EXPECT_EQ(screen.list, &screen.still) << "due, it waits for a frame that repaints anyway";
     g.stage().advance(1000);  // the play clock ticks
     const double start = due + 200;
     screen.frame(start);
-    EXPECT_NE(screen.list, &screen.still) << "and starts with it";
-    // Each step after the first wakes a frame of its own, the glint's end one more; each
-    // repaints round the piece alone.
-    const PixelRect box = screen.pixels(piece->stageBounds(), 20);
-    int wakes = 0;
-    double t = start;
-    while (screen.list != &screen.still && t < start + 1000) {
-        t += *screen.motion.nextStep(t);
-        ++wakes;
-        for (const auto& r : screen.frame(t))
-            EXPECT_TRUE(test::inside(r, box));
-    }
-    EXPECT_EQ(screen.list, &screen.still);
-    EXPECT_EQ(wakes, Motion::kGlintSteps) << "a glint is a few frames";
-    EXPECT_NEAR(t - start, Motion::kGlintSteps * Motion::kGlintStepMs, 1);
+    EXPECT_NE(screen.list, &screen.still) << "and comes with it";
+    wait = screen.motion.nextStep(start);
+    ASSERT_TRUE(wait);
+    EXPECT_NEAR(*wait, Motion::kGlintGrowMs, 1);
+    EXPECT_TRUE(repaintsRoundALooseItem(start + *wait)) << "it grows, in a frame of its own";
+    wait = screen.motion.nextStep(start + Motion::kGlintGrowMs);
+    ASSERT_TRUE(wait);
+    EXPECT_NEAR(*wait, Motion::kGlintShortestMs + Motion::kGlintLateMs - Motion::kGlintGrowMs, 1)
+        << "then it waits to go with a frame painted anyway";
+    g.stage().advance(1000);
+    screen.frame(start + Motion::kGlintShortestMs - 16);
+    EXPECT_NE(screen.list, &screen.still) << "it stays a moment at least";
+    g.stage().advance(1000);
+    screen.frame(start + Motion::kGlintShortestMs);
+    EXPECT_EQ(screen.list, &screen.still) << "and goes with the next tick";
     EXPECT_EQ(screen.differsFromStill(), 0);
-    wait = screen.motion.nextStep(t);
+    wait = screen.motion.nextStep(start + Motion::kGlintShortestMs);
     ASSERT_TRUE(wait);
     EXPECT_GT(*wait, 5000) << "the next glint is seconds away";
-    // Where nothing else repaints, it comes late, but it comes.
-    screen.frame(start + Motion::kGlintEveryMs + Motion::kGlintLateMs - 16);
+    // Where nothing else repaints it comes and goes late, but it comes and goes, round the piece.
+    const double next = start + Motion::kGlintEveryMs + Motion::kGlintLateMs;
+    screen.frame(next - 16);
     EXPECT_EQ(screen.list, &screen.still);
-    screen.frame(start + Motion::kGlintEveryMs + Motion::kGlintLateMs);
-    EXPECT_NE(screen.list, &screen.still);
+    EXPECT_TRUE(repaintsRoundALooseItem(next));
+    EXPECT_TRUE(repaintsRoundALooseItem(next + Motion::kGlintGrowMs));
+    EXPECT_FALSE(repaintsRoundALooseItem(next + Motion::kGlintShortestMs));
+    EXPECT_TRUE(repaintsRoundALooseItem(next + Motion::kGlintShortestMs + Motion::kGlintLateMs));
+    EXPECT_EQ(screen.list, &screen.still);
+    EXPECT_EQ(screen.differsFromStill(), 0);
 }
 
 TEST_F(Motions, ALongPressOnAControlRingsWhatCanBeTappedForASecond) {

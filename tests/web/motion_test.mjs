@@ -120,7 +120,7 @@ await run("a long press on a page arrow or mute rings what can be tapped for a s
   }
 });
 
-await run("a loose item glints in a few frames that repaint round it alone, and leave the still frame",
+await run("a loose item glints with the clock's frames and one of its own, repainting round it alone, and leaves the still frame",
           async ({ site, browser, failures }) => {
   const context = await browser.newContext(phone);
   await context.addInitScript(() => {
@@ -150,17 +150,20 @@ await run("a loose item glints in a few frames that repaint round it alone, and 
              clock: device(window.wrenholt.element("time_txt").bounds, 20), size: [c.width, c.height] };
   });
   const inside = (r, b) => r[0] >= b[0] && r[1] >= b[1] && r[0] + r[2] <= b[0] + b[2] && r[1] + r[3] <= b[1] + b[3];
-  const glints = [];
+  const glints = [], ownFrames = [];
   for (const p of paints.filter(p => p.t > shownAt + 1000)) {
     assert.ok(p.rects, `${(p.t - shownAt).toFixed(0)} ms after the view showed, the whole canvas was repainted`);
     for (const r of p.rects)
       assert.ok(inside(r, item) || inside(r, clock), `a repaint at ${JSON.stringify(r)} is neither round the item nor the clock`);
     if (p.rects.some(r => inside(r, item))) glints.push(p.t - shownAt);
+    if (!p.rects.some(r => inside(r, clock))) ownFrames.push(p.t - shownAt);
   }
   assert.ok(glints.length > 0, "the loose item never glinted");
   assert.ok(glints[0] >= 4000 && glints[0] <= 6000, `the glint came ${glints[0].toFixed(0)} ms after the view showed`);
-  assert.ok(glints.length <= 3, `a glint took ${glints.length} paints`);
-  assert.ok(glints[glints.length - 1] - glints[0] <= 300, "a glint is over in a moment");
+  assert.equal(glints.length, 3, `a glint comes, grows and goes: ${glints.map(t => t.toFixed(0))}`);
+  assert.ok(glints[2] - glints[0] <= 1600, "a glint is over in a second or so");
+  // It comes and goes with the clock's frames: the page wakes for it once.
+  assert.equal(ownFrames.length, 1, `frames woken for nothing but the glint: ${ownFrames.map(t => t.toFixed(0))}`);
   const differ = await page.evaluate(() => {
     const canvas = document.getElementById("stage");
     const shown = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
