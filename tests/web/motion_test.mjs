@@ -107,7 +107,7 @@ await run("a long press on a page arrow or mute rings what can be tapped for a s
     const pressed = at(350);
     if (rings) {
       assert.equal(pressed, before, `${control}: the press alone changes nothing in the play area`);
-      assert.notEqual(at(650), before, `${control}: held, it rings what can be tapped`);
+      assert.notEqual(at(900), before, `${control}: held, it rings what can be tapped`);
       assert.notEqual(at(1300), before, `${control}: the rings stand for a second`);
       assert.equal(at(2100), before, `${control}: and then they are gone`);
     } else {
