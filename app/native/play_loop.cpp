@@ -1,6 +1,7 @@
 #include "play_loop.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "real_time.hpp"
 
@@ -14,7 +15,13 @@ PlayLoop::PlayLoop(Window& window, game::Game& game, platform::AppNotices& notic
       store_(store),
       recorder_(recorder),
       pointer_(stage_.land().width, stage_.land().height),
-      lastInputMs_(SDL_GetTicks64()) {}
+      lastInputMs_(SDL_GetTicks64()),
+      feedback_(game) {}
+
+namespace {
+constexpr std::uint64_t kLongPressMs = 500;
+constexpr double kLongPressSlack = 12;  // stage units a held finger may wander
+}  // namespace
 
 void PlayLoop::run() {
     RealTime clock(SDL_GetTicks64());
@@ -31,12 +38,14 @@ void PlayLoop::run() {
                 handle(e);
         }
         noticeIdle(now);
+        noticeLongPress(now);
         // The save reaches its file at most once a second of the game's own clock.
         if (stage_.now() / 1000 != flushedSecond) {
             store_.flush();
             flushedSecond = stage_.now() / 1000;
         }
-        window_.show(stage_);
+        feedback_.collect(cues_);
+        window_.show(stage_, motion_, cues_, static_cast<double>(now));
     }
     store_.flush();
 }
@@ -45,6 +54,12 @@ int PlayLoop::sleepMs(std::uint64_t nowMs) const {
     platform::Millis wait = 1000;
     // Frames with nothing to move are not waited for: the game sleeps to its next real timer.
     if (auto due = stage_.nextWakeTime()) wait = std::min(wait, *due - stage_.now());
+    // What moves is drawn at about 60 frames a second.
+    if (auto next = motion_.nextStep(static_cast<double>(nowMs)))
+        wait = std::min(wait, static_cast<platform::Millis>(std::ceil(std::max(*next, 16.0))));
+    if (heldSince_)
+        wait = std::min(wait, static_cast<platform::Millis>(*heldSince_ + kLongPressMs) -
+                                  static_cast<platform::Millis>(nowMs));
     if (int threshold = notices_.idleThresholdSeconds(); threshold > 0 && !idleSent_) {
         platform::Millis idleAt =
             static_cast<platform::Millis>(lastInputMs_) + threshold * platform::Millis{1000};
@@ -57,7 +72,16 @@ void PlayLoop::handle(const SDL_Event& e) {
     int w = 0, h = 0;
     window_.size(w, h);
     if (auto input = pointer_.translate(e, w, h)) {
+        // Asked before the game hears the press, which may change what lies under the finger.
+        const bool hint = input->kind == PointerInput::Kind::Down && e.type == SDL_FINGERDOWN &&
+                          feedback_.hintControlAt(input->at);
         deliver(*input);
+        if (hint) {
+            heldSince_ = SDL_GetTicks64(), heldAt_ = input->at;
+        } else if (input->kind != PointerInput::Kind::Move ||
+                   std::hypot(input->at.x - heldAt_.x, input->at.y - heldAt_.y) > kLongPressSlack) {
+            heldSince_.reset();
+        }
         // After a click too: the view under a resting mouse may have changed.
         bool mouse = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN ||
                      e.type == SDL_MOUSEBUTTONUP;
@@ -125,6 +149,12 @@ void PlayLoop::notify(platform::AppNotices::Kind kind, const char* what) {
     if (recorder_) recorder_->notice(stage_.now(), what);
     notices_.raise(kind);
     stage_.drain();
+}
+
+void PlayLoop::noticeLongPress(std::uint64_t nowMs) {
+    if (!heldSince_ || nowMs < *heldSince_ + kLongPressMs) return;
+    heldSince_.reset();
+    feedback_.showTappable();
 }
 
 void PlayLoop::noticeIdle(std::uint64_t nowMs) {

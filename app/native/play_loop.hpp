@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
+#include "game/feedback.hpp"
 #include "game/game.hpp"
 #include "input_recorder.hpp"
 #include "pointer_input.hpp"
@@ -30,6 +32,7 @@ class PlayLoop {
     void notify(platform::AppNotices::Kind kind, const char* what);
     void noticeIdle(std::uint64_t nowMs);
     int sleepMs(std::uint64_t nowMs) const;
+    void noticeLongPress(std::uint64_t nowMs);
 
     Window& window_;
     platform::Stage& stage_;
@@ -41,6 +44,13 @@ class PlayLoop {
     bool idleSent_ = false;
     bool running_ = true;
     std::set<SDL_Scancode> swallowed_;  // held keys of a fullscreen toggle, released unheard
+    game::Feedback feedback_;
+    render::Motion motion_;
+    platform::MotionCues cues_;
+    // A finger held still since then where it pressed a control: a long press asks what can be
+    // tapped.
+    std::optional<std::uint64_t> heldSince_;
+    platform::Point heldAt_;
 };
 
 }  // namespace wrenholt::native

@@ -103,9 +103,22 @@ void Window::fitSurface() {
 bool Window::show(const platform::Stage& stage) {
     fitSurface();
     if (!list_.update(stage) && !stale_) return false;
+    return present(list_);
+}
+
+bool Window::show(const platform::Stage& stage, render::Motion& motion,
+                  const platform::MotionCues& cues, double nowMs) {
+    fitSurface();
+    const bool changed = list_.update(stage);
+    const render::DrawList& shown = motion.step(nowMs, list_, changed, stage, cues);
+    if (!motion.changed() && !stale_) return false;
+    return present(shown);
+}
+
+bool Window::present(const render::DrawList& list) {
     if (stale_) painter_.invalidate();
     stale_ = false;
-    const auto& damage = painter_.paint(surface_, land_, list_);
+    const auto& damage = painter_.paint(surface_, land_, list);
     if (damage.empty()) return false;
     const unsigned char* pixels = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);

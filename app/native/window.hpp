@@ -12,6 +12,7 @@
 
 #include "content/model.hpp"
 #include "render/draw_list.hpp"
+#include "render/motion.hpp"
 #include "render/painter.hpp"
 
 namespace wrenholt::native {
@@ -32,6 +33,9 @@ class Window {
     void invalidate() { stale_ = true; }
     // Paints and shows the stage if it changed since the last call; true when it did.
     bool show(const platform::Stage& stage);
+    // The same with this frame's motion on it, at the front end's time `nowMs`.
+    bool show(const platform::Stage& stage, render::Motion& motion,
+              const platform::MotionCues& cues, double nowMs);
     void setHandCursor(bool hand);
     // What the window shows, ARGB row by row at its pixel size (empty when SDL cannot read it).
     std::vector<std::uint32_t> shownPixels(int& w, int& h) const;
@@ -40,6 +44,7 @@ class Window {
 
   private:
     void fitSurface();
+    bool present(const render::DrawList& list);
 
     const content::Land& land_;
     SDL_Window* window_ = nullptr;

@@ -11,9 +11,11 @@
 #include "content/art_near.hpp"
 #include "content/loader.hpp"
 #include "draw_list_json.hpp"
+#include "game/feedback.hpp"
 #include "game/game.hpp"
 #include "game/inspect.hpp"
 #include "game/json_text.hpp"
+#include "render/motion.hpp"
 #include "web_services.hpp"
 
 namespace {
@@ -29,7 +31,10 @@ struct Web {
     platform::NoAdverts adverts;
     platform::AppNotices notices;
     std::unique_ptr<game::Game> game;
+    std::unique_ptr<game::Feedback> feedback;
     render::DrawList list;
+    render::Motion motion;
+    platform::MotionCues cues;
     web::DrawListText listText;
     int artShownFor = 0;  // the root frame whose nearby art the page was last told of
     std::string answer;   // the last text handed to the page; valid until the next call
@@ -89,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
                    "); it is kept aside and a new game starts");
     w.game = std::make_unique<game::Game>(
         w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices});
+    w.feedback = std::make_unique<game::Feedback>(*w.game);
     return answer(nlohmann::json{{"found", found}, {"why", loaded.why}}.dump());
 }
 
@@ -130,11 +136,38 @@ EMSCRIPTEN_KEEPALIVE int wh_idle_seconds() {
     return page().notices.idleThresholdSeconds();
 }
 
-// What changed in the draw list since the last call (see DrawListText), or "" when the picture
-// did not change.
-EMSCRIPTEN_KEEPALIVE const char* wh_draw_list() {
+// What changed in the draw list since the last call (see DrawListText), with the motion of the
+// page's time `now` (ms) on it, or "" when the picture did not change.
+EMSCRIPTEN_KEEPALIVE const char* wh_draw_list(double now) {
     auto& w = page();
-    return answer(w.list.update(w.game->stage()) ? w.listText.change(w.list) : "");
+    const bool changed = w.list.update(w.game->stage());
+    w.feedback->collect(w.cues);
+    const render::DrawList& shown = w.motion.step(now, w.list, changed, w.game->stage(), w.cues);
+    return answer(w.motion.changed() ? w.listText.change(shown) : "");
+}
+
+// Milliseconds from the page's time `now` until the motion next moves, or -1 when it waits for
+// nothing.
+EMSCRIPTEN_KEEPALIVE double wh_motion_wake(double now) {
+    auto next = page().motion.nextStep(now);
+    return next ? *next : -1;
+}
+
+// Motion off: every picture is the stage's own (a player who asks for less motion, a test that
+// asks for still frames).
+EMSCRIPTEN_KEEPALIVE void wh_set_motion(int on) {
+    page().motion.setEnabled(on != 0);
+}
+
+// 1 when a long press of a finger starting at the stage point asks to be shown what can be
+// tapped; the page asks as the press starts, before wh_pointer.
+EMSCRIPTEN_KEEPALIVE int wh_hint_control(double x, double y) {
+    return page().feedback->hintControlAt({x, y});
+}
+
+// The finger stayed long enough: the next picture rings what can be tapped.
+EMSCRIPTEN_KEEPALIVE void wh_show_tappable() {
+    page().feedback->showTappable();
 }
 
 // The SVG files of the view shown and of the views one hotspot away, as a JSON array, when the

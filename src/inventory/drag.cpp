@@ -89,9 +89,10 @@ void Inventory::onclickMOVE() {
 void Inventory::onclickUP() {
     if (drag_ != DragPhase::Following) return;
     if (useDraggedItem(root_, *this)) return;
-    const auto& copy = root_.state().invObj;
-    if (copy && copy->visible() && overAUseTarget(root_, *copy))
+    if (Clip* refused = targetUnderCopy(root_)) {
         root_.feedback(shell::Feedback::Refusal);
+        root_.stage().cues().push(platform::Cue::Kind::Refused, refused->weak());
+    }
     flyBack();
 }
 

@@ -62,6 +62,8 @@ class Inventory {
 
     // A use took the dragged item: the copy goes, the drag's listeners with it.
     void endDrag();
+    // The copy follows the pointer: a release now is a drop.
+    bool dragging() const { return drag_ == DragPhase::Following; }
 
   private:
     void registerFrames();

@@ -17,16 +17,34 @@ bool holderComplete(const HolderUse& h, const shell::List& places) {
     return true;
 }
 
-bool tryHolder(shell::GameRoot& root, Inventory& inventory, const HolderUse& h, Clip& copy) {
-    auto& s = root.state();
+// The lowest-numbered empty place of the holder that the copy overlaps, and its number.
+Clip* freePlace(shell::GameRoot& root, const HolderUse& h, const Clip& copy, int& number) {
     Clip* holder = root.find(h.holder);
-    if (!holder) return false;
-    auto& places = s.holders[h.list];
+    if (!holder) return nullptr;
+    const auto& places = root.state().holders[h.list];
     for (int i = 1; i <= h.places(); ++i) {
         Clip* place = holder->child(std::string(1, h.place) + std::to_string(i));
         if (!copy.visible() || places.intAt(i) != 1 || !place || place->currentFrame() != 1 ||
             !copy.hitTestObject(*place))
             continue;
+        number = i;
+        return place;
+    }
+    return nullptr;
+}
+
+bool socketTakes(shell::GameRoot& root, const SocketUse& u, const Clip& copy) {
+    Clip* socket = root.find(u.socket);
+    return socket && copy.visible() && !root.state().ckk[u.ckk] && socket->currentFrame() == 1 &&
+           copy.hitTestObject(*socket);
+}
+
+bool tryHolder(shell::GameRoot& root, Inventory& inventory, const HolderUse& h, Clip& copy) {
+    auto& s = root.state();
+    Clip* holder = root.find(h.holder);
+    auto& places = s.holders[h.list];
+    int i = 0;
+    if (Clip* place = freePlace(root, h, copy, i)) {
         inventory.endDrag();
         place->gotoAndStop(2);
         if (s.tNo[h.set] == 0) {
@@ -52,9 +70,7 @@ bool tryHolder(shell::GameRoot& root, Inventory& inventory, const HolderUse& h, 
 bool trySocket(shell::GameRoot& root, Inventory& inventory, const SocketUse& u, Clip& copy) {
     auto& s = root.state();
     Clip* socket = root.find(u.socket);
-    if (!socket || !copy.visible() || s.ckk[u.ckk] || socket->currentFrame() != 1 ||
-        !copy.hitTestObject(*socket))
-        return false;
+    if (!socketTakes(root, u, copy)) return false;
     s.ckk[u.ckk] = true;
     inventory.endDrag();
     socket->gotoAndStop(2);
@@ -82,17 +98,33 @@ bool useDraggedItem(shell::GameRoot& root, Inventory& inventory) {
     return false;
 }
 
-bool overAUseTarget(shell::GameRoot& root, const Clip& copy) {
+Clip* acceptingTarget(shell::GameRoot& root) {
+    auto& s = root.state();
+    if (!s.invObj) return nullptr;
     const std::string scene = root.currentLabel();
-    auto under = [&](const char* scn, const char* name) {
-        const Clip* target = scene == scn ? root.find(name) : nullptr;
-        return target && target->visibleOnStage() && copy.hitTestObject(*target);
+    int number = 0;
+    for (const auto& h : kHolders)
+        if (scene == h.scene && s.objNO == h.set + 1)
+            if (Clip* place = freePlace(root, h, *s.invObj, number)) return place;
+    for (const auto& u : kSockets)
+        if (scene == u.scene && s.objNO == u.item + 1 && socketTakes(root, u, *s.invObj))
+            return root.find(u.socket);
+    return nullptr;
+}
+
+Clip* targetUnderCopy(shell::GameRoot& root) {
+    auto& s = root.state();
+    if (!s.invObj || !s.invObj->visible()) return nullptr;
+    const std::string scene = root.currentLabel();
+    auto under = [&](const char* scene_, const char* name) -> Clip* {
+        Clip* c = scene == scene_ ? root.find(name) : nullptr;
+        return c && c->visibleOnStage() && s.invObj->hitTestObject(*c) ? c : nullptr;
     };
     for (const auto& h : kHolders)
-        if (under(h.scene, h.holder)) return true;
+        if (Clip* c = under(h.scene, h.holder)) return c;
     for (const auto& u : kSockets)
-        if (under(u.scene, u.socket)) return true;
-    return false;
+        if (Clip* c = under(u.scene, u.socket)) return c;
+    return nullptr;
 }
 
 }  // namespace wrenholt::inventory

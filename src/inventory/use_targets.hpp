@@ -70,8 +70,10 @@ inline constexpr std::array<SocketUse, 4> kSockets{{
 // Tries every use on the dragged copy at its release; true when one took the item.
 bool useDraggedItem(shell::GameRoot& root, Inventory& inventory);
 
-// True when the copy lies over a holder or socket of this scene: one that did not take it is a
-// wrong or a full target.
-bool overAUseTarget(shell::GameRoot& root, const platform::Clip& copy);
+// The place or socket that would take the dragged copy if it were released now; null for none.
+platform::Clip* acceptingTarget(shell::GameRoot& root);
+// The holder or socket of this scene the copy lies over, whatever it holds or takes: where a
+// drop that nothing took was refused. Null over nothing of the kind.
+platform::Clip* targetUnderCopy(shell::GameRoot& root);
 
 }  // namespace wrenholt::inventory

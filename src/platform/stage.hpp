@@ -12,6 +12,7 @@
 
 #include "content/model.hpp"
 #include "platform/clip.hpp"
+#include "platform/cues.hpp"
 #include "platform/scheduler.hpp"
 
 namespace wrenholt::platform {
@@ -81,6 +82,8 @@ class Stage {
     std::uint64_t revision() const { return revision_; }
     void touch() { ++revision_; }
     std::string nextInstanceName() { return "instance" + std::to_string(++instanceCount_); }
+    // The moments the rules want answered on the screen (see cues.hpp).
+    Cues& cues() { return cues_; }
 
   private:
     friend class Clip;
@@ -111,6 +114,7 @@ class Stage {
     std::vector<Clip*> frameWalk_;
     std::uint64_t revision_ = 1;
     int instanceCount_ = 0;
+    Cues cues_;
 };
 
 }  // namespace wrenholt::platform

@@ -38,6 +38,7 @@ class DrawList {
     const std::vector<DrawItem>& items() const { return items_; }
 
   private:
+    friend class Motion;  // which paints the stage's list with its motion on it
     void add(const platform::Clip& c, const platform::Transform& parent, double alpha);
 
     std::vector<DrawItem> items_;

@@ -133,6 +133,11 @@
   const stageW = call("wh_stage_width", "number", [], []);
   const stageH = call("wh_stage_height", "number", [], []);
   const background = call("wh_background", "string", [], []);
+  // Motion is for a player who watches; one who asks the browser for less gets still pictures.
+  const lessMotion = matchMedia("(prefers-reduced-motion: reduce)");
+  const fitMotion = () => call("wh_set_motion", null, ["number"], [lessMotion.matches ? 0 : 1]);
+  fitMotion();
+  lessMotion.addEventListener("change", () => { fitMotion(); wake(); });
   document.documentElement.style.setProperty("--land", background);
 
   // Browsers may clear the storage of a site left unvisited for days; once there is a game worth
@@ -399,10 +404,24 @@
     return [(e.clientX - r.left) * stageW / r.width, (e.clientY - r.top) * stageH / r.height];
   }
   let lastInput = performance.now();
+  // A finger held still where it pressed a control shows what can be tapped (the game says
+  // which controls, asked before it hears the press, which may change what lies there).
+  const LONG_PRESS_MS = 500, LONG_PRESS_SLACK = 12; // stage units a held finger may wander
+  let held = null;
+  function holdFinger(kind, e, x, y) {
+    if (held && (kind !== 1 || Math.hypot(x - held.x, y - held.y) > LONG_PRESS_SLACK)) {
+      clearTimeout(held.timer);
+      held = null;
+    }
+    if (kind === 0 && e.pointerType === "touch" && call("wh_hint_control", "number", ["number", "number"], [x, y])) {
+      held = { x, y, timer: setTimeout(() => { held = null; call("wh_show_tappable", null, [], []); wake(); }, LONG_PRESS_MS) };
+    }
+  }
   const pointer = kind => e => {
     e.preventDefault();
     if (kind === 0) canvas.setPointerCapture(e.pointerId);
     const [x, y] = stagePoint(e);
+    holdFinger(kind, e, x, y);
     call("wh_pointer", null, ["number", "number", "number"], [kind, x, y]);
     if (kind === 1) canvas.style.cursor = call("wh_hand_cursor", "number", ["number", "number"], [x, y]) ? "pointer" : "default";
     lastInput = performance.now();
@@ -461,6 +480,8 @@
     // The first picture is the first view at rest: the boot frame the game passes through on
     // its way there would otherwise have the sounds compete with the view's own files.
     if (!started && ((wait >= FRAME_MS && !artPending) || now >= START_MS)) afterFirstPicture();
+    const motion = call("wh_motion_wake", "number", ["number"], [now]);
+    if (motion >= 0) wait = Math.min(wait, motion);
     const idle = call("wh_idle_seconds", "number", [], []);
     if (idle > 0 && !idleSent) wait = Math.min(wait, lastInput + idle * 1000 - now);
     if (wait < FRAME_MS) wake();
@@ -483,7 +504,7 @@
     // The game saves only in a frame or on input, which wakes one: what it wrote goes to local
     // storage at once, and no timer of its own wakes the page for it.
     flushSave();
-    const list = call("wh_draw_list", "string", [], []);
+    const list = call("wh_draw_list", "string", ["number"], [now]);
     if (list) { const change = JSON.parse(list); items.splice(change.from, change.to - change.from, ...change.items); dirty = true; listSince = now; fetchArtNear(); }
     // A new view waits a moment for its pictures rather than showing without them.
     if (dirty && (!artArriving(items) || now - listSince > ART_WAIT_MS)) paint();

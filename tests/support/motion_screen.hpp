@@ -1,0 +1,73 @@
+// A screen that shows the game with its motion, as a front end does: each frame the stage's list,
+// the game's cues, the motion's list and the damage repaint, on a clock of the test's own.
+#pragma once
+
+#include <cstring>
+
+#include "game/feedback.hpp"
+#include "render/cairo_canvas.hpp"
+#include "render/motion.hpp"
+#include "render/painter.hpp"
+#include "support/playing_game.hpp"
+
+namespace wrenholt::test {
+
+struct MotionScreen {
+    static constexpr int kWidth = 640, kHeight = 360;
+    PlayingGame g;
+    game::Feedback feedback{g.game};
+    render::Motion motion;
+    render::DrawList still;
+    platform::MotionCues cues;
+    render::Painter painter;
+    cairo_surface_t* shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+    const render::DrawList* list = nullptr;  // what the last frame painted
+
+    MotionScreen() = default;
+    ~MotionScreen() { cairo_surface_destroy(shown); }
+    MotionScreen(const MotionScreen&) = delete;
+    MotionScreen& operator=(const MotionScreen&) = delete;
+
+    // One frame at the front end's time `now`; the rectangles it repainted.
+    std::vector<render::PixelRect> frame(double now) {
+        const bool changed = still.update(g.stage());
+        feedback.collect(cues);
+        list = &motion.step(now, still, changed, g.stage(), cues);
+        return painter.paint(shown, g.stage().land(), *list);
+    }
+    // Pixels where the screen differs from the stage's own list painted whole.
+    long differsFromStill() {
+        render::DrawList whole;
+        whole.update(g.stage());
+        cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+        cairo_t* cr = cairo_create(full);
+        render::ArtCache art;
+        render::paint(cr, g.stage().land(), whole, double(kWidth) / g.stage().land().width,
+                      double(kHeight) / g.stage().land().height, art);
+        cairo_destroy(cr);
+        cairo_surface_flush(full);
+        cairo_surface_flush(shown);
+        const int stride = cairo_image_surface_get_stride(full);
+        const unsigned char *a = cairo_image_surface_get_data(full),
+                            *b = cairo_image_surface_get_data(shown);
+        long differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                differing += std::memcmp(a + y * stride + x * 4, b + y * stride + x * 4, 4) != 0;
+        cairo_surface_destroy(full);
+        return differing;
+    }
+    // A stage box in the screen's pixels, grown by `by` stage units.
+    render::PixelRect pixels(platform::Rect r, double by) {
+        r = {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+        return render::devicePixels(r, double(kWidth) / g.stage().land().width,
+                                    double(kHeight) / g.stage().land().height, kWidth, kHeight);
+    }
+};
+
+inline bool inside(const render::PixelRect& r, const render::PixelRect& box) {
+    return r.x >= box.x && r.y >= box.y && r.x + r.w <= box.x + box.w &&
+           r.y + r.h <= box.y + box.h;
+}
+
+}  // namespace wrenholt::test
