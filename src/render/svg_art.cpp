@@ -17,6 +17,8 @@ namespace {
 // Past a 4K screen's width twice over, a shape is blown up or far off the stage: drawn, not kept.
 constexpr int kMostImageSide = 8192;
 
+constexpr std::size_t kTrimAfterBytes = 1u << 20;
+
 // No base file: a relative reference, had the loader let one through, resolves to nothing.
 RsvgHandle* parse(const std::string& data, std::string* problem) {
     GError* error = nullptr;
@@ -173,7 +175,6 @@ bool ArtCache::drawShape(cairo_t* cr, const void* shape, const platform::Rect& l
 }
 
 void ArtCache::evictBeyondBudget(const Key& keep) {
-    bool dropped = false;
     while (bytes_ > budget_) {
         auto oldest = images_.end();
         for (auto it = images_.begin(); it != images_.end(); ++it)
@@ -181,12 +182,16 @@ void ArtCache::evictBeyondBudget(const Key& keep) {
                 (oldest == images_.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         if (oldest == images_.end()) break;  // all of it on the screen
+        droppedSinceTrim_ += oldest->second.bytes;
         drop(oldest);
-        dropped = true;
     }
 #ifdef __GLIBC__
-    // glibc keeps freed pages of its heap mapped; a picture's worth would stay resident.
-    if (dropped) malloc_trim(0);
+    // glibc keeps freed pages of its heap mapped: the pictures dropped would stay resident. Not
+    // for every small image a tween drops, as the trim walks the whole heap.
+    if (droppedSinceTrim_ >= kTrimAfterBytes) {
+        malloc_trim(0);
+        droppedSinceTrim_ = 0;
+    }
 #endif
 }
 

@@ -76,7 +76,7 @@ class ArtCache {
     void evictBeyondBudget(const Key& keep);
     void drop(std::map<Key, Image>::iterator it);
 
-    std::size_t budget_, bytes_ = 0;
+    std::size_t budget_, bytes_ = 0, droppedSinceTrim_ = 0;
     std::uint64_t clock_ = 0, frameStart_ = 0;  // 0: no frames
     std::map<std::string, RsvgHandle*> handles_;
     std::map<Key, Image> images_;
