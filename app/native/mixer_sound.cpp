@@ -13,7 +13,7 @@ void amplify(std::int16_t* samples, int count, float gain) {
 
 MixerSound::MixerSound(const content::Land& land, platform::DevLog& log) : land_(land), log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
         log_.line(std::string("no sound device, the game plays silent: ") + SDL_GetError());
         return;
     }

@@ -31,6 +31,10 @@ class MixerSound : public platform::SoundService {
     // The land's sounds are made at this rate: the mixer converts a sound of another rate when it
     // loads it, and that conversion drops the last few milliseconds, which a loop would skip.
     static constexpr int kRate = 22050;
+    // Samples mixed at each wake-up of the sound thread, whose wake-ups were most of what a game
+    // left standing costs: 2048 at 22050 Hz is 10.8 a second (1024 was 21.5). An effect waits
+    // for the buffer that plays and the one mixed next: 186 ms at most, 93 ms a buffer.
+    static constexpr int kBufferSamples = 2048;
 
     platform::SoundHandle play(const std::string& asset, double volume, int loops) override;
     void stop(platform::SoundHandle h) override;

@@ -16,6 +16,9 @@ const std::vector<PixelRect>& Painter::paint(cairo_surface_t* surface, const con
     const double sx = static_cast<double>(width) / land.width,
                  sy = static_cast<double>(height) / land.height;
     builder_.build(list, after_);
+    if (width != width_ || height != height_)
+        art_.setBudget(static_cast<std::size_t>(kScreensOfArtKept) * 4 * width * height);
+    art_.beginFrame();
     if (whole_ || surface != surface_ || width != width_ || height != height_)
         damage_ = {{0, 0, width, height}};
     else

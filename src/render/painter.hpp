@@ -1,5 +1,7 @@
 // Paints a stage that changes a little at a time: only the rectangles where the new draw list
-// differs from the one painted last, the rest of the surface kept as it was.
+// differs from the one painted last, the rest of the surface kept as it was. The art it keeps is
+// bounded by the surface: as many screenfuls of images as the view and the views next to it
+// show, the least recently drawn dropped first.
 #pragma once
 
 #include <cairo.h>
@@ -26,6 +28,10 @@ class Painter {
     Painter& operator=(const Painter&) = delete;
 
     ArtCache& art() { return art_; }
+
+    // The view shown and those one tap away that a player goes back and forth between: a main
+    // scene leads to three others at most, and a close-up back to its scene.
+    static constexpr int kScreensOfArtKept = 4;
 
   private:
     OpBuilder builder_;

@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "content/loader.hpp"
 
 namespace wrenholt::render {
@@ -12,6 +16,8 @@ namespace {
 
 // Past a 4K screen's width twice over, a shape is blown up or far off the stage: drawn, not kept.
 constexpr int kMostImageSide = 8192;
+
+constexpr std::size_t kTrimAfterBytes = 1u << 20;
 
 // No base file: a relative reference, had the loader let one through, resolves to nothing.
 RsvgHandle* parse(const std::string& data, std::string* problem) {
@@ -51,6 +57,11 @@ content::Land loadCheckedLand(const std::string& directory) {
 }
 
 ArtCache::ArtCache(std::size_t byteBudget) : budget_(byteBudget) {}
+
+void ArtCache::setBudget(std::size_t byteBudget) {
+    budget_ = byteBudget;
+    evictBeyondBudget(Key{});
+}
 
 ArtCache::~ArtCache() {
     for (auto& [key, image] : images_)
@@ -164,15 +175,38 @@ bool ArtCache::drawShape(cairo_t* cr, const void* shape, const platform::Rect& l
 }
 
 void ArtCache::evictBeyondBudget(const Key& keep) {
-    while (bytes_ > budget_ && images_.size() > 1) {
+    while (bytes_ > budget_) {
         auto oldest = images_.end();
         for (auto it = images_.begin(); it != images_.end(); ++it)
-            if (it->first != keep &&
+            if (it->first != keep && (frameStart_ == 0 || it->second.lastUse < frameStart_) &&
                 (oldest == images_.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
-        cairo_surface_destroy(oldest->second.surface);
-        bytes_ -= oldest->second.bytes;
-        images_.erase(oldest);
+        if (oldest == images_.end()) break;  // all of it on the screen
+        droppedSinceTrim_ += oldest->second.bytes;
+        drop(oldest);
+    }
+#ifdef __GLIBC__
+    // glibc keeps freed pages of its heap mapped: the pictures dropped would stay resident. Not
+    // for every small image a tween drops, as the trim walks the whole heap.
+    if (droppedSinceTrim_ >= kTrimAfterBytes) {
+        malloc_trim(0);
+        droppedSinceTrim_ = 0;
+    }
+#endif
+}
+
+void ArtCache::drop(std::map<Key, Image>::iterator it) {
+    const std::string file = std::get<1>(it->first);
+    cairo_surface_destroy(it->second.surface);
+    bytes_ -= it->second.bytes;
+    images_.erase(it);
+    if (file.empty()) return;
+    for (const auto& [key, image] : images_)
+        if (std::get<1>(key) == file) return;
+    // The parsed document goes with its last image: it can weigh more than the pixels.
+    if (auto h = handles_.find(file); h != handles_.end()) {
+        if (h->second) g_object_unref(h->second);
+        handles_.erase(h);
     }
 }
 

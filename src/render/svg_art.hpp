@@ -1,7 +1,9 @@
 // The static layers of the picture: SVG pictures drawn with librsvg, and shapes filled with
 // gradients. Each file is parsed once and each picture or shape is kept as an image of the size
 // it is shown at, so a frame only copies pixels, and a repaint of part of the stage copies the
-// same pixels a full one does.
+// same pixels a full one does. The images are kept within a budget, the least recently drawn
+// dropped first with the parsed file once none of its images is left; one dropped is drawn
+// again on demand, the same pixels.
 #pragma once
 
 #include <cairo.h>
@@ -31,6 +33,11 @@ class ArtCache {
   public:
     // Images beyond `byteBudget` are dropped, least recently drawn first.
     explicit ArtCache(std::size_t byteBudget = 48u << 20);
+    void setBudget(std::size_t byteBudget);
+    // Starts a frame: the images it draws stay, even beyond the budget, until the next one
+    // starts, so a screen that needs more than the budget is not drawn afresh at every paint.
+    // Without frames only the image being drawn is sure to stay.
+    void beginFrame() { frameStart_ = clock_ + 1; }
     ~ArtCache();
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
@@ -50,6 +57,8 @@ class ArtCache {
     int parses() const { return parses_; }
     int renders() const { return renders_; }
     std::size_t bytes() const { return bytes_; }
+    std::size_t budget() const { return budget_; }
+    std::size_t parsedFiles() const { return handles_.size(); }
 
   private:
     // A picture: no shape, its file, its box's size, 0, its size on the device in 1/64 pixel.
@@ -65,9 +74,10 @@ class ArtCache {
     cairo_surface_t* render(const content::SvgArt& art, double deviceW, double deviceH);
     cairo_surface_t* image(const Key& key, const std::function<cairo_surface_t*()>& render);
     void evictBeyondBudget(const Key& keep);
+    void drop(std::map<Key, Image>::iterator it);
 
-    std::size_t budget_, bytes_ = 0;
-    std::uint64_t clock_ = 0;
+    std::size_t budget_, bytes_ = 0, droppedSinceTrim_ = 0;
+    std::uint64_t clock_ = 0, frameStart_ = 0;  // 0: no frames
     std::map<std::string, RsvgHandle*> handles_;
     std::map<Key, Image> images_;
     int parses_ = 0, renders_ = 0;

@@ -115,6 +115,27 @@ TEST_F(SvgPainted, PicturesBeyondTheBudgetAreDroppedOldestFirst) {
     EXPECT_EQ(small.bytes(), (200u * 100 + 100 * 50) * 4);
 }
 
+TEST_F(SvgPainted, WhatAFrameDrawsStaysThoughItOutgrowsTheBudget) {
+    // Room for the root's 200 x 100 picture alone; the card's 100 x 50 one is on the screen too.
+    ArtCache small(200 * 100 * 4);
+    auto frame = [&](int w, int h) {
+        small.beginFrame();
+        canvas.emplace(w, h);
+        list.update(stage);
+        canvas->paint(land, list, small, w / 400.0, h / 300.0);
+    };
+    for (int i = 0; i < 3; ++i)
+        frame(400, 300);
+    EXPECT_EQ(small.renders(), 2) << "nothing drawn afresh at each paint";
+    EXPECT_EQ(small.bytes(), (200u * 100 + 100 * 50) * 4);
+    frame(800, 600);
+    EXPECT_EQ(small.renders(), 4);
+    EXPECT_EQ(small.bytes(), (400u * 200 + 200 * 100) * 4)
+        << "the images of the smaller window, off the screen, dropped; the frame's two kept";
+    frame(800, 600);
+    EXPECT_EQ(small.renders(), 4);
+}
+
 TEST_F(SvgPainted, APictureIsNeverAPointerTarget) {
     // The card's picture covers (205, 155); only the button's own square is a target there.
     EXPECT_EQ(stage.hitTest({205, 155}), stage.root().child("under"));
