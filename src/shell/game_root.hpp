@@ -36,6 +36,8 @@ class GameRoot {
         std::function<void()> afterSave;
         // At a resume, before that: gives back the slots a save during a flight or drag left empty.
         std::function<void()> repairResume;
+        // At every resume, once the overlay is hidden: the next pause opens on the menu again.
+        std::function<void()> afterResume;
     };
 
     GameRoot(platform::Stage& stage, platform::Services services);
@@ -83,6 +85,8 @@ class GameRoot {
     // Once per game: the HUD, the clock, the loop, the slot places and the new or restored game.
     void oneTimeSetUp();
     void registerPlayControls();
+    // What the overlay's resume controls do; nothing when the game is not paused.
+    void resumeGame();
 
   private:
     void registerStartFrames();

@@ -92,12 +92,17 @@ void GameRoot::pauseFunction() {
     }
     listenForClicks(true);
     overlay->setVisible(false);
+    if (hooks_.afterResume) hooks_.afterResume();
     startClock();
     overlay->setAlpha(1);
     if (!state_.pauseSound) {
         showMuteFrame(1);
         startBackgroundLoop();
     }
+}
+
+void GameRoot::resumeGame() {
+    if (Clip* overlay = find("pauseBg"); overlay && overlay->visible()) pauseFunction();
 }
 
 void GameRoot::muteFunction() {
@@ -149,8 +154,8 @@ void GameRoot::registerPlayControls() {
     };
     press(find("pause_btn"), "pauseGame", [this] { pauseFunction(); });
     if (Clip* resume = find("pauseBg.btn1")) resume->handCursor = true;
-    press(find("pauseBg.btn1"), "resumeGame", [this] { pauseFunction(); });
-    press(find("pauseBg.btn"), "resumeGame", [this] { pauseFunction(); });
+    press(find("pauseBg.btn1"), "resumeGame", [this] { resumeGame(); });
+    press(find("pauseBg.btn"), "resumeGame", [this] { resumeGame(); });
     stage_.on(EventType::KeyUp, "listenKey",
               [this](const platform::Event& e) { listenKey(e.keyCode); });
     if (Clip* mute = find("mute_btn")) mute->handCursor = true;

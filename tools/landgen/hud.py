@@ -80,20 +80,48 @@ def add_buttons(symbols):
                             text("?", 0, 10, 30, "gold", "center", True), hit()])])
 
 
+MENU_PAGES = ["hint", "journal", "map", "settings"]  # the pause menu's pages, after the menu itself
+
+
+def menu_button(symbols, name, label, w=190, h=96):
+    """A labelled pill a finger finds on a phone: 190 x 96 stage px is 125 x 52 CSS px there."""
+    return symbols.add(name, kind="button",
+                       art=[layer([rect(-w / 2, -h / 2, w, h, fill="dusk", stroke="gold", width=2, r=22),
+                                   text(label, 0, 10, 28, "paper", "center", True)])])
+
+
 def add_overlays(symbols):
     symbols.add("ResumeRing", art=[layer([circle(0, 0, 46, fill="gold", stroke="paper", width=3),
                                           poly([-12, -20, 22, 0, -12, 20], fill="ink")])])
-    # The button takes a press anywhere on the stage, under the ring: after a deactivate the
-    # overlay is invisible, and the player's first tap, wherever it lands, must resume.
-    resume_y = 480
+    # The button takes a press anywhere on the stage, under the ring and the menu: after a
+    # deactivate the overlay is invisible, and the player's first tap, wherever it lands, must resume.
+    resume_y = 440
     symbols.add("ResumeButton", kind="button",
                 art=[layer([hit(W, H, 0, H / 2 - resume_y),
                             rect(-90, -30, 180, 60, fill="dusk", stroke="gold", width=2, r=30),
                             text("Resume", 0, 9, 26, "paper", "center", True)])])
-    symbols.add("pMsg", art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
-                                    text("Paused", W / 2, 250, 56, "paper", "center", True),
-                                    text("The clock waits for you.", W / 2, 296, 26, "mist", "center")])],
-                children=[place("ResumeButton", "btn", W / 2, resume_y), place("ResumeRing", "btn1", W / 2, 380)])
+    # A page covers the stage-wide resume button: a press on its empty parts does nothing.
+    symbols.add("MenuPage", art=[layer([rect(0, 0, W, H, fill="#0b0c12")])])
+    buttons = {page: menu_button(symbols, f"Menu{page.title()}Button", page.title()) for page in MENU_PAGES}
+    back = menu_button(symbols, "MenuBackButton", "Menu", 170, 90)
+    menu_frame, all_frames = [1, 1], [1, 1 + len(MENU_PAGES)]
+    pages = {page: [2 + i, 2 + i] for i, page in enumerate(MENU_PAGES)}
+    on_pages = [2, all_frames[1]]
+    page_children = []
+    for page, span in pages.items():
+        title = symbols.add(f"Menu{page.title()}Title",
+                            art=[layer([text(page.title(), 0, 0, 44, "paper", "center", True)])])
+        page_children.append(place(title, None, W / 2, 80, frames=span))
+    symbols.add("pMsg", frames=all_frames[1], labels=[[1, "menu"]] + [[f[0], p] for p, f in pages.items()],
+                art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
+                            text("Paused", W / 2, 200, 56, "paper", "center", True),
+                            text("The clock waits for you.", W / 2, 246, 26, "mist", "center")])],
+                children=[place("ResumeButton", "btn", W / 2, resume_y, frames=all_frames),
+                          place("ResumeRing", "btn1", W / 2, 340, frames=all_frames)] +
+                [place(buttons[page], f"menu_{page}", W / 2 + (i - 1.5) * 220, 580, frames=menu_frame)
+                 for i, page in enumerate(MENU_PAGES)] +
+                [place("MenuPage", "menu_page", frames=on_pages)] + page_children +
+                [place(back, "menu_back", 110, 64, frames=on_pages)])
     symbols.add("ReturnZone", art=[layer([rect(0, 0, 120, 96, fill="#00000000")])])
     symbols.add("InputBlocker", art=[layer([rect(0, 0, W, PLAY_H, fill="#0b0c1214")])])
     symbols.add("Container")

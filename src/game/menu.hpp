@@ -1,0 +1,31 @@
+// The pause overlay as the game's menu. Besides the resume controls it opens pages (hint, journal,
+// map, settings); a page covers the stage-wide resume control, so a press on its empty parts
+// does nothing, and its "Menu" button leads back. A pause always opens on the menu itself.
+#pragma once
+
+#include <string>
+
+#include "shell/game_root.hpp"
+
+namespace wrenholt::game {
+
+class Menu {
+  public:
+    explicit Menu(shell::GameRoot& root);
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    // After a resume: the overlay shows the menu for the next pause.
+    void afterResume();
+
+  private:
+    void bind(platform::Clip& overlay);
+    void open(const std::string& page);
+    // After a deactivate the overlay is invisible: a press anywhere on it resumes, as the
+    // stage-wide resume control under it would.
+    bool invisible();
+
+    shell::GameRoot& root_;
+};
+
+}  // namespace wrenholt::game
