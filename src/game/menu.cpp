@@ -1,7 +1,10 @@
 #include "game/menu.hpp"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+
+#include "game/hint_words.hpp"
 
 namespace wrenholt::game {
 
@@ -13,6 +16,7 @@ namespace {
 constexpr const char* kOverlay = "pauseBg";
 constexpr const char* kMenuLabel = "menu";
 constexpr std::array<const char*, 4> kPages{"hint", "journal", "map", "settings"};
+constexpr int kHintLevels = 3;
 
 void onPress(Clip* c, const char* id, std::function<void()> fn) {
     if (!c) return;
@@ -22,7 +26,7 @@ void onPress(Clip* c, const char* id, std::function<void()> fn) {
 
 }  // namespace
 
-Menu::Menu(shell::GameRoot& root) : root_(root) {
+Menu::Menu(shell::GameRoot& root) : root_(root), hints_(root.stage().land(), gameRules()) {
     const auto* symbol = root.stage().land().find("pMsg");
     const int frames = symbol ? symbol->frameCount : 1;
     for (int f = 1; f <= frames; ++f)
@@ -53,10 +57,24 @@ void Menu::bind(Clip& overlay) {
         onPress(overlay.find(std::string("menu_") + page), "openPage",
                 [this, page] { open(page); });
     onPress(overlay.find("menu_back"), "backToMenu", [this] { open(kMenuLabel); });
+    if (overlay.currentLabel() == "hint") {
+        showHint(overlay, 1);
+        onPress(overlay.find("hint_more"), "moreHint", [this] {
+            if (Clip* o = root_.find(kOverlay)) showHint(*o, std::min(hintLevel_ + 1, kHintLevels));
+        });
+    }
     if (Clip* backdrop = overlay.find("menu_page"))
         backdrop->on(EventType::Press, "pressOnPage", [this](const platform::Event&) {
             if (invisible()) root_.resumeGame();
         });
+}
+
+void Menu::showHint(Clip& overlay, int level) {
+    hintLevel_ = level;
+    Clip* field = overlay.find("hint_txt");
+    if (!field) return;
+    auto step = hints_.next(root_.state(), root_.currentLabel());
+    field->setText(step ? hints_.text(*step, level) : say("none"));
 }
 
 }  // namespace wrenholt::game

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/hints.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::game {
@@ -24,8 +25,12 @@ class Menu {
     // After a deactivate the overlay is invisible: a press anywhere on it resumes, as the
     // stage-wide resume control under it would.
     bool invisible();
+    // The hint page shows the next step at the level asked for, one more each "Tell me more".
+    void showHint(platform::Clip& overlay, int level);
 
     shell::GameRoot& root_;
+    Hints hints_;
+    int hintLevel_ = 1;
 };
 
 }  // namespace wrenholt::game

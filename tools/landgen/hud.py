@@ -112,6 +112,12 @@ def add_overlays(symbols):
         title = symbols.add(f"Menu{page.title()}Title",
                             art=[layer([text(page.title(), 0, 0, 44, "paper", "center", True)])])
         page_children.append(place(title, None, W / 2, 80, frames=span))
+    hint = pages["hint"]
+    hint_text = symbols.add("HintText", kind="text", textstyle={"size": 26, "width": 1200, "height": 40,
+                                                                "color": "paper", "align": "center", "default": ""})
+    more = menu_button(symbols, "HintMoreButton", "Tell me more", 300, 96)
+    page_children += [place(hint_text, "hint_txt", 40, 300, frames=hint),
+                      place(more, "hint_more", W / 2, 480, frames=hint)]
     symbols.add("pMsg", frames=all_frames[1], labels=[[1, "menu"]] + [[f[0], p] for p, f in pages.items()],
                 art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
                             text("Paused", W / 2, 200, 56, "paper", "center", True),
