@@ -1,7 +1,7 @@
 #include "game/hints.hpp"
 
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <deque>
 #include <map>
 
@@ -300,7 +300,8 @@ std::string Hints::text(const HintStep& step, int level) const {
         case Kind::Grid: {
             if (what) return say("what.grid");
             std::string rows;
-            const size_t side = 4;
+            const auto side = static_cast<size_t>(
+                std::max(1.0, std::round(std::sqrt(static_cast<double>(step.answer.size())))));
             for (size_t i = 0; i < step.answer.size(); i += side)
                 rows += (rows.empty() ? "" : "; ") +
                         joined({step.answer.begin() + static_cast<long>(i),
