@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "support/player.hpp"
 
 namespace wrenholt {
@@ -122,6 +125,14 @@ int done(const shell::GameState& s) {
     return n;
 }
 
+// Follows the hint from where the player stands; false once none is left.
+bool followHint(Player& p, const game::Hints& hints) {
+    auto step = hints.next(p.g.state(), p.g.scene());
+    if (!step) return false;
+    follow(p, *step);
+    return true;
+}
+
 TEST(HintsAlone, AWholeGameFollowingOnlyTheHintsReachesTheScore) {
     Player p;
     game::Hints hints(p.g.stage().land(), game::gameRules());
@@ -145,6 +156,64 @@ TEST(HintsAlone, AWholeGameFollowingOnlyTheHintsReachesTheScore) {
     }
     EXPECT_EQ(p.g.scene(), "gameover");
     EXPECT_FALSE(p.g.find("score_txt")->text().empty());
+}
+
+// Saved moments of a game played by the hints, each continued in a later launch: the hint named
+// there can be done there, and doing it brings the end nearer.
+TEST(HintMoments, EverySavedMomentNamesAStepThatCanBeDoneAndMovesOn) {
+    using Saved = std::map<std::string, platform::Value>;
+    std::vector<std::pair<std::string, Saved>> moments;
+    std::vector<Saved> before;  // the save before each step of the game
+    {
+        Player p;
+        game::Hints hints(p.g.stage().land(), game::gameRules());
+        p.settle();
+        std::set<std::string> gates;
+        for (const auto& l : game::gameRules().locks)
+            gates.insert(l.gate);
+        for (const auto& b : game::gameRules().tileBoards)
+            gates.insert(b.clue);
+        gates.insert(game::gameRules().dotBoard.clue);
+        gates.insert(game::gameRules().buttonBoard.clue);
+        gates.erase("");
+        try {
+            while (p.g.scene() != "gameover" && before.size() < 400) {
+                p.g.game.root().changeFrame();
+                before.push_back(p.g.store.all());
+                auto step = hints.next(p.g.state(), p.g.scene());
+                require(step.has_value() && followHint(p, hints), "no hint in " + p.g.scene());
+                if (gates.count(step->flag)) {
+                    p.g.game.root().changeFrame();
+                    moments.push_back({"the gate " + step->flag + " just opened", p.g.store.all()});
+                }
+            }
+        } catch (const std::exception& e) {
+            FAIL() << e.what();
+        }
+        ASSERT_EQ(p.g.scene(), "gameover");
+    }
+    ASSERT_GT(before.size(), 3u);
+    moments.push_back({"the start", before.front()});
+    moments.push_back({"the middle", before[before.size() / 2]});
+    moments.push_back({"one step before the end", before.back()});
+    std::set<std::string> texts;
+    for (const auto& [moment, saved] : moments) {
+        Player p(saved);
+        game::Hints hints(p.g.stage().land(), game::gameRules());
+        auto step = hints.next(p.g.state(), p.g.scene());
+        ASSERT_TRUE(step) << moment;
+        texts.insert(askMenu(p, 3));
+        const int was = done(p.g.state());
+        try {
+            follow(p, *step);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << moment << ": " << e.what();
+            continue;
+        }
+        EXPECT_TRUE(done(p.g.state()) > was || p.g.scene() == "gameover")
+            << moment << ": \"" << hints.text(*step, 3) << "\" brought the end no nearer";
+    }
+    EXPECT_GT(texts.size(), 2u) << "the moments are told different steps";
 }
 
 }  // namespace

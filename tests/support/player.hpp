@@ -40,6 +40,14 @@ class Player {
         g.startNewGame();
         buildMap();
     }
+    // A later launch that continues what was saved.
+    explicit Player(const std::map<std::string, platform::Value>& saved) {
+        g.store.replaceAll(saved);
+        g.stage().advance(100);
+        require(g.tap("dead"), "no saved game to continue");
+        settle();
+        buildMap();
+    }
 
     // Walks there by the hotspots the land offers, the shortest way.
     void goTo(const std::string& label) {
