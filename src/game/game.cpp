@@ -22,7 +22,7 @@ Game::Game(const content::Land& land, platform::Services services)
     scenes::registerSceneFrames(*root_);
     registerGateLamps(*root_);
     boards_ = std::make_unique<puzzles::Boards>(*root_);
-    menu_ = std::make_unique<Menu>(*root_);
+    menu_ = std::make_unique<Menu>(*root_, *dispatcher_);
     stage_->launch();
 }
 

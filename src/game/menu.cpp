@@ -17,6 +17,7 @@ constexpr const char* kOverlay = "pauseBg";
 constexpr const char* kMenuLabel = "menu";
 constexpr std::array<const char*, 4> kPages{"hint", "journal", "map", "settings"};
 constexpr int kHintLevels = 3;
+constexpr const char* kMapPrefix = "map_";
 
 void onPress(Clip* c, const char* id, std::function<void()> fn) {
     if (!c) return;
@@ -26,7 +27,8 @@ void onPress(Clip* c, const char* id, std::function<void()> fn) {
 
 }  // namespace
 
-Menu::Menu(shell::GameRoot& root) : root_(root), hints_(root.stage().land(), gameRules()) {
+Menu::Menu(shell::GameRoot& root, navigation::Dispatcher& dispatcher)
+    : root_(root), dispatcher_(dispatcher), hints_(root.stage().land(), gameRules()) {
     const auto* symbol = root.stage().land().find("pMsg");
     const int frames = symbol ? symbol->frameCount : 1;
     for (int f = 1; f <= frames; ++f)
@@ -63,10 +65,33 @@ void Menu::bind(Clip& overlay) {
             if (Clip* o = root_.find(kOverlay)) showHint(*o, std::min(hintLevel_ + 1, kHintLevels));
         });
     }
+    if (overlay.currentLabel() == "map") showMap(overlay);
     if (Clip* backdrop = overlay.find("menu_page"))
         backdrop->on(EventType::Press, "pressOnPage", [this](const platform::Event&) {
             if (invisible()) root_.resumeGame();
         });
+}
+
+void Menu::showMap(Clip& overlay) {
+    const auto& s = root_.state();
+    const std::string here = root_.currentLabel();
+    const std::string standing = overlay.find(kMapPrefix + here) ? here : s.pFrame;
+    for (const auto& child : overlay.children()) {
+        const std::string& name = child->name();
+        if (name.rfind(kMapPrefix, 0) != 0) continue;
+        const std::string label = name.substr(std::string_view(kMapPrefix).size());
+        const auto n = static_cast<size_t>(std::atoi(label.c_str() + 1));
+        child->setVisible(n >= 1 && n < s.visited.size() && s.visited[n]);
+        child->gotoAndStop(label == standing ? 2 : 1);
+        onPress(child.get(), "mapJump", [this, label] { jump(label); });
+    }
+}
+
+void Menu::jump(const std::string& label) {
+    const bool seen = !invisible();  // after a deactivate the press only resumes
+    root_.resumeGame();
+    if (seen && root_.isSceneLabel(label) && label != root_.currentLabel())
+        dispatcher_.walkTo(label);
 }
 
 void Menu::showHint(Clip& overlay, int level) {

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "game/hints.hpp"
+#include "navigation/dispatcher.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::game {
 
 class Menu {
   public:
-    explicit Menu(shell::GameRoot& root);
+    Menu(shell::GameRoot& root, navigation::Dispatcher& dispatcher);
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
 
@@ -27,8 +28,13 @@ class Menu {
     bool invisible();
     // The hint page shows the next step at the level asked for, one more each "Tell me more".
     void showHint(platform::Clip& overlay, int level);
+    // The map shows the places the player has been to, the one it stands in (or the close-up
+    // hangs from) marked; a tap walks there as a hotspot would.
+    void showMap(platform::Clip& overlay);
+    void jump(const std::string& label);
 
     shell::GameRoot& root_;
+    navigation::Dispatcher& dispatcher_;
     Hints hints_;
     int hintLevel_ = 1;
 };

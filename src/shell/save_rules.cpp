@@ -41,6 +41,7 @@ const Table& table() {
         t.add("panelPos", {Kind::Real});
         t.family("get", kSets, flag);
         t.family("hint", kHints, flag);
+        t.family("visited", kViews, flag);
         t.family("ckk", kFlags, flag);
         t.family("hkk", kHolderFlags, flag);
         t.family("csk", kFlags, flag);

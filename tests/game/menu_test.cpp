@@ -87,5 +87,67 @@ TEST_F(Menu, AfterADeactivateThePressAnywhereResumesAlsoOverAPageOrAMenuButton) 
     }
 }
 
+// The map shows where the player has been, and a tap on a place walks there as its hotspot does.
+TEST(MenuMap, ATapOnAVisitedPlaceWalksThereAsItsHotspotDoes) {
+    PlayingGame byHotspot, byMap;
+    for (PlayingGame* g : {&byHotspot, &byMap}) {
+        g->startNewGame();
+        g->stage().advance(1000);
+        ASSERT_TRUE(g->walk({"s2", "s1"}));
+        g->stage().advance(1000);
+        ASSERT_TRUE(g->tap("pause_btn"));
+        ASSERT_TRUE(g->tap("menu_map"));
+        EXPECT_TRUE(g->find("map_s1")->visibleOnStage());
+        EXPECT_TRUE(g->find("map_s2")->visibleOnStage());
+        EXPECT_FALSE(g->find("map_s3")->visibleOnStage()) << "never been to the Blue Cloister";
+        EXPECT_EQ(g->find("map_s1")->currentFrame(), 2) << "where the player stands";
+        EXPECT_EQ(g->find("map_s2")->currentFrame(), 1);
+    }
+    byHotspot.stage().keyUp('P');
+    ASSERT_TRUE(byHotspot.tap("s2"));
+    ASSERT_TRUE(byMap.tap("map_s2"));
+    for (PlayingGame* g : {&byHotspot, &byMap}) {
+        EXPECT_FALSE(g->find("pauseBg")->visible());
+        EXPECT_EQ(g->scene(), "s2");
+        g->stage().advance(1500);
+    }
+    EXPECT_EQ(byMap.store.all(), byHotspot.store.all()) << "the same save";
+    EXPECT_EQ(byMap.state().backArray, byHotspot.state().backArray);
+    ASSERT_TRUE(byMap.tap("s1")) << "the same entry action: its hotspots are live";
+    // visited places are saved with the game, and a new game has been nowhere yet
+    PlayingGame later, fresh;
+    ASSERT_TRUE(later.continueFrom(byMap));
+    later.stage().advance(1000);
+    ASSERT_TRUE(later.tap("pause_btn") && later.tap("menu_map"));
+    EXPECT_TRUE(later.find("map_s2")->visibleOnStage());
+    fresh.relaunchOn(byMap);
+    ASSERT_TRUE(fresh.tap("start_btn") && fresh.tap("play_btn"));
+    fresh.stage().advance(1000);
+    ASSERT_TRUE(fresh.tap("pause_btn") && fresh.tap("menu_map"));
+    EXPECT_FALSE(fresh.find("map_s2")->visibleOnStage());
+    EXPECT_TRUE(fresh.find("map_s1")->visibleOnStage());
+}
+
+// A save from before the map has no visited keys: it continues, and reads as nowhere yet.
+TEST(MenuMap, AnOlderSaveWithoutVisitedPlacesContinues) {
+    PlayingGame before;
+    before.startNewGame();
+    before.stage().advance(1000);
+    ASSERT_TRUE(before.walk({"s2"}));
+    before.stage().advance(1000);
+    auto saved = before.store.all();
+    for (auto it = saved.begin(); it != saved.end();)
+        it = it->first.rfind("visited", 0) == 0 ? saved.erase(it) : std::next(it);
+    PlayingGame older;
+    older.store.replaceAll(saved);
+    older.stage().advance(100);
+    ASSERT_TRUE(older.tap("dead"));
+    older.stage().advance(1000);
+    EXPECT_EQ(older.scene(), "s2");
+    ASSERT_TRUE(older.tap("pause_btn") && older.tap("menu_map"));
+    EXPECT_TRUE(older.find("map_s2")->visibleOnStage()) << "where it continues, it has been";
+    EXPECT_FALSE(older.find("map_s1")->visibleOnStage());
+}
+
 }  // namespace
 }  // namespace wrenholt

@@ -1,5 +1,8 @@
 """The HUD over every scene: the paged inventory bar, its arrows, the clock, pause, mute and the
 walkthrough buttons, the pause overlay, the return zones and the input blocker."""
+from collections import deque
+
+from . import world
 from .items import item_shapes, piece_shapes
 from .shapes import H, PLAY_H, TAP_H, TAP_W, W, circle, hit, layer, line, place, poly, rect, text, vgrad
 
@@ -90,6 +93,39 @@ def menu_button(symbols, name, label, w=190, h=96):
                                    text(label, 0, 10, 28, "paper", "center", True)])])
 
 
+def map_places(symbols):
+    """The menu's map: a place for each main scene, in columns by its walk from the first one, as
+    the land's map in docs is drawn. Frame 2 marks where the player stands."""
+    depth, todo = {1: 0}, deque([1])
+    while todo:
+        a = todo.popleft()
+        for (frm, to, *_rest) in world.WAYS:
+            if frm == a and to not in depth:
+                depth[to] = depth[a] + 1
+                todo.append(to)
+    for (frm, to, *_rest) in world.WAYS:  # a scene reached by no way from a main scene sits by its way back
+        if frm not in depth and to in depth:
+            depth[frm] = depth[to] + 1
+    columns = {}
+    for n in world.SCENES:
+        columns.setdefault(depth[n], []).append(n)
+    col_w, row_h, w, h = (W - 80) / len(columns), 90, 128, 84
+    places = []
+    for d, scenes in sorted(columns.items()):
+        for i, n in enumerate(scenes):
+            words = world.SCENES[n][0].removeprefix("The ").split(" ", 1)
+            lines = [text(line, 0, (k - (len(words) - 1) / 2) * 26 + 8, 23, "paper", "center")
+                     for k, line in enumerate(words)]
+            sym = symbols.add(f"MapPlace_s{n}", frames=2,
+                              art=[layer([rect(-w / 2, -h / 2, w, h, fill="dusk", stroke="slate", width=2, r=14)],
+                                         frames=[1, 1]),
+                                   layer([rect(-w / 2, -h / 2, w, h, fill="#6a5420", stroke="gold", width=4, r=14)],
+                                         frames=[2, 2]),
+                                   layer(lines)])
+            places.append((sym, f"map_s{n}", 40 + col_w * (d + 0.5), 165 + i * row_h))
+    return places
+
+
 def add_overlays(symbols):
     symbols.add("ResumeRing", art=[layer([circle(0, 0, 46, fill="gold", stroke="paper", width=3),
                                           poly([-12, -20, 22, 0, -12, 20], fill="ink")])])
@@ -118,6 +154,7 @@ def add_overlays(symbols):
     more = menu_button(symbols, "HintMoreButton", "Tell me more", 300, 96)
     page_children += [place(hint_text, "hint_txt", 40, 300, frames=hint),
                       place(more, "hint_more", W / 2, 480, frames=hint)]
+    page_children += [place(sym, name, x, y, frames=pages["map"]) for sym, name, x, y in map_places(symbols)]
     symbols.add("pMsg", frames=all_frames[1], labels=[[1, "menu"]] + [[f[0], p] for p, f in pages.items()],
                 art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
                             text("Paused", W / 2, 200, 56, "paper", "center", True),
