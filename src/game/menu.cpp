@@ -18,6 +18,7 @@ constexpr const char* kMenuLabel = "menu";
 constexpr std::array<const char*, 4> kPages{"hint", "journal", "map", "settings"};
 constexpr int kHintLevels = 3;
 constexpr const char* kMapPrefix = "map_";
+constexpr int kVolumeStep = 25;
 
 void onPress(Clip* c, const char* id, std::function<void()> fn) {
     if (!c) return;
@@ -66,6 +67,20 @@ void Menu::bind(Clip& overlay) {
         });
     }
     if (overlay.currentLabel() == "map") showMap(overlay);
+    if (overlay.currentLabel() == "settings") {
+        showSettings(overlay);
+        auto step = [](int& v, int by) { v = std::clamp(v + by, 0, 100); };
+        onPress(overlay.find("music_down"), "settingStep",
+                [=, this] { changeSettings([&](auto& p) { step(p.music, -kVolumeStep); }); });
+        onPress(overlay.find("music_up"), "settingStep",
+                [=, this] { changeSettings([&](auto& p) { step(p.music, kVolumeStep); }); });
+        onPress(overlay.find("effects_down"), "settingStep",
+                [=, this] { changeSettings([&](auto& p) { step(p.effects, -kVolumeStep); }); });
+        onPress(overlay.find("effects_up"), "settingStep",
+                [=, this] { changeSettings([&](auto& p) { step(p.effects, kVolumeStep); }); });
+        onPress(overlay.find("idle_btn"), "settingStep",
+                [this] { changeSettings([](auto& p) { p.idlePause = !p.idlePause; }); });
+    }
     if (Clip* backdrop = overlay.find("menu_page"))
         backdrop->on(EventType::Press, "pressOnPage", [this](const platform::Event&) {
             if (invisible()) root_.resumeGame();
@@ -92,6 +107,28 @@ void Menu::jump(const std::string& label) {
     root_.resumeGame();
     if (seen && root_.isSceneLabel(label) && label != root_.currentLabel())
         dispatcher_.walkTo(label);
+}
+
+void Menu::showSettings(Clip& overlay) {
+    const auto p = root_.playerSettings();
+    auto show = [&](const char* name, const std::string& text) {
+        if (Clip* field = overlay.find(name)) field->setText(text);
+    };
+    auto percent = [](int v) { return v == 0 ? std::string("off") : std::to_string(v) + "%"; };
+    show("music_txt", "Music: " + percent(p.music));
+    show("effects_txt", "Effects: " + percent(p.effects));
+    show("idle_txt", std::string("Pause when left idle: ") + (p.idlePause ? "on" : "off"));
+}
+
+void Menu::changeSettings(const std::function<void(shell::PlayerSettings&)>& change) {
+    if (invisible()) {
+        root_.resumeGame();
+        return;
+    }
+    auto p = root_.playerSettings();
+    change(p);
+    root_.setPlayerSettings(p);
+    if (Clip* overlay = root_.find(kOverlay)) showSettings(*overlay);
 }
 
 void Menu::showHint(Clip& overlay, int level) {

@@ -3,6 +3,7 @@
 // does nothing, and its "Menu" button leads back. A pause always opens on the menu itself.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/hints.hpp"
@@ -32,6 +33,9 @@ class Menu {
     // hangs from) marked; a tap walks there as a hotspot would.
     void showMap(platform::Clip& overlay);
     void jump(const std::string& label);
+    // The settings page: the two volumes a step at a time, and the idle pause on or off.
+    void showSettings(platform::Clip& overlay);
+    void changeSettings(const std::function<void(shell::PlayerSettings&)>& change);
 
     shell::GameRoot& root_;
     navigation::Dispatcher& dispatcher_;

@@ -28,6 +28,13 @@ inline constexpr double kEffectVolume = 3;
 // Root frames: the first scene ("s1") and the last one before the ending.
 inline constexpr int kFirstSceneFrame = 5, kLastSceneFrame = 84;
 
+// The player's own settings. They live in the store beside the saved game but apart from it:
+// a new game keeps them. Volumes are percents of the rules' gains, 0 (off) to 100 (full).
+struct PlayerSettings {
+    int music = 100, effects = 100;
+    bool idlePause = true;
+};
+
 class GameRoot {
   public:
     // What the rule folders above the shell add to its routines; the game fills them in.
@@ -85,6 +92,8 @@ class GameRoot {
     // Once per game: the HUD, the clock, the loop, the slot places and the new or restored game.
     void oneTimeSetUp();
     void registerPlayControls();
+    PlayerSettings playerSettings() const;
+    void setPlayerSettings(const PlayerSettings& settings);
     // What the overlay's resume controls do; nothing when the game is not paused.
     void resumeGame();
 
@@ -92,6 +101,9 @@ class GameRoot {
     void registerStartFrames();
     void enterBootFrame();
     void registerEndingFrames();
+    // The share of the rules' gains the player's settings leave to the loop and the effects.
+    double musicGain() const;
+    double effectsGain() const;
     void startBackgroundLoop();
     void stopBackgroundLoop();
     void stopLastEffect();

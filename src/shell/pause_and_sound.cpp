@@ -17,7 +17,8 @@ constexpr platform::Millis kClickHeldBackMs = 200;
 
 void GameRoot::startBackgroundLoop() {
     if (services_.sound)
-        state_.bgChannel = services_.sound->play(state_.bgSndObj, state_.bgTransForm, kForever);
+        state_.bgChannel =
+            services_.sound->play(state_.bgSndObj, state_.bgTransForm * musicGain(), kForever);
 }
 
 void GameRoot::stopBackgroundLoop() {
@@ -32,8 +33,9 @@ void GameRoot::stopLastEffect() {
 void GameRoot::feedback(Feedback f) {
     if (!services_.sound || !effectsHeard()) return;
     const auto kind = static_cast<std::size_t>(f);
-    feedbackSounding_[kind] = {services_.sound->play(kFeedbackSounds[kind], kEffectVolume, 0),
-                               stage_.now()};
+    feedbackSounding_[kind] = {
+        services_.sound->play(kFeedbackSounds[kind], kEffectVolume * effectsGain(), 0),
+        stage_.now()};
 }
 
 void GameRoot::stopFeedback() {
@@ -167,8 +169,9 @@ void GameRoot::registerPlayControls() {
 void GameRoot::registerNotices() {
     if (!services_.notices) return;
     services_.notices->setIdleThresholdSeconds(40);
-    services_.notices->on(platform::AppNotices::Kind::Idle, "useridelAction",
-                          [this] { useridelAction(false); });
+    services_.notices->on(platform::AppNotices::Kind::Idle, "useridelAction", [this] {
+        if (playerSettings().idlePause) useridelAction(false);
+    });
     services_.notices->on(platform::AppNotices::Kind::Deactivate, "useridelAction1",
                           [this] { useridelAction(true); });
 }

@@ -39,6 +39,9 @@ const Table& table() {
             t.add("backArray" + std::to_string(n), text);
         t.add("timecount", {Kind::Int, 0, kMaxPlaySeconds});
         t.add("panelPos", {Kind::Real});
+        t.add("musicVolume", {Kind::Int, 0, 100});
+        t.add("effectsVolume", {Kind::Int, 0, 100});
+        t.add("idlePause", flag);
         t.family("get", kSets, flag);
         t.family("hint", kHints, flag);
         t.family("visited", kViews, flag);

@@ -149,5 +149,36 @@ TEST(MenuMap, AnOlderSaveWithoutVisitedPlacesContinues) {
     EXPECT_FALSE(older.find("map_s1")->visibleOnStage());
 }
 
+// The settings apply to the rules' gains at once, turn the idle pause off, and outlive the game.
+TEST_F(Menu, SettingsScaleTheGainsTurnTheIdlePauseOffAndANewGameKeepsThem) {
+    ASSERT_TRUE(g.tap("pause_btn") && g.tap("menu_settings"));
+    EXPECT_EQ(g.find("music_txt")->text(), "Music: 100%");
+    ASSERT_TRUE(g.tap("music_down") && g.tap("music_down"));
+    ASSERT_TRUE(g.tap("effects_down"));
+    ASSERT_TRUE(g.tap("idle_btn"));
+    EXPECT_EQ(g.find("music_txt")->text(), "Music: 50%");
+    EXPECT_EQ(g.find("effects_txt")->text(), "Effects: 75%");
+    EXPECT_EQ(g.find("idle_txt")->text(), "Pause when left idle: off");
+    EXPECT_TRUE(paused()) << "a setting changed is no resume";
+    g.events.str("");
+    g.stage().keyUp('P');
+    ASSERT_TRUE(g.tap("s2"));
+    const std::string heard = g.events.str();
+    EXPECT_NE(heard.find("sound play bgSnd 0.6 2147483647"), std::string::npos) << heard;
+    EXPECT_NE(heard.find("sound play clickSnd 2.25 0"), std::string::npos) << heard;
+    g.notices.raise(platform::AppNotices::Kind::Idle);
+    EXPECT_FALSE(paused()) << "the idle pause is off";
+    g.notices.raise(platform::AppNotices::Kind::Deactivate);
+    EXPECT_TRUE(paused()) << "leaving the app still pauses";
+
+    PlayingGame next;
+    next.relaunchOn(g);
+    ASSERT_TRUE(next.tap("start_btn") && next.tap("play_btn"));
+    next.stage().advance(1000);
+    ASSERT_TRUE(next.tap("pause_btn") && next.tap("menu_settings"));
+    EXPECT_EQ(next.find("music_txt")->text(), "Music: 50%") << "a new game keeps the settings";
+    EXPECT_EQ(next.find("idle_txt")->text(), "Pause when left idle: off");
+}
+
 }  // namespace
 }  // namespace wrenholt

@@ -155,6 +155,18 @@ def add_overlays(symbols):
     page_children += [place(hint_text, "hint_txt", 40, 300, frames=hint),
                       place(more, "hint_more", W / 2, 480, frames=hint)]
     page_children += [place(sym, name, x, y, frames=pages["map"]) for sym, name, x, y in map_places(symbols)]
+    settings = pages["settings"]
+    setting_text = symbols.add("SettingText", kind="text", textstyle={"size": 28, "width": 560, "height": 40,
+                                                                      "color": "paper", "default": ""})
+    down, up = menu_button(symbols, "SettingDownButton", "-", 110, 90), menu_button(symbols, "SettingUpButton", "+", 110, 90)
+    toggle = menu_button(symbols, "SettingToggleButton", "On / off", 250, 90)
+    for row, name in enumerate(["music", "effects"]):
+        y = 210 + row * 120
+        page_children += [place(setting_text, f"{name}_txt", 200, y - 24, frames=settings),
+                          place(down, f"{name}_down", 860, y, frames=settings),
+                          place(up, f"{name}_up", 1000, y, frames=settings)]
+    page_children += [place(setting_text, "idle_txt", 200, 426, frames=settings),
+                      place(toggle, "idle_btn", 930, 450, frames=settings)]
     symbols.add("pMsg", frames=all_frames[1], labels=[[1, "menu"]] + [[f[0], p] for p, f in pages.items()],
                 art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
                             text("Paused", W / 2, 200, 56, "paper", "center", True),
