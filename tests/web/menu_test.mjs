@@ -1,5 +1,6 @@
 // The pause menu on a phone's touch screen: each page opens and leads back, the hint tells its
-// three levels one tap at a time, and the map walks to a place been to, as its hotspot would.
+// three levels one tap at a time, the map walks to a place been to, as its hotspot would, and the
+// settings scale the gains the sounds are played through.
 import path from "node:path";
 import assert from "node:assert/strict";
 import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
@@ -8,9 +9,21 @@ const text = (page, name) => page.evaluate(n => window.wrenholt.element(n).text,
 const shown = (page, name) => page.evaluate(n => window.wrenholt.element(n).visible, name);
 const clock = page => page.evaluate(() => window.wrenholt.element("time_txt").text);
 
-await run("on a phone the menu opens each page, tells a hint in three levels and walks by its map",
+// The gain each started sound is played through, as the page connects it.
+const spyOnGains = () => {
+  window.playedGains = [];
+  const connect = AudioBufferSourceNode.prototype.connect;
+  AudioBufferSourceNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof GainNode) window.playedGains.push({ loop: this.loop, gain: target.gain.value });
+    return connect.call(this, target, ...rest);
+  };
+};
+const gains = page => page.evaluate(() => window.playedGains.splice(0));
+
+await run("on a phone the menu opens each page, tells a hint in three levels, walks by its map and sets both volumes",
           async ({ site, browser, failures, shots }) => {
   const context = await browser.newContext(phone);
+  await context.addInitScript(spyOnGains);
   const page = await openPage(context, failures);
   await page.goto(site.url);
   await gameReady(page);
@@ -52,4 +65,18 @@ await run("on a phone the menu opens each page, tells a hint in three levels and
   assert.ok(!(await shown(page, "pauseBg")), "and the game runs again");
   await tap(page, "s1");
   assert.equal(await scene(page), "s1", "the Long Hall's own ways lead on");
+
+  await tap(page, "pause_btn");
+  await tap(page, "menu_settings");
+  for (const name of ["music_down", "music_down", "effects_down"]) await tap(page, name);
+  assert.equal(await text(page, "music_txt"), "Music: 50%");
+  await page.screenshot({ path: path.join(shots, "phone-menu-settings.png") });
+  await gains(page);
+  await page.keyboard.press("p");
+  await page.waitForTimeout(300);
+  await tap(page, "s2");
+  await page.waitForTimeout(300);
+  const played = await gains(page);
+  assert.ok(played.some(p => p.loop && Math.abs(p.gain - 0.6) < 1e-6), `the loop at half of 1.2: ${JSON.stringify(played)}`);
+  assert.ok(played.some(p => !p.loop && Math.abs(p.gain - 2.25) < 1e-6), `an effect at three quarters of 3: ${JSON.stringify(played)}`);
 });
