@@ -15,7 +15,10 @@ Game::Game(const content::Land& land, platform::Services services)
       inventory_(std::make_unique<inventory::Inventory>(*root_)),
       dispatcher_(std::make_unique<navigation::Dispatcher>(*root_, *inventory_)) {
     if (!services.store) throw std::invalid_argument("a game needs a save store");
-    root_->setHooks({[this] { inventory::applyArrowLook(*root_); },
+    root_->setHooks({[this] {
+                         inventory::applyArrowLook(*root_);
+                         menu_->noteClues();
+                     },
                      [this] { inventory_->repairInterruptedFlights(); },
                      [this] { menu_->afterResume(); }});
     registerFirstScene(*root_, *dispatcher_, *inventory_);

@@ -12,7 +12,7 @@
 namespace wrenholt::game {
 
 // Each fits the one line of the hint field.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kWords{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kWords{{
     {"where", "{place} is where to look."},
     {"what.piece", "A piece of a set lies there for the taking."},
     {"what.item", "Something lies there that you can carry."},
@@ -38,6 +38,9 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 25> k
     {"thing.piece", "piece {piece} of set {set}"},
     {"thing.item", "item {item}"},
     {"none", "Nothing is left to do: you are free."},
+    {"journal.empty", "No clue seen yet."},
+    {"journal.clue", "{clue}: for the {kind} in {lockPlace}."},
+    {"journal.used", "{clue}: for the {kind} in {lockPlace} (used: it is open)."},
 }};
 
 // The word of that key with its braces filled in; a brace with no value stays as it is.

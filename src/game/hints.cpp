@@ -267,6 +267,39 @@ std::optional<HintStep> Hints::next(const shell::GameState& s, const std::string
     return best->step;
 }
 
+Hints::ClueUse Hints::clueUse(const std::string& clue) const {
+    // named by the scene it stands in, not by the close-up it is worked in
+    auto sceneOf = [&](const std::string& instance, int fallback) {
+        for (const auto& c : model_.containers)
+            if (c.name == instance && !model_.backButtons.count(c.frame)) return c.frame;
+        return fallback;
+    };
+    ClueUse use{"lock", "", ""};
+    for (const auto& l : rules_.locks)
+        if (l.gate == clue && !l.instance.empty())
+            use = {kindOf(l.instance, rules_),
+                   title(model_.labelOf(sceneOf(l.instance, l.workedFrame))), l.solvedFlag};
+    auto boardAt = [&](const std::string& instance, const std::string& boardClue,
+                       const std::string& solved) {
+        if (boardClue == clue)
+            use = {kindOf(instance, rules_), title(model_.labelOf(sceneOf(instance, 0))), solved};
+    };
+    for (const auto& b : rules_.tileBoards)
+        boardAt(b.instance, b.clue, b.solvedFlag);
+    boardAt(rules_.dotBoard.instance, rules_.dotBoard.clue, rules_.dotBoard.solvedFlag);
+    boardAt(rules_.buttonBoard.instance, rules_.buttonBoard.clue, rules_.buttonBoard.solvedFlag);
+    return use;
+}
+
+std::string Hints::journalLine(const shell::GameState& s, const std::string& clue) const {
+    std::string view;
+    for (const auto& c : rules_.clueScenes)
+        if (c.flag == clue) view = model_.labelOf(c.frame);
+    const ClueUse use = clueUse(clue);
+    return say(flagSet(s, use.solvedFlag) ? "journal.used" : "journal.clue",
+               {{"clue", title(view)}, {"kind", use.kind}, {"lockPlace", use.place}});
+}
+
 std::string Hints::text(const HintStep& step, int level) const {
     const std::string place = title(step.view);
     if (level <= 1) return say("where", {{"place", place}});
@@ -277,23 +310,8 @@ std::string Hints::text(const HintStep& step, int level) const {
             return say("how.take", {{"thing", thingName(step.target)}});
         case Kind::SeeClue: {
             if (!what) return say("how.clue", {{"place", place}});
-            std::string kind = "lock", lockPlace;
-            for (const auto& l : rules_.locks)
-                if (l.gate == step.flag && !l.instance.empty()) {
-                    kind = kindOf(l.instance, rules_);
-                    lockPlace = title(model_.labelOf(l.workedFrame));
-                }
-            auto boardAt = [&](const std::string& instance, const std::string& clue) {
-                if (clue != step.flag) return;
-                kind = kindOf(instance, rules_);
-                for (const auto& c : model_.containers)
-                    if (c.name == instance) lockPlace = title(model_.labelOf(c.frame));
-            };
-            for (const auto& b : rules_.tileBoards)
-                boardAt(b.instance, b.clue);
-            boardAt(rules_.dotBoard.instance, rules_.dotBoard.clue);
-            boardAt(rules_.buttonBoard.instance, rules_.buttonBoard.clue);
-            return say("what.clue", {{"kind", kind}, {"lockPlace", lockPlace}});
+            const ClueUse use = clueUse(step.flag);
+            return say("what.clue", {{"kind", use.kind}, {"lockPlace", use.place}});
         }
         case Kind::Lock:
             return what ? say("what.lock") : say("how.lock", {{"symbols", joined(step.answer)}});

@@ -46,7 +46,15 @@ class Hints {
     // The texts of a step, level 1 (where) to 3 (how); each says only what its level adds.
     std::string text(const HintStep& step, int level) const;
 
+    // A clue seen, as the journal lists it: its view, the lock or board it is for, and whether
+    // that is open already.
+    std::string journalLine(const shell::GameState& s, const std::string& clue) const;
+
   private:
+    struct ClueUse {
+        std::string kind, place, solvedFlag;
+    };
+    ClueUse clueUse(const std::string& clue) const;
     std::string title(const std::string& view) const;
     std::string thingName(const std::string& name) const;
 

@@ -30,6 +30,8 @@ void onPress(Clip* c, const char* id, std::function<void()> fn) {
 
 Menu::Menu(shell::GameRoot& root, navigation::Dispatcher& dispatcher)
     : root_(root), dispatcher_(dispatcher), hints_(root.stage().land(), gameRules()) {
+    for (int n = 1; n <= shell::kHints; ++n)
+        journalKeys_[static_cast<size_t>(n)] = "journal" + std::to_string(n);
     const auto* symbol = root.stage().land().find("pMsg");
     const int frames = symbol ? symbol->frameCount : 1;
     for (int f = 1; f <= frames; ++f)
@@ -67,6 +69,7 @@ void Menu::bind(Clip& overlay) {
         });
     }
     if (overlay.currentLabel() == "map") showMap(overlay);
+    if (overlay.currentLabel() == "journal") showJournal(overlay);
     if (overlay.currentLabel() == "settings") {
         showSettings(overlay);
         auto step = [](int& v, int by) { v = std::clamp(v + by, 0, 100); };
@@ -81,10 +84,10 @@ void Menu::bind(Clip& overlay) {
         onPress(overlay.find("idle_btn"), "settingStep",
                 [this] { changeSettings([](auto& p) { p.idlePause = !p.idlePause; }); });
     }
-    if (Clip* backdrop = overlay.find("menu_page"))
-        backdrop->on(EventType::Press, "pressOnPage", [this](const platform::Event&) {
-            if (invisible()) root_.resumeGame();
-        });
+    // every press on the overlay bubbles here, after its control had its say
+    overlay.on(EventType::Press, "pressOnOverlay", [this](const platform::Event&) {
+        if (invisible()) root_.resumeGame();
+    });
 }
 
 void Menu::showMap(Clip& overlay) {
@@ -107,6 +110,48 @@ void Menu::jump(const std::string& label) {
     root_.resumeGame();
     if (seen && root_.isSceneLabel(label) && label != root_.currentLabel())
         dispatcher_.walkTo(label);
+}
+
+std::vector<int> Menu::journal() const {
+    const auto& s = root_.state();
+    std::vector<int> order;
+    auto seen = [&](int f) {
+        return f >= 1 && f <= shell::kHints && s.hint[static_cast<size_t>(f)] &&
+               std::find(order.begin(), order.end(), f) == order.end();
+    };
+    if (auto* store = root_.services().store)
+        for (int n = 1; n <= shell::kHints; ++n)
+            if (auto v = store->get(journalKeys_[static_cast<size_t>(n)]))
+                if (int f = platform::toInt(*v); seen(f)) order.push_back(f);
+    for (int f = 1; f <= shell::kHints; ++f)
+        if (seen(f)) order.push_back(f);
+    return order;
+}
+
+void Menu::noteClues() {
+    auto* store = root_.services().store;
+    if (!store) return;
+    const auto order = journal();
+    for (size_t n = 1; n <= shell::kHints; ++n) {
+        const auto& key = journalKeys_[n];
+        if (n <= order.size()) {
+            const platform::Value v(order[n - 1]);
+            if (store->get(key) != v) store->set(key, v);
+        } else if (store->get(key)) {
+            store->remove(key);
+        }
+    }
+}
+
+void Menu::showJournal(Clip& overlay) {
+    const auto order = journal();
+    for (size_t n = 1; n <= shell::kHints; ++n)
+        if (Clip* row = overlay.find("journal_txt" + std::to_string(n)))
+            row->setText(
+                n <= order.size()
+                    ? std::to_string(n) + ". " +
+                          hints_.journalLine(root_.state(), "hint" + std::to_string(order[n - 1]))
+                    : std::string(n == 1 ? say("journal.empty") : ""));
 }
 
 void Menu::showSettings(Clip& overlay) {

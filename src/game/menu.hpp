@@ -3,8 +3,10 @@
 // does nothing, and its "Menu" button leads back. A pause always opens on the menu itself.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/hints.hpp"
 #include "navigation/dispatcher.hpp"
@@ -20,6 +22,10 @@ class Menu {
 
     // After a resume: the overlay shows the menu for the next pause.
     void afterResume();
+    // After every save: the journal learns the clues seen since, in the order seen. It lives in
+    // the store ("journal1" ... the clue flags' numbers); a save with no clue seen (a new game)
+    // has an empty journal, and an older save without it lists its clues in their flags' order.
+    void noteClues();
 
   private:
     void bind(platform::Clip& overlay);
@@ -35,12 +41,15 @@ class Menu {
     void jump(const std::string& label);
     // The settings page: the two volumes a step at a time, and the idle pause on or off.
     void showSettings(platform::Clip& overlay);
+    void showJournal(platform::Clip& overlay);
+    std::vector<int> journal() const;
     void changeSettings(const std::function<void(shell::PlayerSettings&)>& change);
 
     shell::GameRoot& root_;
     navigation::Dispatcher& dispatcher_;
     Hints hints_;
     int hintLevel_ = 1;
+    std::array<std::string, shell::kHints + 1> journalKeys_;
 };
 
 }  // namespace wrenholt::game

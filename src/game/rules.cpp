@@ -1,7 +1,6 @@
 #include "game/rules.hpp"
 
 #include "game/hint_words.hpp"
-
 #include "inventory/inventory.hpp"
 #include "inventory/use_targets.hpp"
 #include "navigation/dispatcher.hpp"

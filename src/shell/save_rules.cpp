@@ -42,6 +42,7 @@ const Table& table() {
         t.add("musicVolume", {Kind::Int, 0, 100});
         t.add("effectsVolume", {Kind::Int, 0, 100});
         t.add("idlePause", flag);
+        t.family("journal", kHints, {Kind::Int, 1, kHints});  // the clue flags in the order seen
         t.family("get", kSets, flag);
         t.family("hint", kHints, flag);
         t.family("visited", kViews, flag);

@@ -180,5 +180,34 @@ TEST_F(Menu, SettingsScaleTheGainsTurnTheIdlePauseOffAndANewGameKeepsThem) {
     EXPECT_EQ(next.find("idle_txt")->text(), "Pause when left idle: off");
 }
 
+// The journal lists the clues seen, in the order seen, with what each is for, and keeps them
+// through a restart; a new game's journal is empty.
+TEST_F(Menu, TheJournalListsTheCluesSeenInOrderAndKeepsThemWithTheGame) {
+    ASSERT_TRUE(g.walk({"s3", "s6", "s3", "s1", "s2", "s5"}));  // two clue scenes
+    g.stage().advance(1000);
+    auto rows = [](PlayingGame& p) {
+        std::vector<std::string> out;
+        EXPECT_TRUE(p.tap("pause_btn") && p.tap("menu_journal"));
+        for (int n = 1; n <= 3; ++n)
+            out.push_back(p.find("pauseBg.journal_txt" + std::to_string(n))->text());
+        p.stage().keyUp('P');
+        return out;
+    };
+    const std::vector<std::string> seen{"1. The Green Study: for the dial lock in The Gate Court.",
+                                        "2. The Tea Room: for the tile board in The Long Hall.",
+                                        ""};
+    EXPECT_EQ(rows(g), seen);
+    PlayingGame later;
+    ASSERT_TRUE(later.continueFrom(g));
+    later.stage().advance(1000);
+    EXPECT_EQ(rows(later), seen) << "continued, the journal is the same";
+    PlayingGame fresh;
+    fresh.relaunchOn(later);
+    ASSERT_TRUE(fresh.tap("start_btn") && fresh.tap("play_btn"));
+    fresh.stage().advance(1000);
+    EXPECT_EQ(rows(fresh), (std::vector<std::string>{"No clue seen yet.", "", ""}));
+    EXPECT_FALSE(fresh.store.get("journal1")) << "a new game clears it";
+}
+
 }  // namespace
 }  // namespace wrenholt

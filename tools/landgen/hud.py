@@ -155,6 +155,10 @@ def add_overlays(symbols):
     page_children += [place(hint_text, "hint_txt", 40, 300, frames=hint),
                       place(more, "hint_more", W / 2, 480, frames=hint)]
     page_children += [place(sym, name, x, y, frames=pages["map"]) for sym, name, x, y in map_places(symbols)]
+    journal_text = symbols.add("JournalText", kind="text", textstyle={"size": 24, "width": 1160, "height": 36,
+                                                                      "color": "paper", "default": ""})
+    page_children += [place(journal_text, f"journal_txt{n}", 60, 130 + (n - 1) * 50, frames=pages["journal"])
+                      for n in range(1, 10)]
     settings = pages["settings"]
     setting_text = symbols.add("SettingText", kind="text", textstyle={"size": 28, "width": 560, "height": 40,
                                                                       "color": "paper", "default": ""})
