@@ -110,15 +110,6 @@ def need(rule, instance):
         raise SystemExit(f"make_walkthrough: the land places {instance}, but no rule table knows it")
 
 
-def steps_to(target, frames, restart):
-    """Taps that bring a dial from its first symbol to `target`."""
-    shown, taps = 1, 0
-    while shown != target and taps <= frames:
-        shown = restart if shown == frames else shown + 1
-        taps += 1
-    return taps
-
-
 def counted(n, one, many=None):
     return f"{n} {one if n == 1 else (many or one + 's')}"
 
@@ -239,6 +230,13 @@ class Walkthrough:
             return f"It stands in {scene}."
         return f"It stands in {scene}; look closer at it there."
 
+    def word(self, key, **values):
+        """What the game's hints say, in the game's own words (`wrenholt-cli --rules-json`)."""
+        words = self.rules.get("words", {})
+        if key not in words:
+            raise SystemExit(f"make_walkthrough: the rules say no word {key}")
+        return words[key].format(**values)
+
     def clue_title(self, flag):
         for c in self.rules.get("clueScenes", []):
             if c["flag"] == flag:
@@ -270,11 +268,9 @@ class Walkthrough:
                 first = self.clue_hint(gate if gate.startswith("hint") else None, home)
                 if gate:
                     first += " It opens only once you have seen it."
-            taps = [steps_to(s, lock["frames"], lock["restartFrame"]) for s in lock["solution"]]
             return [first,
                     f"Each of its {lock['dials']} dials steps through {lock['frames']} symbols, one a tap.",
-                    "From the left, starting from each dial's first symbol, tap the dials "
-                    + ", ".join(str(n) for n in taps) + " times."]
+                    self.word("how.lock", symbols=", ".join(map(str, lock["solution"])))]
         if kind == "tile grid":
             grid = r.get("grid")
             need(grid and grid.get("instance") == name, name)
@@ -285,7 +281,7 @@ class Walkthrough:
             return [f"Its {n} tiles trade places two at a time: tap one, then the other. The drawing near it shows "
                     "how they must lie.",
                     "Every row ends up of one kind." if same else "Sort the tiles as the drawing shows.",
-                    "Row by row, the tiles must read: " + "; ".join(" ".join(map(str, row)) for row in rows)
+                    self.word("how.grid", rows="; ".join(" ".join(map(str, row)) for row in rows))
                     + " (1 is the kind the first tile shows when you arrive)."]
         if kind == "tile board":
             board = next((b for b in r.get("tileBoards", []) if b["instance"] == name), None)
@@ -311,8 +307,7 @@ class Walkthrough:
             need(board and board.get("instance") == name, name)
             return [self.clue_hint(board.get("clue"), home),
                     f"Its {len(board['order'])} buttons must be pressed in one order; a wrong one starts it over.",
-                    "Press them in the order " + ", ".join(map(str, board["order"]))
-                    + " (numbered from the left)."]
+                    self.word("how.buttons", order=", ".join(map(str, board["order"])))]
         if kind == "holder":
             holder = next((h for h in r.get("holders", []) if h["holder"] == name), None)
             need(holder, name)

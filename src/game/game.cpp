@@ -15,12 +15,17 @@ Game::Game(const content::Land& land, platform::Services services)
       inventory_(std::make_unique<inventory::Inventory>(*root_)),
       dispatcher_(std::make_unique<navigation::Dispatcher>(*root_, *inventory_)) {
     if (!services.store) throw std::invalid_argument("a game needs a save store");
-    root_->setHooks({[this] { inventory::applyArrowLook(*root_); },
-                     [this] { inventory_->repairInterruptedFlights(); }});
+    root_->setHooks({[this] {
+                         inventory::applyArrowLook(*root_);
+                         menu_->noteClues();
+                     },
+                     [this] { inventory_->repairInterruptedFlights(); },
+                     [this] { menu_->afterResume(); }});
     registerFirstScene(*root_, *dispatcher_, *inventory_);
     scenes::registerSceneFrames(*root_);
     registerGateLamps(*root_);
     boards_ = std::make_unique<puzzles::Boards>(*root_);
+    menu_ = std::make_unique<Menu>(*root_, *dispatcher_);
     stage_->launch();
 }
 

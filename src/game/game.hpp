@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/model.hpp"
+#include "game/menu.hpp"
 #include "inventory/inventory.hpp"
 #include "navigation/dispatcher.hpp"
 #include "platform/services.hpp"
@@ -30,6 +31,7 @@ class Game {
     std::unique_ptr<inventory::Inventory> inventory_;
     std::unique_ptr<navigation::Dispatcher> dispatcher_;
     std::unique_ptr<puzzles::Boards> boards_;
+    std::unique_ptr<Menu> menu_;
 };
 
 }  // namespace wrenholt::game

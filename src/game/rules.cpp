@@ -1,5 +1,6 @@
 #include "game/rules.hpp"
 
+#include "game/hint_words.hpp"
 #include "inventory/inventory.hpp"
 #include "inventory/use_targets.hpp"
 #include "navigation/dispatcher.hpp"
@@ -227,6 +228,9 @@ nlohmann::json rulesJson(const Rules& r) {
     out["firstScene"] = r.firstScene;
     out["backButton"] = r.backButton;
     out["exitControl"] = r.exitControl;
+    // what the hints say, for the walkthrough page to say it in the same words
+    for (const auto& [key, word] : kWords)
+        out["words"][std::string(key)] = std::string(word);
     return out;
 }
 

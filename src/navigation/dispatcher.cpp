@@ -32,10 +32,7 @@ void Dispatcher::zoomFun(const platform::Event& e) {
     if (name.empty() || hasLowercaseI(name)) return;
     if (name[0] == 's') {
         // Only a label of the root is a hotspot: the score text and its kin are passed by.
-        if (!root_.isLabel(name)) return;
-        s.backFrame = root_.currentLabel();
-        s.backArray.push_back(s.backFrame);
-        root_.gotoLabel(name);
+        if (root_.isLabel(name)) walkTo(name);
         return;
     }
     if (name.find("tobj") != std::string::npos) {
@@ -62,6 +59,13 @@ void Dispatcher::zoomFind(const platform::Event& e) {
         s.mc1 = e.target->weak();
         e.target->handCursor = true;
     }
+}
+
+void Dispatcher::walkTo(const std::string& label) {
+    auto& s = root_.state();
+    s.backFrame = root_.currentLabel();
+    s.backArray.push_back(s.backFrame);
+    root_.gotoLabel(label);
 }
 
 void Dispatcher::goBack() {

@@ -2,6 +2,8 @@
 // instance name alone, so a button named after a label is a working link with no code of its own.
 #pragma once
 
+#include <string>
+
 #include "platform/events.hpp"
 
 namespace wrenholt::shell {
@@ -27,6 +29,8 @@ class Dispatcher {
     void zoomFun(const platform::Event& e);
     void zoomFind(const platform::Event& e);
     void goBack();
+    // A forward move to that label, as a hotspot makes it: the back memory learns where from.
+    void walkTo(const std::string& label);
 
   private:
     void pickUpItem(platform::Clip& item, int number);

@@ -19,7 +19,7 @@ bool GameRoot::isSceneLabel(const std::string& name) const {
 
 void GameRoot::playSound(const std::string& asset, double volume) {
     if (state_.pauseSound || !services_.sound) return;
-    state_.lastEffect = services_.sound->play(asset, volume, 0);
+    state_.lastEffect = services_.sound->play(asset, volume * effectsGain(), 0);
 }
 
 }  // namespace wrenholt::shell

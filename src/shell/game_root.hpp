@@ -28,6 +28,13 @@ inline constexpr double kEffectVolume = 3;
 // Root frames: the first scene ("s1") and the last one before the ending.
 inline constexpr int kFirstSceneFrame = 5, kLastSceneFrame = 84;
 
+// The player's own settings. They live in the store beside the saved game but apart from it:
+// a new game keeps them. Volumes are percents of the rules' gains, 0 (off) to 100 (full).
+struct PlayerSettings {
+    int music = 100, effects = 100;
+    bool idlePause = true;
+};
+
 class GameRoot {
   public:
     // What the rule folders above the shell add to its routines; the game fills them in.
@@ -36,6 +43,8 @@ class GameRoot {
         std::function<void()> afterSave;
         // At a resume, before that: gives back the slots a save during a flight or drag left empty.
         std::function<void()> repairResume;
+        // At every resume, once the overlay is hidden: the next pause opens on the menu again.
+        std::function<void()> afterResume;
     };
 
     GameRoot(platform::Stage& stage, platform::Services services);
@@ -83,11 +92,18 @@ class GameRoot {
     // Once per game: the HUD, the clock, the loop, the slot places and the new or restored game.
     void oneTimeSetUp();
     void registerPlayControls();
+    PlayerSettings playerSettings() const;
+    void setPlayerSettings(const PlayerSettings& settings);
+    // What the overlay's resume controls do; nothing when the game is not paused.
+    void resumeGame();
 
   private:
     void registerStartFrames();
     void enterBootFrame();
     void registerEndingFrames();
+    // The share of the rules' gains the player's settings leave to the loop and the effects.
+    double musicGain() const;
+    double effectsGain() const;
     void startBackgroundLoop();
     void stopBackgroundLoop();
     void stopLastEffect();

@@ -77,6 +77,7 @@ void GameState::resetToDefaults() {
 
 void GameState::applyNewGame() {
     hint.fill(false);
+    visited.fill(false);
     ckk.fill(false);
     hkk.fill(false);
     csk.fill(false);

@@ -73,6 +73,7 @@ constexpr int boardSolvedFlag(std::string_view instance) {
 
 // How many elements of each numbered family a new game clears and a save keeps.
 inline constexpr int kHints = 10;         // hint
+inline constexpr int kViews = 80;         // visited: the scene labels "s1" to "s80"
 inline constexpr int kFlags = 50;         // chk, ckk, csk
 inline constexpr int kHolderFlags = 30;   // hkk
 inline constexpr int kHolderPlaces = 10;  // the holders' place lists
@@ -158,6 +159,8 @@ struct GameState {
     std::array<bool, kFlags + 1> chk{}, ckk{}, csk{};
     std::array<bool, kHolderFlags + 1> hkk{};
     std::array<bool, kHints + 1> hint{};
+    // visitedN: the player has been to "sN"; what the menu's map shows. Saved like the flags.
+    std::array<bool, kViews + 1> visited{};
 
     // Sound.
     int lastEffect = 0;  // playback of the last sound effect; 0 is the silent placeholder

@@ -17,7 +17,8 @@ constexpr platform::Millis kClickHeldBackMs = 200;
 
 void GameRoot::startBackgroundLoop() {
     if (services_.sound)
-        state_.bgChannel = services_.sound->play(state_.bgSndObj, state_.bgTransForm, kForever);
+        state_.bgChannel =
+            services_.sound->play(state_.bgSndObj, state_.bgTransForm * musicGain(), kForever);
 }
 
 void GameRoot::stopBackgroundLoop() {
@@ -32,8 +33,9 @@ void GameRoot::stopLastEffect() {
 void GameRoot::feedback(Feedback f) {
     if (!services_.sound || !effectsHeard()) return;
     const auto kind = static_cast<std::size_t>(f);
-    feedbackSounding_[kind] = {services_.sound->play(kFeedbackSounds[kind], kEffectVolume, 0),
-                               stage_.now()};
+    feedbackSounding_[kind] = {
+        services_.sound->play(kFeedbackSounds[kind], kEffectVolume * effectsGain(), 0),
+        stage_.now()};
 }
 
 void GameRoot::stopFeedback() {
@@ -92,12 +94,17 @@ void GameRoot::pauseFunction() {
     }
     listenForClicks(true);
     overlay->setVisible(false);
+    if (hooks_.afterResume) hooks_.afterResume();
     startClock();
     overlay->setAlpha(1);
     if (!state_.pauseSound) {
         showMuteFrame(1);
         startBackgroundLoop();
     }
+}
+
+void GameRoot::resumeGame() {
+    if (Clip* overlay = find("pauseBg"); overlay && overlay->visible()) pauseFunction();
 }
 
 void GameRoot::muteFunction() {
@@ -149,8 +156,8 @@ void GameRoot::registerPlayControls() {
     };
     press(find("pause_btn"), "pauseGame", [this] { pauseFunction(); });
     if (Clip* resume = find("pauseBg.btn1")) resume->handCursor = true;
-    press(find("pauseBg.btn1"), "resumeGame", [this] { pauseFunction(); });
-    press(find("pauseBg.btn"), "resumeGame", [this] { pauseFunction(); });
+    press(find("pauseBg.btn1"), "resumeGame", [this] { resumeGame(); });
+    press(find("pauseBg.btn"), "resumeGame", [this] { resumeGame(); });
     stage_.on(EventType::KeyUp, "listenKey",
               [this](const platform::Event& e) { listenKey(e.keyCode); });
     if (Clip* mute = find("mute_btn")) mute->handCursor = true;
@@ -162,8 +169,9 @@ void GameRoot::registerPlayControls() {
 void GameRoot::registerNotices() {
     if (!services_.notices) return;
     services_.notices->setIdleThresholdSeconds(40);
-    services_.notices->on(platform::AppNotices::Kind::Idle, "useridelAction",
-                          [this] { useridelAction(false); });
+    services_.notices->on(platform::AppNotices::Kind::Idle, "useridelAction", [this] {
+        if (playerSettings().idlePause) useridelAction(false);
+    });
     services_.notices->on(platform::AppNotices::Kind::Deactivate, "useridelAction1",
                           [this] { useridelAction(true); });
 }

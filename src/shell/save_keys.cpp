@@ -20,6 +20,7 @@ SaveKeys::SaveKeys()
     for (int k = 1; k <= kSets; ++k)
         inchk[k].name = "inchk" + std::to_string(k) + "1";
     numbered(hint, "hint");
+    numbered(visited, "visited");
     numbered(rowArr, "rowArr");
     numbered(ckk, "ckk");
     numbered(csk, "csk");
@@ -41,7 +42,7 @@ void SaveKeys::forEach(F f) {
         for (size_t n = 1; n < keys.size(); ++n)
             f(keys[n]);
     };
-    all(get), all(tNo), all(atNum), all(inchk), all(hint), all(rowArr), all(ckk), all(csk);
+    all(get), all(tNo), all(atNum), all(inchk), all(hint), all(visited), all(rowArr), all(ckk), all(csk);
     all(chk), all(IOArr), all(hkk), all(Invcount);
     for (auto& h : holder)
         all(h);

@@ -28,6 +28,7 @@ struct SaveKeys {
     SaveKey savedValue, timecount, pFrame, panelPos;
     std::array<SaveKey, kSets + 1> get, tNo, atNum, inchk;
     std::array<SaveKey, kHints + 1> hint;
+    std::array<SaveKey, kViews + 1> visited;
     std::array<SaveKey, kRows + 1> rowArr;
     std::array<SaveKey, kFlags + 1> ckk, csk, chk;
     std::array<SaveKey, kBagItems + 1> IOArr;

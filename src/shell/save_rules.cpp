@@ -52,9 +52,14 @@ const Table& table() {
             t.add("backArray" + std::to_string(n), text);
         t.add("timecount", {Kind::Int, 0, kMaxPlaySeconds});
         t.add("panelPos", {Kind::Real});
+        t.add("musicVolume", {Kind::Int, 0, 100});
+        t.add("effectsVolume", {Kind::Int, 0, 100});
+        t.add("idlePause", flag);
+        t.family("journal", kHints, {Kind::Int, 1, kHints});  // the clue flags in the order seen
         t.family("get", kSets, mark);
         // A clue or a reveal missing is seen or played again, which counts nothing twice.
         t.family("hint", kHints, flag);
+        t.family("visited", kViews, flag);
         t.family("ckk", kFlags, mark);
         t.family("hkk", kHolderFlags, mark);
         t.family("csk", kFlags, flag);

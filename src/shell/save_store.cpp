@@ -1,6 +1,7 @@
 // The save routine and its two ends: the first save of a new game and the restore of a saved
 // one; the keys are built once, in save_keys.cpp.
 #include <algorithm>
+#include <charconv>
 
 #include "shell/game_root.hpp"
 
@@ -9,6 +10,14 @@ namespace wrenholt::shell {
 using platform::Value;
 
 namespace {
+
+// N of a scene label "sN" that the visited family holds; 0, which no key saves, for any other.
+size_t viewNumber(const std::string& label) {
+    size_t n = 0;
+    if (label.size() < 2 || label[0] != 's') return 0;
+    auto [end, error] = std::from_chars(label.data() + 1, label.data() + label.size(), n);
+    return error == std::errc() && end == label.data() + label.size() && n <= kViews ? n : 0;
+}
 
 std::string readText(const platform::KeyValueStore& store, const SaveKey& key) {
     auto v = store.get(key.slot);
@@ -117,6 +126,7 @@ void GameRoot::changeFrame() {
     auto& s = state_;
     Writer writer{store};
     writer.flags(keys_.get, s.get);
+    if (isSceneLabel(currentLabel())) s.visited[viewNumber(currentLabel())] = true;
     store.set(keys_.savedValue.slot, currentLabel());
     if (!s.backArray.empty()) {
         for (size_t n = 0; n < s.backArray.size(); ++n)
@@ -132,6 +142,8 @@ void GameRoot::changeFrame() {
     setSlots(writer, keys_, s);
     store.set(keys_.panelPos.slot, panelPosition());
     rows(writer, keys_, s);
+    // the map's places came later than the rest: their keys follow it
+    writer.flags(keys_.visited, s.visited);
     if (hooks_.afterSave) hooks_.afterSave();
 }
 
@@ -155,6 +167,8 @@ void GameRoot::firstSave() {
     setSlots(writer, keys_, s);
     store.set(keys_.panelPos.slot, panelPosition());
     rows(writer, keys_, s);
+    // the map's places came later than the rest: their keys follow it
+    writer.flags(keys_.visited, s.visited);
     if (hooks_.afterSave) hooks_.afterSave();
 }
 
@@ -180,6 +194,7 @@ void GameRoot::restoreSavedGame() {
     // The back stack holds exactly its first element here; the first scene hands it over.
     s.backArray = {backTarget(keys_.backArrayKey(0))};
     progressFlags(reader, keys_, s);
+    reader.flags(keys_.visited, s.visited);  // absent from older saves: read as nowhere yet
     holdersAndSets(reader, keys_, s);
     bag(reader, keys_, s);
     counters(reader, keys_, s);

@@ -96,6 +96,7 @@ json stateToJson(const GameState& s) {
     family(j, "hkk", s.hkk);
     family(j, "csk", s.csk);
     family(j, "hint", s.hint);
+    family(j, "visited", s.visited);
     j["lastEffect"] = s.lastEffect;
     j["bgSndObj"] = s.bgSndObj;
     j["bgTransForm"] = s.bgTransForm;

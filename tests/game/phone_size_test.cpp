@@ -126,10 +126,15 @@ std::vector<Finding> walk(const std::vector<std::string>& flags) {
         g.stage().advance(2000);
         EXPECT_EQ(g.scene(), view);
         measure(g.stage().root(), view, found);
-        if (view == "s1") {  // the pause overlay over a scene
+        if (view == "s1") {  // the pause overlay over a scene, and each page of its menu
             EXPECT_TRUE(g.tap("pause_btn"));
             g.stage().advance(100);
             measure(g.stage().root(), "s1 paused", found);
+            for (const char* page : {"hint", "journal", "map", "settings"}) {
+                EXPECT_TRUE(g.tap(std::string("menu_") + page)) << page;
+                measure(g.stage().root(), std::string("s1 menu ") + page, found);
+                EXPECT_TRUE(g.tap("menu_back")) << page;
+            }
         }
         if (view == "s25" && g.tap("khit6")) {  // the way out, then the score
             g.stage().advance(3000);

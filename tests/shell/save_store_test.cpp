@@ -96,6 +96,8 @@ TEST(SaveStore, TheSaveWritesEveryKeyInItsOrder) {
     expected.insert(expected.end(), slots.begin(), slots.end());
     expected.push_back("panelPos");
     expected.insert(expected.end(), rows.begin(), rows.end());
+    auto visited = numbered("visited", 80);
+    expected.insert(expected.end(), visited.begin(), visited.end());
     EXPECT_EQ(store.written, expected);
     EXPECT_EQ(g.state().pFrame, backStack.front());
     EXPECT_EQ(g.state().backArray.size(), 1u) << "the save hands the last label over";

@@ -1,5 +1,8 @@
 """The HUD over every scene: the paged inventory bar, its arrows, the clock, pause, mute and the
 walkthrough buttons, the pause overlay, the return zones and the input blocker."""
+from collections import deque
+
+from . import world
 from .items import item_shapes, piece_shapes
 from .shapes import H, PLAY_H, TAP_H, TAP_W, W, circle, hit, layer, line, place, poly, rect, text, vgrad
 
@@ -80,20 +83,104 @@ def add_buttons(symbols):
                             text("?", 0, 10, 30, "gold", "center", True), hit()])])
 
 
+MENU_PAGES = ["hint", "journal", "map", "settings"]  # the pause menu's pages, after the menu itself
+
+
+def menu_button(symbols, name, label, w=190, h=96):
+    """A labelled pill a finger finds on a phone: 190 x 96 stage px is 125 x 52 CSS px there."""
+    return symbols.add(name, kind="button",
+                       art=[layer([rect(-w / 2, -h / 2, w, h, fill="dusk", stroke="gold", width=2, r=22),
+                                   text(label, 0, 10, 28, "paper", "center", True)])])
+
+
+def map_places(symbols):
+    """The menu's map: a place for each main scene, in columns by its walk from the first one, as
+    the land's map in docs is drawn. Frame 2 marks where the player stands."""
+    depth, todo = {1: 0}, deque([1])
+    while todo:
+        a = todo.popleft()
+        for (frm, to, *_rest) in world.WAYS:
+            if frm == a and to not in depth:
+                depth[to] = depth[a] + 1
+                todo.append(to)
+    for (frm, to, *_rest) in world.WAYS:  # a scene reached by no way from a main scene sits by its way back
+        if frm not in depth and to in depth:
+            depth[frm] = depth[to] + 1
+    columns = {}
+    for n in world.SCENES:
+        columns.setdefault(depth[n], []).append(n)
+    col_w, row_h, w, h = (W - 80) / len(columns), 90, 128, 84
+    places = []
+    for d, scenes in sorted(columns.items()):
+        for i, n in enumerate(scenes):
+            words = world.SCENES[n][0].removeprefix("The ").split(" ", 1)
+            lines = [text(line, 0, (k - (len(words) - 1) / 2) * 26 + 8, 23, "paper", "center")
+                     for k, line in enumerate(words)]
+            sym = symbols.add(f"MapPlace_s{n}", frames=2,
+                              art=[layer([rect(-w / 2, -h / 2, w, h, fill="dusk", stroke="slate", width=2, r=14)],
+                                         frames=[1, 1]),
+                                   layer([rect(-w / 2, -h / 2, w, h, fill="#6a5420", stroke="gold", width=4, r=14)],
+                                         frames=[2, 2]),
+                                   layer(lines)])
+            places.append((sym, f"map_s{n}", 40 + col_w * (d + 0.5), 165 + i * row_h))
+    return places
+
+
 def add_overlays(symbols):
     symbols.add("ResumeRing", art=[layer([circle(0, 0, 46, fill="gold", stroke="paper", width=3),
                                           poly([-12, -20, 22, 0, -12, 20], fill="ink")])])
-    # The button takes a press anywhere on the stage, under the ring: after a deactivate the
-    # overlay is invisible, and the player's first tap, wherever it lands, must resume.
-    resume_y = 480
+    # The button takes a press anywhere on the stage, under the ring and the menu: after a
+    # deactivate the overlay is invisible, and the player's first tap, wherever it lands, must resume.
+    resume_y = 440
     symbols.add("ResumeButton", kind="button",
                 art=[layer([hit(W, H, 0, H / 2 - resume_y),
                             rect(-90, -30, 180, 60, fill="dusk", stroke="gold", width=2, r=30),
                             text("Resume", 0, 9, 26, "paper", "center", True)])])
-    symbols.add("pMsg", art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
-                                    text("Paused", W / 2, 250, 56, "paper", "center", True),
-                                    text("The clock waits for you.", W / 2, 296, 26, "mist", "center")])],
-                children=[place("ResumeButton", "btn", W / 2, resume_y), place("ResumeRing", "btn1", W / 2, 380)])
+    # A page covers the stage-wide resume button: a press on its empty parts does nothing.
+    symbols.add("MenuPage", art=[layer([rect(0, 0, W, H, fill="#0b0c12")])])
+    buttons = {page: menu_button(symbols, f"Menu{page.title()}Button", page.title()) for page in MENU_PAGES}
+    back = menu_button(symbols, "MenuBackButton", "Menu", 170, 90)
+    menu_frame, all_frames = [1, 1], [1, 1 + len(MENU_PAGES)]
+    pages = {page: [2 + i, 2 + i] for i, page in enumerate(MENU_PAGES)}
+    on_pages = [2, all_frames[1]]
+    page_children = []
+    for page, span in pages.items():
+        title = symbols.add(f"Menu{page.title()}Title",
+                            art=[layer([text(page.title(), 0, 0, 44, "paper", "center", True)])])
+        page_children.append(place(title, None, W / 2, 80, frames=span))
+    hint = pages["hint"]
+    hint_text = symbols.add("HintText", kind="text", textstyle={"size": 26, "width": 1200, "height": 40,
+                                                                "color": "paper", "align": "center", "default": ""})
+    more = menu_button(symbols, "HintMoreButton", "Tell me more", 300, 96)
+    page_children += [place(hint_text, "hint_txt", 40, 300, frames=hint),
+                      place(more, "hint_more", W / 2, 480, frames=hint)]
+    page_children += [place(sym, name, x, y, frames=pages["map"]) for sym, name, x, y in map_places(symbols)]
+    journal_text = symbols.add("JournalText", kind="text", textstyle={"size": 24, "width": 1160, "height": 36,
+                                                                      "color": "paper", "default": ""})
+    page_children += [place(journal_text, f"journal_txt{n}", 60, 130 + (n - 1) * 50, frames=pages["journal"])
+                      for n in range(1, 10)]
+    settings = pages["settings"]
+    setting_text = symbols.add("SettingText", kind="text", textstyle={"size": 28, "width": 560, "height": 40,
+                                                                      "color": "paper", "default": ""})
+    down, up = menu_button(symbols, "SettingDownButton", "-", 110, 90), menu_button(symbols, "SettingUpButton", "+", 110, 90)
+    toggle = menu_button(symbols, "SettingToggleButton", "On / off", 250, 90)
+    for row, name in enumerate(["music", "effects"]):
+        y = 210 + row * 120
+        page_children += [place(setting_text, f"{name}_txt", 200, y - 24, frames=settings),
+                          place(down, f"{name}_down", 860, y, frames=settings),
+                          place(up, f"{name}_up", 1000, y, frames=settings)]
+    page_children += [place(setting_text, "idle_txt", 200, 426, frames=settings),
+                      place(toggle, "idle_btn", 930, 450, frames=settings)]
+    symbols.add("pMsg", frames=all_frames[1], labels=[[1, "menu"]] + [[f[0], p] for p, f in pages.items()],
+                art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
+                            text("Paused", W / 2, 200, 56, "paper", "center", True),
+                            text("The clock waits for you.", W / 2, 246, 26, "mist", "center")])],
+                children=[place("ResumeButton", "btn", W / 2, resume_y, frames=all_frames),
+                          place("ResumeRing", "btn1", W / 2, 340, frames=all_frames)] +
+                [place(buttons[page], f"menu_{page}", W / 2 + (i - 1.5) * 220, 580, frames=menu_frame)
+                 for i, page in enumerate(MENU_PAGES)] +
+                [place("MenuPage", "menu_page", frames=on_pages)] + page_children +
+                [place(back, "menu_back", 110, 64, frames=on_pages)])
     symbols.add("ReturnZone", art=[layer([rect(0, 0, 120, 96, fill="#00000000")])])
     symbols.add("InputBlocker", art=[layer([rect(0, 0, W, PLAY_H, fill="#0b0c1214")])])
     symbols.add("Container")

@@ -1,0 +1,187 @@
+#include "game/menu.hpp"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "game/hint_words.hpp"
+
+namespace wrenholt::game {
+
+using platform::Clip;
+using platform::EventType;
+
+namespace {
+
+constexpr const char* kOverlay = "pauseBg";
+constexpr const char* kMenuLabel = "menu";
+constexpr std::array<const char*, 4> kPages{"hint", "journal", "map", "settings"};
+constexpr int kHintLevels = 3;
+constexpr const char* kMapPrefix = "map_";
+constexpr int kVolumeStep = 25;
+
+void onPress(Clip* c, const char* id, std::function<void()> fn) {
+    if (!c) return;
+    c->handCursor = true;
+    c->on(EventType::Press, id, [fn = std::move(fn)](const platform::Event&) { fn(); });
+}
+
+}  // namespace
+
+Menu::Menu(shell::GameRoot& root, navigation::Dispatcher& dispatcher)
+    : root_(root), dispatcher_(dispatcher), hints_(root.stage().land(), gameRules()) {
+    for (int n = 1; n <= shell::kHints; ++n)
+        journalKeys_[static_cast<size_t>(n)] = "journal" + std::to_string(n);
+    const auto* symbol = root.stage().land().find("pMsg");
+    const int frames = symbol ? symbol->frameCount : 1;
+    for (int f = 1; f <= frames; ++f)
+        root.stage().onEnterFrame("pMsg", f, [this](Clip& overlay) { bind(overlay); });
+}
+
+void Menu::afterResume() {
+    if (Clip* overlay = root_.find(kOverlay)) overlay->gotoAndStop(kMenuLabel);
+}
+
+bool Menu::invisible() {
+    Clip* overlay = root_.find(kOverlay);
+    return overlay && overlay->alpha() == 0;
+}
+
+void Menu::open(const std::string& page) {
+    if (invisible()) {
+        root_.resumeGame();
+        return;
+    }
+    if (Clip* overlay = root_.find(kOverlay)) overlay->gotoAndStop(page);
+}
+
+// Each frame of the overlay makes its own controls afresh, so each entry binds what it shows.
+void Menu::bind(Clip& overlay) {
+    overlay.stop();
+    for (const char* page : kPages)
+        onPress(overlay.find(std::string("menu_") + page), "openPage",
+                [this, page] { open(page); });
+    onPress(overlay.find("menu_back"), "backToMenu", [this] { open(kMenuLabel); });
+    if (overlay.currentLabel() == "hint") {
+        showHint(overlay, 1);
+        onPress(overlay.find("hint_more"), "moreHint", [this] {
+            if (Clip* o = root_.find(kOverlay)) showHint(*o, std::min(hintLevel_ + 1, kHintLevels));
+        });
+    }
+    if (overlay.currentLabel() == "map") showMap(overlay);
+    if (overlay.currentLabel() == "journal") showJournal(overlay);
+    if (overlay.currentLabel() == "settings") {
+        showSettings(overlay);
+        auto step = [](int& v, int by) { v = std::clamp(v + by, 0, 100); };
+        onPress(overlay.find("music_down"), "settingStep",
+                [=, this] { changeSettings([&](auto& p) { step(p.music, -kVolumeStep); }); });
+        onPress(overlay.find("music_up"), "settingStep",
+                [=, this] { changeSettings([&](auto& p) { step(p.music, kVolumeStep); }); });
+        onPress(overlay.find("effects_down"), "settingStep",
+                [=, this] { changeSettings([&](auto& p) { step(p.effects, -kVolumeStep); }); });
+        onPress(overlay.find("effects_up"), "settingStep",
+                [=, this] { changeSettings([&](auto& p) { step(p.effects, kVolumeStep); }); });
+        onPress(overlay.find("idle_btn"), "settingStep",
+                [this] { changeSettings([](auto& p) { p.idlePause = !p.idlePause; }); });
+    }
+    // every press on the overlay bubbles here, after its control had its say
+    overlay.on(EventType::Press, "pressOnOverlay", [this](const platform::Event&) {
+        if (invisible()) root_.resumeGame();
+    });
+}
+
+void Menu::showMap(Clip& overlay) {
+    const auto& s = root_.state();
+    const std::string here = root_.currentLabel();
+    const std::string standing = overlay.find(kMapPrefix + here) ? here : s.pFrame;
+    for (const auto& child : overlay.children()) {
+        const std::string& name = child->name();
+        if (name.rfind(kMapPrefix, 0) != 0) continue;
+        const std::string label = name.substr(std::string_view(kMapPrefix).size());
+        const auto n = static_cast<size_t>(std::atoi(label.c_str() + 1));
+        child->setVisible(n >= 1 && n < s.visited.size() && s.visited[n]);
+        child->gotoAndStop(label == standing ? 2 : 1);
+        onPress(child.get(), "mapJump", [this, label] { jump(label); });
+    }
+}
+
+void Menu::jump(const std::string& label) {
+    const bool seen = !invisible();  // after a deactivate the press only resumes
+    root_.resumeGame();
+    if (seen && root_.isSceneLabel(label) && label != root_.currentLabel())
+        dispatcher_.walkTo(label);
+}
+
+std::vector<int> Menu::journal() const {
+    const auto& s = root_.state();
+    std::vector<int> order;
+    auto seen = [&](int f) {
+        return f >= 1 && f <= shell::kHints && s.hint[static_cast<size_t>(f)] &&
+               std::find(order.begin(), order.end(), f) == order.end();
+    };
+    if (auto* store = root_.services().store)
+        for (int n = 1; n <= shell::kHints; ++n)
+            if (auto v = store->get(journalKeys_[static_cast<size_t>(n)]))
+                if (int f = platform::toInt(*v); seen(f)) order.push_back(f);
+    for (int f = 1; f <= shell::kHints; ++f)
+        if (seen(f)) order.push_back(f);
+    return order;
+}
+
+void Menu::noteClues() {
+    auto* store = root_.services().store;
+    if (!store) return;
+    const auto order = journal();
+    for (size_t n = 1; n <= shell::kHints; ++n) {
+        const auto& key = journalKeys_[n];
+        if (n <= order.size()) {
+            const platform::Value v(order[n - 1]);
+            if (store->get(key) != v) store->set(key, v);
+        } else if (store->get(key)) {
+            store->remove(key);
+        }
+    }
+}
+
+void Menu::showJournal(Clip& overlay) {
+    const auto order = journal();
+    for (size_t n = 1; n <= shell::kHints; ++n)
+        if (Clip* row = overlay.find("journal_txt" + std::to_string(n)))
+            row->setText(
+                n <= order.size()
+                    ? std::to_string(n) + ". " +
+                          hints_.journalLine(root_.state(), "hint" + std::to_string(order[n - 1]))
+                    : std::string(n == 1 ? say("journal.empty") : ""));
+}
+
+void Menu::showSettings(Clip& overlay) {
+    const auto p = root_.playerSettings();
+    auto show = [&](const char* name, const std::string& text) {
+        if (Clip* field = overlay.find(name)) field->setText(text);
+    };
+    auto percent = [](int v) { return v == 0 ? std::string("off") : std::to_string(v) + "%"; };
+    show("music_txt", "Music: " + percent(p.music));
+    show("effects_txt", "Effects: " + percent(p.effects));
+    show("idle_txt", std::string("Pause when left idle: ") + (p.idlePause ? "on" : "off"));
+}
+
+void Menu::changeSettings(const std::function<void(shell::PlayerSettings&)>& change) {
+    if (invisible()) {
+        root_.resumeGame();
+        return;
+    }
+    auto p = root_.playerSettings();
+    change(p);
+    root_.setPlayerSettings(p);
+    if (Clip* overlay = root_.find(kOverlay)) showSettings(*overlay);
+}
+
+void Menu::showHint(Clip& overlay, int level) {
+    hintLevel_ = level;
+    Clip* field = overlay.find("hint_txt");
+    if (!field) return;
+    auto step = hints_.next(root_.state(), root_.currentLabel());
+    field->setText(step ? hints_.text(*step, level) : say("none"));
+}
+
+}  // namespace wrenholt::game

@@ -1,0 +1,55 @@
+// The pause overlay as the game's menu. Besides the resume controls it opens pages (hint, journal,
+// map, settings); a page covers the stage-wide resume control, so a press on its empty parts
+// does nothing, and its "Menu" button leads back. A pause always opens on the menu itself.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/hints.hpp"
+#include "navigation/dispatcher.hpp"
+#include "shell/game_root.hpp"
+
+namespace wrenholt::game {
+
+class Menu {
+  public:
+    Menu(shell::GameRoot& root, navigation::Dispatcher& dispatcher);
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    // After a resume: the overlay shows the menu for the next pause.
+    void afterResume();
+    // After every save: the journal learns the clues seen since, in the order seen. It lives in
+    // the store ("journal1" ... the clue flags' numbers); a save with no clue seen (a new game)
+    // has an empty journal, and an older save without it lists its clues in their flags' order.
+    void noteClues();
+
+  private:
+    void bind(platform::Clip& overlay);
+    void open(const std::string& page);
+    // After a deactivate the overlay is invisible: a press anywhere on it resumes, as the
+    // stage-wide resume control under it would.
+    bool invisible();
+    // The hint page shows the next step at the level asked for, one more each "Tell me more".
+    void showHint(platform::Clip& overlay, int level);
+    // The map shows the places the player has been to, the one it stands in (or the close-up
+    // hangs from) marked; a tap walks there as a hotspot would.
+    void showMap(platform::Clip& overlay);
+    void jump(const std::string& label);
+    // The settings page: the two volumes a step at a time, and the idle pause on or off.
+    void showSettings(platform::Clip& overlay);
+    void showJournal(platform::Clip& overlay);
+    std::vector<int> journal() const;
+    void changeSettings(const std::function<void(shell::PlayerSettings&)>& change);
+
+    shell::GameRoot& root_;
+    navigation::Dispatcher& dispatcher_;
+    Hints hints_;
+    int hintLevel_ = 1;
+    std::array<std::string, shell::kHints + 1> journalKeys_;
+};
+
+}  // namespace wrenholt::game
