@@ -274,21 +274,27 @@ Hints::ClueUse Hints::clueUse(const std::string& clue) const {
             if (c.name == instance && !model_.backButtons.count(c.frame)) return c.frame;
         return fallback;
     };
-    ClueUse use{"lock", "", ""};
+    ClueUse use{"lock", "", "", ""};
     for (const auto& l : rules_.locks)
         if (l.gate == clue && !l.instance.empty())
             use = {kindOf(l.instance, rules_),
-                   title(model_.labelOf(sceneOf(l.instance, l.workedFrame))), l.solvedFlag};
+                   title(model_.labelOf(sceneOf(l.instance, l.workedFrame))), l.solvedFlag,
+                   l.instance};
     auto boardAt = [&](const std::string& instance, const std::string& boardClue,
                        const std::string& solved) {
         if (boardClue == clue)
-            use = {kindOf(instance, rules_), title(model_.labelOf(sceneOf(instance, 0))), solved};
+            use = {kindOf(instance, rules_), title(model_.labelOf(sceneOf(instance, 0))), solved,
+                   instance};
     };
     for (const auto& b : rules_.tileBoards)
         boardAt(b.instance, b.clue, b.solvedFlag);
     boardAt(rules_.dotBoard.instance, rules_.dotBoard.clue, rules_.dotBoard.solvedFlag);
     boardAt(rules_.buttonBoard.instance, rules_.buttonBoard.clue, rules_.buttonBoard.solvedFlag);
     return use;
+}
+
+bool Hints::clueUsed(const shell::GameState& s, const std::string& clue) const {
+    return flagSet(s, clueUse(clue).solvedFlag);
 }
 
 std::string Hints::journalLine(const shell::GameState& s, const std::string& clue) const {

@@ -49,10 +49,13 @@ class Hints {
     // A clue seen, as the journal lists it: its view, the lock or board it is for, and whether
     // that is open already.
     std::string journalLine(const shell::GameState& s, const std::string& clue) const;
+    // The lock or board a clue is for ("drw5"), which labels the frame of its copy in the journal.
+    std::string clueFor(const std::string& clue) const { return clueUse(clue).instance; }
+    bool clueUsed(const shell::GameState& s, const std::string& clue) const;
 
   private:
     struct ClueUse {
-        std::string kind, place, solvedFlag;
+        std::string kind, place, solvedFlag, instance;
     };
     ClueUse clueUse(const std::string& clue) const;
     std::string title(const std::string& view) const;

@@ -144,14 +144,21 @@ void Menu::noteClues() {
 }
 
 void Menu::showJournal(Clip& overlay) {
+    constexpr double kUsedAlpha = 0.35;  // a used clue's copy fades, beside the words that say so
     const auto order = journal();
-    for (size_t n = 1; n <= shell::kHints; ++n)
+    const auto& s = root_.state();
+    for (size_t n = 1; n <= shell::kHints; ++n) {
+        const std::string clue = n <= order.size() ? "hint" + std::to_string(order[n - 1]) : "";
         if (Clip* row = overlay.find("journal_txt" + std::to_string(n)))
-            row->setText(
-                n <= order.size()
-                    ? std::to_string(n) + ". " +
-                          hints_.journalLine(root_.state(), "hint" + std::to_string(order[n - 1]))
-                    : std::string(n == 1 ? say("journal.empty") : ""));
+            row->setText(!clue.empty() ? std::to_string(n) + ". " + hints_.journalLine(s, clue)
+                                       : std::string(n == 1 ? say("journal.empty") : ""));
+        if (Clip* pic = overlay.find("journal_pic" + std::to_string(n))) {
+            pic->setVisible(!clue.empty());
+            if (clue.empty()) continue;
+            pic->gotoAndStop(hints_.clueFor(clue));
+            pic->setAlpha(hints_.clueUsed(s, clue) ? kUsedAlpha : 1.0);
+        }
+    }
 }
 
 void Menu::showSettings(Clip& overlay) {

@@ -188,14 +188,21 @@ TEST_F(Menu, TheJournalListsTheCluesSeenInOrderAndKeepsThemWithTheGame) {
     auto rows = [](PlayingGame& p) {
         std::vector<std::string> out;
         EXPECT_TRUE(p.tap("pause_btn") && p.tap("menu_journal"));
-        for (int n = 1; n <= 3; ++n)
+        for (int n = 1; n <= 3; ++n) {
             out.push_back(p.find("pauseBg.journal_txt" + std::to_string(n))->text());
+            // beside each line, the copy of the clue drawn for that lock or board
+            auto* pic = p.find("pauseBg.journal_pic" + std::to_string(n));
+            out.push_back(pic->visible() ? pic->currentLabel() : "-");
+        }
         p.stage().keyUp('P');
         return out;
     };
     const std::vector<std::string> seen{"1. The Green Study: for the dial lock in The Gate Court.",
+                                        "drw1",
                                         "2. The Tea Room: for the tile board in The Long Hall.",
-                                        ""};
+                                        "puz1",
+                                        "",
+                                        "-"};
     EXPECT_EQ(rows(g), seen);
     PlayingGame later;
     ASSERT_TRUE(later.continueFrom(g));
@@ -205,7 +212,7 @@ TEST_F(Menu, TheJournalListsTheCluesSeenInOrderAndKeepsThemWithTheGame) {
     fresh.relaunchOn(later);
     ASSERT_TRUE(fresh.tap("start_btn") && fresh.tap("play_btn"));
     fresh.stage().advance(1000);
-    EXPECT_EQ(rows(fresh), (std::vector<std::string>{"No clue seen yet.", "", ""}));
+    EXPECT_EQ(rows(fresh), (std::vector<std::string>{"No clue seen yet.", "-", "", "-", "", "-"}));
     EXPECT_FALSE(fresh.store.get("journal1")) << "a new game clears it";
 }
 
