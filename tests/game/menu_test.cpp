@@ -198,9 +198,9 @@ TEST_F(Menu, TheJournalListsTheCluesSeenInOrderAndKeepsThemWithTheGame) {
         return out;
     };
     const std::vector<std::string> seen{"1. The Green Study: for the dial lock in The Gate Court.",
-                                        "drw1",
+                                        "s6",
                                         "2. The Tea Room: for the tile board in The Long Hall.",
-                                        "puz1",
+                                        "s5",
                                         "",
                                         "-"};
     EXPECT_EQ(rows(g), seen);
@@ -214,6 +214,32 @@ TEST_F(Menu, TheJournalListsTheCluesSeenInOrderAndKeepsThemWithTheGame) {
     fresh.stage().advance(1000);
     EXPECT_EQ(rows(fresh), (std::vector<std::string>{"No clue seen yet.", "-", "", "-", "", "-"}));
     EXPECT_FALSE(fresh.store.get("journal1")) << "a new game clears it";
+}
+
+// A clue in a detail view joins the journal once the view is entered, with its picture and the
+// lock it is for; a save from before the journal had such entries still reads, and lists it.
+TEST_F(Menu, TheLintelCluesDetailViewJoinsTheJournalAndStaysAfterAContinue) {
+    ASSERT_TRUE(g.walk({"s26"}));
+    g.stage().advance(1000);
+    auto first = [](PlayingGame& p) {
+        EXPECT_TRUE(p.tap("pause_btn") && p.tap("menu_journal"));
+        auto* pic = p.find("pauseBg.journal_pic1");
+        std::string row = p.find("pauseBg.journal_txt1")->text() + " | " +
+                          (pic->visible() ? pic->currentLabel() : "-");
+        p.stage().keyUp('P');
+        return row;
+    };
+    const std::string lintel = "1. A carved lintel: for the dial lock in The Gate Court. | s26";
+    EXPECT_EQ(first(g), lintel);
+    PlayingGame later;
+    ASSERT_TRUE(later.continueFrom(g));
+    later.stage().advance(1000);
+    EXPECT_EQ(first(later), lintel) << "continued, the journal still shows it";
+    later.store.remove("journal1");  // as a save written before the journal kept detail views
+    PlayingGame older;
+    ASSERT_TRUE(older.continueFrom(later));
+    older.stage().advance(1000);
+    EXPECT_EQ(first(older), lintel);
 }
 
 }  // namespace

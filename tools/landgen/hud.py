@@ -127,7 +127,8 @@ def map_places(symbols):
     return places
 
 
-JOURNAL_PIC = (120, 44)  # the box a clue's copy fits in a journal row
+JOURNAL_PIC = (120, 42)  # the box a clue's copy fits in a journal row
+JOURNAL_ROWS = 11  # a journal page's rows; "More" turns to the next
 ROMAN = ["I", "II", "III", "IV", "V", "VI"]
 
 
@@ -148,19 +149,25 @@ def legible(shapes):
 
 
 def journal_clue(symbols, rules):
-    """One frame for each clue, labelled by the lock or board it is for: the clue's own drawing,
-    without its words, scaled into a journal row's box round the origin."""
-    frames = []
-    for i, (what, *_rest) in enumerate(clues.PLACES):
-        shapes = legible(clues.clue(rules, what, 640, 300)[0])
-        x, y, w, h = shapes[0]["rect"]
-        fit = min(JOURNAL_PIC[0] / w, JOURNAL_PIC[1] / h)
-        art = symbols.add(f"JournalClue_{what}", art=[layer(shapes)])
-        frames.append(place(art, None, -(x + w / 2) * fit, -(y + h / 2) * fit, frames=[i + 1, i + 1],
-                            scale=round(fit, 4)))
-    return symbols.add("JournalClue", frames=len(frames),
-                       labels=[[i + 1, what] for i, (what, *_rest) in enumerate(clues.PLACES)],
-                       children=frames)
+    """One frame for each view that shows a clue, labelled by the view: the view's clues drawn
+    without their words and scaled into a journal row's box round the origin, side by side. Each
+    copy is named `for_` and the lock or board it is for, which the journal says beside it."""
+    by_view = {}
+    for what, _x, _y, frame in clues.PLACES:
+        by_view.setdefault(frame or rules.clue_frame[clues.gate_of(rules, what)], []).append(what)
+    children, labels = [], []
+    for i, (frame, whats) in enumerate(by_view.items()):
+        labels.append([i + 1, f"s{frame - 4}"])
+        box_w = JOURNAL_PIC[0] / len(whats)
+        for k, what in enumerate(whats):
+            shapes = legible(clues.clue(rules, what, 640, 300)[0])
+            x, y, w, h = shapes[0]["rect"]
+            fit = min(box_w / w, JOURNAL_PIC[1] / h)
+            art = symbols.add(f"JournalClue_{what}", art=[layer(shapes)])
+            cx = -JOURNAL_PIC[0] / 2 + box_w * (k + 0.5)
+            children.append(place(art, f"for_{what}", cx - (x + w / 2) * fit, -(y + h / 2) * fit,
+                                  frames=[i + 1, i + 1], scale=round(fit, 4)))
+    return symbols.add("JournalClue", frames=len(by_view), labels=labels, children=children)
 
 
 def add_overlays(symbols, rules):
@@ -195,10 +202,12 @@ def add_overlays(symbols, rules):
     journal_text = symbols.add("JournalText", kind="text", textstyle={"size": 24, "width": 1060, "height": 36,
                                                                       "color": "paper", "default": ""})
     pic = journal_clue(symbols, rules)
-    for n in range(1, 10):
-        y = 130 + (n - 1) * 50
+    for n in range(1, JOURNAL_ROWS + 1):
+        y = 124 + (n - 1) * 46
         page_children += [place(pic, f"journal_pic{n}", 100, y + 18, frames=pages["journal"]),
                           place(journal_text, f"journal_txt{n}", 170, y, frames=pages["journal"])]
+    page_children.append(place(menu_button(symbols, "JournalMoreButton", "More", 170, 90), "journal_more",
+                               W - 110, 64, frames=pages["journal"]))
     settings = pages["settings"]
     setting_text = symbols.add("SettingText", kind="text", textstyle={"size": 28, "width": 560, "height": 40,
                                                                       "color": "paper", "default": ""})
