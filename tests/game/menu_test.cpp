@@ -240,6 +240,27 @@ TEST_F(Menu, TheLintelCluesDetailViewJoinsTheJournalAndStaysAfterAContinue) {
     ASSERT_TRUE(older.continueFrom(later));
     older.stage().advance(1000);
     EXPECT_EQ(first(older), lintel);
+    older.state().chk[2] = true;  // the lock the lintel is for, open
+    EXPECT_EQ(first(older),
+              "1. A carved lintel: for the dial lock in The Gate Court (used: it is open). | s26");
+    EXPECT_TRUE(older.tap("pause_btn") && older.tap("menu_journal"));
+    EXPECT_LT(older.find("pauseBg.journal_pic1")->alpha(), 0.5) << "a used clue's copy fades";
+}
+
+// Every clue of the land seen: more rows than a page holds, "More" turns to the rest and back.
+TEST_F(Menu, AJournalOfEveryClueTurnsItsPagesWithMore) {
+    auto& s = g.state();
+    std::fill(s.hint.begin() + 1, s.hint.end(), true);
+    std::fill(s.visited.begin() + 1, s.visited.end(), true);
+    ASSERT_TRUE(g.tap("pause_btn") && g.tap("menu_journal"));
+    auto row = [&](int n) { return g.find("pauseBg.journal_txt" + std::to_string(n))->text(); };
+    EXPECT_TRUE(g.find("pauseBg.journal_more")->visible());
+    EXPECT_EQ(row(1).rfind("1. ", 0), 0u) << row(1);
+    ASSERT_TRUE(g.tap("journal_more"));
+    EXPECT_EQ(row(1).rfind("12. ", 0), 0u) << row(1);
+    EXPECT_EQ(row(11).rfind("22. ", 0), 0u) << "every clue of the land, once: " << row(11);
+    ASSERT_TRUE(g.tap("journal_more"));
+    EXPECT_EQ(row(1).rfind("1. ", 0), 0u) << row(1);
 }
 
 }  // namespace
