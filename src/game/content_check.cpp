@@ -11,7 +11,7 @@ std::vector<std::string> checkContent(const content::Land& land, const Rules& ru
     auto problems = checkLand(land);
     for (auto& p : checkClues(land, rules, clues))
         problems.push_back(std::move(p));
-    for (auto check : {checkNoTrap, checkBackLeadsAway, checkOrder, checkCovers})
+    for (auto check : {checkNoTrap, checkBackLeadsAway, checkMapPlaces, checkOrder, checkCovers})
         for (auto& p : check(land, rules))
             problems.push_back(std::move(p));
     return problems;

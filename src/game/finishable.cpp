@@ -38,10 +38,25 @@ struct Where {
     bool operator==(const Where&) const = default;
 };
 
+constexpr std::string_view kMapPrefix = "map_";
+
+// The views the pause menu's map names (its places `map_s1` ...), wherever the land places them.
+std::set<std::string> mapPlaces(const content::Land& land) {
+    std::set<std::string> out;
+    for (const auto& [name, symbol] : land.symbols)
+        for (const auto& child : symbol.children)
+            if (child.name.rfind(kMapPrefix, 0) == 0) out.insert(child.name.substr(kMapPrefix.size()));
+    return out;
+}
+
 struct Walks {
     const LandModel& model;
     const Rules& rules;
     std::map<int, std::vector<const Spot*>> hotspots = byFrame(model.hotspots);
+    // The map's places a player can have been to: from any view a jump leads there, leaving the
+    // view it was taken from as the back target, as a walk by hotspot does. Not a sure move: the
+    // proofs hold for a player who never opens the map.
+    std::set<std::string> jumps;
 
     // Moves from a state; `sure` keeps to hotspots that every stage of play shows.
     std::vector<std::pair<Where, std::string>> from(const Where& w, bool sure) const {
@@ -54,6 +69,9 @@ struct Walks {
                     out.push_back({{h->name, w.view}, h->name});
         if (model.backButtons.count(frame->second) && model.frameOf.count(w.back))
             out.push_back({{w.back, w.back}, "back"});
+        if (!sure)
+            for (const auto& to : jumps)
+                if (to != w.view) out.push_back({{to, w.view}, "map " + to});
         return out;
     }
 };
@@ -77,7 +95,7 @@ struct Reached {
     std::map<Where, std::pair<Where, std::string>> parent;  // how each was first reached
 };
 
-Reached reachableStates(const Walks& walks, const Where& start) {
+Reached walkable(const Walks& walks, const Where& start) {
     Reached r{{start}, {}};
     std::set<Where> seen{start};
     for (size_t i = 0; i < r.order.size(); ++i)
@@ -87,6 +105,17 @@ Reached reachableStates(const Walks& walks, const Where& start) {
                 r.order.push_back(to);
             }
     return r;
+}
+
+// With the map's jumps to the places among them the walks reach: jumps lead nowhere new, but
+// to known views with new back targets.
+Reached reachableStates(Walks& walks, const content::Land& land, const Where& start) {
+    const auto places = mapPlaces(land);
+    std::set<std::string> been;
+    for (const auto& w : walkable(walks, start).order)
+        if (places.count(w.view)) been.insert(w.view);
+    walks.jumps = been;
+    return walkable(walks, start);
 }
 
 // ---------------------------------------------------------------- order
@@ -419,9 +448,9 @@ std::vector<std::string> checkNoTrap(const content::Land& land, const Rules& rul
         return {"trap: the land has no first scene " + rules.firstScene};
     const std::string goal = *goals.begin();
 
-    Walks walks{model, rules};
+    Walks walks{model, rules, byFrame(model.hotspots), {}};
     const Where start{rules.firstScene, rules.firstScene};
-    auto [order, parent] = reachableStates(walks, start);
+    auto [order, parent] = reachableStates(walks, land, start);
 
     std::map<Where, std::vector<Where>> before;  // sure moves, backwards
     for (const auto& w : order)
@@ -457,9 +486,9 @@ std::vector<std::string> checkNoTrap(const content::Land& land, const Rules& rul
 std::vector<std::string> checkBackLeadsAway(const content::Land& land, const Rules& rules) {
     LandModel model = modelOf(land, rules);
     if (!model.frameOf.count(rules.firstScene)) return {};  // the trap proof says so
-    Walks walks{model, rules};
+    Walks walks{model, rules, byFrame(model.hotspots), {}};
     const Where start{rules.firstScene, rules.firstScene};
-    auto [order, parent] = reachableStates(walks, start);
+    auto [order, parent] = reachableStates(walks, land, start);
     std::vector<std::string> problems;
     std::set<std::string> named;
     for (const auto& w : order) {
@@ -476,6 +505,20 @@ std::vector<std::string> checkBackLeadsAway(const content::Land& land, const Rul
         problems.push_back("back: in " + w.view + ", the back button leads to " + w.view +
                            " itself" + (via.empty() ? "" : ", after back from " + via) +
                            " (walk: " + walkTo(parent, w, start) + ")");
+    }
+    return problems;
+}
+
+std::vector<std::string> checkMapPlaces(const content::Land& land, const Rules& rules) {
+    LandModel model = modelOf(land, rules);
+    std::vector<std::string> problems;
+    for (const auto& place : mapPlaces(land)) {
+        auto frame = model.frameOf.find(place);
+        if (frame == model.frameOf.end())
+            problems.push_back("map: map_" + place + " names no view");
+        else if (model.backButtons.count(frame->second))
+            problems.push_back("map: map_" + place + " leads into " + place +
+                               ", a close-up or detail view");
     }
     return problems;
 }

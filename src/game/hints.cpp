@@ -1,6 +1,7 @@
 #include "game/hints.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -267,37 +268,54 @@ std::optional<HintStep> Hints::next(const shell::GameState& s, const std::string
     return best->step;
 }
 
-Hints::ClueUse Hints::clueUse(const std::string& clue) const {
+Hints::ClueUse Hints::clueUse(const std::string& clue) const { return useOf(clue, ""); }
+
+// The lock or board a clue flag wakes, or, given its instance, the one a clue without a flag
+// (in a detail view) is for.
+Hints::ClueUse Hints::useOf(const std::string& clue, const std::string& instance) const {
     // named by the scene it stands in, not by the close-up it is worked in
-    auto sceneOf = [&](const std::string& instance, int fallback) {
+    auto sceneOf = [&](const std::string& inst, int fallback) {
         for (const auto& c : model_.containers)
-            if (c.name == instance && !model_.backButtons.count(c.frame)) return c.frame;
+            if (c.name == inst && !model_.backButtons.count(c.frame)) return c.frame;
         return fallback;
     };
-    ClueUse use{"lock", "", ""};
-    for (const auto& l : rules_.locks)
-        if (l.gate == clue && !l.instance.empty())
-            use = {kindOf(l.instance, rules_),
-                   title(model_.labelOf(sceneOf(l.instance, l.workedFrame))), l.solvedFlag};
-    auto boardAt = [&](const std::string& instance, const std::string& boardClue,
-                       const std::string& solved) {
-        if (boardClue == clue)
-            use = {kindOf(instance, rules_), title(model_.labelOf(sceneOf(instance, 0))), solved};
+    auto matches = [&](const std::string& inst, const std::string& gate) {
+        return instance.empty() ? !gate.empty() && gate == clue : inst == instance;
     };
+    ClueUse use{"lock", "", "", ""};
+    auto at = [&](const std::string& inst, int worked, const std::string& solved) {
+        use = {kindOf(inst, rules_), title(model_.labelOf(sceneOf(inst, worked))), solved, inst};
+    };
+    for (const auto& l : rules_.locks)
+        if (!l.instance.empty() && matches(l.instance, l.gate)) at(l.instance, l.workedFrame, l.solvedFlag);
     for (const auto& b : rules_.tileBoards)
-        boardAt(b.instance, b.clue, b.solvedFlag);
-    boardAt(rules_.dotBoard.instance, rules_.dotBoard.clue, rules_.dotBoard.solvedFlag);
-    boardAt(rules_.buttonBoard.instance, rules_.buttonBoard.clue, rules_.buttonBoard.solvedFlag);
+        if (matches(b.instance, b.clue)) at(b.instance, 0, b.solvedFlag);
+    if (matches(rules_.dotBoard.instance, rules_.dotBoard.clue))
+        at(rules_.dotBoard.instance, 0, rules_.dotBoard.solvedFlag);
+    if (matches(rules_.buttonBoard.instance, rules_.buttonBoard.clue))
+        at(rules_.buttonBoard.instance, 0, rules_.buttonBoard.solvedFlag);
+    if (!instance.empty() && rules_.grid.instance == instance)
+        at(instance, rules_.grid.workedFrame, rules_.grid.solvedFlag);
     return use;
 }
 
-std::string Hints::journalLine(const shell::GameState& s, const std::string& clue) const {
-    std::string view;
+std::string Hints::clueView(const std::string& clue) const {
     for (const auto& c : rules_.clueScenes)
-        if (c.flag == clue) view = model_.labelOf(c.frame);
-    const ClueUse use = clueUse(clue);
+        if (c.flag == clue) return model_.labelOf(c.frame);
+    return "";
+}
+
+bool Hints::used(const shell::GameState& s, const std::string& instance) const {
+    return flagSet(s, useOf("", instance).solvedFlag);
+}
+
+std::string Hints::journalLine(const shell::GameState& s, const std::string& view,
+                               const std::string& instance) const {
+    const ClueUse use = useOf("", instance);
+    std::string seen = title(view);
+    if (!seen.empty()) seen[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(seen[0])));
     return say(flagSet(s, use.solvedFlag) ? "journal.used" : "journal.clue",
-               {{"clue", title(view)}, {"kind", use.kind}, {"lockPlace", use.place}});
+               {{"clue", seen}, {"kind", use.kind}, {"lockPlace", use.place}});
 }
 
 std::string Hints::text(const HintStep& step, int level) const {

@@ -46,15 +46,20 @@ class Hints {
     // The texts of a step, level 1 (where) to 3 (how); each says only what its level adds.
     std::string text(const HintStep& step, int level) const;
 
-    // A clue seen, as the journal lists it: its view, the lock or board it is for, and whether
-    // that is open already.
-    std::string journalLine(const shell::GameState& s, const std::string& clue) const;
+    // A clue seen, as the journal lists it: its view, the lock or board it is for ("drw5"), and
+    // whether that is open already.
+    std::string journalLine(const shell::GameState& s, const std::string& view,
+                            const std::string& instance) const;
+    bool used(const shell::GameState& s, const std::string& instance) const;
+    // The scene that sets a clue flag ("hint2"), by its label.
+    std::string clueView(const std::string& clue) const;
 
   private:
     struct ClueUse {
-        std::string kind, place, solvedFlag;
+        std::string kind, place, solvedFlag, instance;
     };
     ClueUse clueUse(const std::string& clue) const;
+    ClueUse useOf(const std::string& clue, const std::string& instance) const;
     std::string title(const std::string& view) const;
     std::string thingName(const std::string& name) const;
 

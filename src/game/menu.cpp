@@ -19,6 +19,8 @@ constexpr std::array<const char*, 4> kPages{"hint", "journal", "map", "settings"
 constexpr int kHintLevels = 3;
 constexpr const char* kMapPrefix = "map_";
 constexpr int kVolumeStep = 25;
+constexpr const char* kJournalClue = "JournalClue";  // its frames: the views' clues, by view label
+constexpr const char* kForPrefix = "for_";
 
 void onPress(Clip* c, const char* id, std::function<void()> fn) {
     if (!c) return;
@@ -30,8 +32,13 @@ void onPress(Clip* c, const char* id, std::function<void()> fn) {
 
 Menu::Menu(shell::GameRoot& root, navigation::Dispatcher& dispatcher)
     : root_(root), dispatcher_(dispatcher), hints_(root.stage().land(), gameRules()) {
-    for (int n = 1; n <= shell::kHints; ++n)
+    for (int n = 1; n <= shell::kJournal; ++n)
         journalKeys_[static_cast<size_t>(n)] = "journal" + std::to_string(n);
+    if (const auto* pic = root.stage().land().find(kJournalClue))
+        for (const auto& [view, frame] : pic->labels)
+            for (const auto& copy : pic->children)
+                if (copy.span.covers(frame) && copy.name.rfind(kForPrefix, 0) == 0)
+                    clueViews_[view].push_back(copy.name.substr(std::string_view(kForPrefix).size()));
     const auto* symbol = root.stage().land().find("pMsg");
     const int frames = symbol ? symbol->frameCount : 1;
     for (int f = 1; f <= frames; ++f)
@@ -69,7 +76,14 @@ void Menu::bind(Clip& overlay) {
         });
     }
     if (overlay.currentLabel() == "map") showMap(overlay);
-    if (overlay.currentLabel() == "journal") showJournal(overlay);
+    if (overlay.currentLabel() == "journal") {
+        journalPage_ = 0;
+        showJournal(overlay);
+        onPress(overlay.find("journal_more"), "morePage", [this] {
+            ++journalPage_;
+            if (Clip* o = root_.find(kOverlay)) showJournal(*o);
+        });
+    }
     if (overlay.currentLabel() == "settings") {
         showSettings(overlay);
         auto step = [](int& v, int by) { v = std::clamp(v + by, 0, 100); };
@@ -116,23 +130,41 @@ std::vector<int> Menu::journal() const {
     const auto& s = root_.state();
     std::vector<int> order;
     auto seen = [&](int f) {
-        return f >= 1 && f <= shell::kHints && s.hint[static_cast<size_t>(f)] &&
-               std::find(order.begin(), order.end(), f) == order.end();
+        if (std::find(order.begin(), order.end(), f) != order.end()) return false;
+        if (f >= 1 && f <= shell::kHints) return bool(s.hint[static_cast<size_t>(f)]);
+        const int view = f - shell::kHints;
+        const std::string label = "s" + std::to_string(view);
+        if (view < 1 || view > shell::kViews || !s.visited[static_cast<size_t>(view)] ||
+            !clueViews_.count(label))
+            return false;
+        for (int g = 1; g <= shell::kHints; ++g)  // a clue scene is listed by its flag
+            if (hints_.clueView("hint" + std::to_string(g)) == label) return false;
+        return true;
     };
     if (auto* store = root_.services().store)
-        for (int n = 1; n <= shell::kHints; ++n)
+        for (int n = 1; n <= shell::kJournal; ++n)
             if (auto v = store->get(journalKeys_[static_cast<size_t>(n)]))
                 if (int f = platform::toInt(*v); seen(f)) order.push_back(f);
     for (int f = 1; f <= shell::kHints; ++f)
         if (seen(f)) order.push_back(f);
+    for (int view = 1; view <= shell::kViews; ++view)
+        if (seen(shell::kHints + view)) order.push_back(shell::kHints + view);
+    if (order.size() > shell::kJournal) order.resize(shell::kJournal);
     return order;
+}
+
+std::pair<std::string, std::vector<std::string>> Menu::entry(int n) const {
+    const std::string view = n <= shell::kHints ? hints_.clueView("hint" + std::to_string(n))
+                                                : "s" + std::to_string(n - shell::kHints);
+    auto it = clueViews_.find(view);
+    return {view, it == clueViews_.end() ? std::vector<std::string>{} : it->second};
 }
 
 void Menu::noteClues() {
     auto* store = root_.services().store;
     if (!store) return;
     const auto order = journal();
-    for (size_t n = 1; n <= shell::kHints; ++n) {
+    for (size_t n = 1; n <= shell::kJournal; ++n) {
         const auto& key = journalKeys_[n];
         if (n <= order.size()) {
             const platform::Value v(order[n - 1]);
@@ -144,14 +176,31 @@ void Menu::noteClues() {
 }
 
 void Menu::showJournal(Clip& overlay) {
-    const auto order = journal();
-    for (size_t n = 1; n <= shell::kHints; ++n)
+    constexpr double kUsedAlpha = 0.35;  // a used clue's copy fades, beside the words that say so
+    const auto& s = root_.state();
+    std::vector<std::pair<std::string, std::string>> rows;  // a view and a lock or board
+    for (int f : journal())
+        for (const auto& [view, fors] = entry(f); const auto& what : fors) rows.emplace_back(view, what);
+    size_t perPage = 0;
+    while (overlay.find("journal_txt" + std::to_string(perPage + 1))) ++perPage;
+    if (perPage == 0) return;
+    const size_t pages = std::max<size_t>(1, (rows.size() + perPage - 1) / perPage);
+    const size_t first = static_cast<size_t>(journalPage_) % pages * perPage;
+    if (Clip* more = overlay.find("journal_more")) more->setVisible(pages > 1);
+    for (size_t n = 1; n <= perPage; ++n) {
+        const size_t i = first + n - 1;
+        const bool shown = i < rows.size();
         if (Clip* row = overlay.find("journal_txt" + std::to_string(n)))
-            row->setText(
-                n <= order.size()
-                    ? std::to_string(n) + ". " +
-                          hints_.journalLine(root_.state(), "hint" + std::to_string(order[n - 1]))
-                    : std::string(n == 1 ? say("journal.empty") : ""));
+            row->setText(shown ? std::to_string(i + 1) + ". " +
+                                     hints_.journalLine(s, rows[i].first, rows[i].second)
+                               : std::string(i == 0 ? say("journal.empty") : ""));
+        if (Clip* pic = overlay.find("journal_pic" + std::to_string(n))) {
+            pic->setVisible(shown);
+            if (!shown) continue;
+            pic->gotoAndStop(rows[i].first);
+            pic->setAlpha(hints_.used(s, rows[i].second) ? kUsedAlpha : 1.0);
+        }
+    }
 }
 
 void Menu::showSettings(Clip& overlay) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@ class Menu {
 
     // After a resume: the overlay shows the menu for the next pause.
     void afterResume();
-    // After every save: the journal learns the clues seen since, in the order seen. It lives in
-    // the store ("journal1" ... the clue flags' numbers); a save with no clue seen (a new game)
-    // has an empty journal, and an older save without it lists its clues in their flags' order.
+    // After every save: the journal learns the clues seen since, in the order seen: the scenes
+    // that set a clue flag and the detail views with a clue, once entered. It lives in the store
+    // ("journal1" ...: a clue flag's number, or kHints + N for the detail view "sN"); a save with
+    // no clue seen (a new game) has an empty journal, and an older save without it lists its
+    // clues in their flags' order, then the detail views in the land's order.
     void noteClues();
 
   private:
@@ -41,15 +44,21 @@ class Menu {
     void jump(const std::string& label);
     // The settings page: the two volumes a step at a time, and the idle pause on or off.
     void showSettings(platform::Clip& overlay);
+    // The journal a page of rows at a time, "More" turning to the next.
     void showJournal(platform::Clip& overlay);
     std::vector<int> journal() const;
+    // Of each journal entry, the view that shows the clue and the locks and boards it is for.
+    std::pair<std::string, std::vector<std::string>> entry(int n) const;
     void changeSettings(const std::function<void(shell::PlayerSettings&)>& change);
 
     shell::GameRoot& root_;
     navigation::Dispatcher& dispatcher_;
     Hints hints_;
     int hintLevel_ = 1;
-    std::array<std::string, shell::kHints + 1> journalKeys_;
+    int journalPage_ = 0;
+    std::array<std::string, shell::kJournal + 1> journalKeys_;
+    // The views with a copy of their clues in the journal ("s26"), and what each is for.
+    std::map<std::string, std::vector<std::string>> clueViews_;
 };
 
 }  // namespace wrenholt::game

@@ -74,6 +74,8 @@ constexpr int boardSolvedFlag(std::string_view instance) {
 // How many elements of each numbered family a new game clears and a save keeps.
 inline constexpr int kHints = 10;         // hint
 inline constexpr int kViews = 80;         // visited: the scene labels "s1" to "s80"
+// journal: the clues seen in the order seen, a clue flag's number or kHints + N for the view "sN"
+inline constexpr int kJournal = 24;
 inline constexpr int kFlags = 50;         // chk, ckk, csk
 inline constexpr int kHolderFlags = 30;   // hkk
 inline constexpr int kHolderPlaces = 10;  // the holders' place lists

@@ -55,7 +55,7 @@ const Table& table() {
         t.add("musicVolume", {Kind::Int, 0, 100});
         t.add("effectsVolume", {Kind::Int, 0, 100});
         t.add("idlePause", flag);
-        t.family("journal", kHints, {Kind::Int, 1, kHints});  // the clue flags in the order seen
+        t.family("journal", kJournal, {Kind::Int, 1, kHints + kViews});
         t.family("get", kSets, mark);
         // A clue or a reveal missing is seen or played again, which counts nothing twice.
         t.family("hint", kHints, flag);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "support/inline_land.hpp"
@@ -57,6 +58,38 @@ TEST(Finishable, ACloseUpWhoseDetailViewHasOnlyTheBackButtonTrapsThePlayer) {
 TEST(Finishable, AWayFromTheCloseUpToItsSceneMendsTheTrap) {
     auto land = detailBehindACloseUp(R"(, {"symbol": "Way", "name": "s1", "frames": [4, 4]})");
     EXPECT_EQ(checkNoTrap(land, gameRules()), std::vector<std::string>{});
+}
+
+// The pause menu's map jumps from any view to a place been to, as a hotspot walks: the game's map
+// names main scenes only, and one that named a close-up is caught, also by the back proof, which
+// walks the jump out of the detail view into its own close-up.
+TEST(Finishable, TheMapsJumpsAreWaysTheProofsWalkAndNeverLeadIntoACloseUp) {
+    EXPECT_EQ(checkMapPlaces(test::gameLand(), gameRules()), std::vector<std::string>{});
+    auto withMap = [](std::vector<std::string> places) {
+        auto land = detailBehindACloseUp(R"(, {"symbol": "Way", "name": "s1", "frames": [4, 4]})");
+        content::Symbol map;
+        map.name = "Map";
+        for (const auto& p : places) {
+            content::Placement place;
+            place.symbol = "Way";
+            place.name = "map_" + p;
+            map.children.push_back(place);
+        }
+        land.symbols["Map"] = map;
+        return land;
+    };
+    const auto fine = withMap({"s1", "s25"});
+    EXPECT_EQ(checkMapPlaces(fine, gameRules()), std::vector<std::string>{});
+    EXPECT_EQ(checkNoTrap(fine, gameRules()), std::vector<std::string>{});
+    const auto wrong = withMap({"s1", "s31", "s7"});
+    EXPECT_EQ(checkMapPlaces(wrong, gameRules()),
+              (std::vector<std::string>{"map: map_s31 leads into s31, a close-up or detail view",
+                                        "map: map_s7 names no view"}));
+    const auto back = checkBackLeadsAway(wrong, gameRules());
+    EXPECT_TRUE(std::any_of(back.begin(), back.end(), [](const std::string& l) {
+        return l.rfind("back: in s30, the back button leads to s30 itself", 0) == 0 &&
+               l.find("map s31") != std::string::npos;
+    })) << joined(back);
 }
 
 TEST(Finishable, BackInTheGamesLandAlwaysLeadsToAnotherView) {

@@ -188,14 +188,21 @@ TEST_F(Menu, TheJournalListsTheCluesSeenInOrderAndKeepsThemWithTheGame) {
     auto rows = [](PlayingGame& p) {
         std::vector<std::string> out;
         EXPECT_TRUE(p.tap("pause_btn") && p.tap("menu_journal"));
-        for (int n = 1; n <= 3; ++n)
+        for (int n = 1; n <= 3; ++n) {
             out.push_back(p.find("pauseBg.journal_txt" + std::to_string(n))->text());
+            // beside each line, the copy of the clue drawn for that lock or board
+            auto* pic = p.find("pauseBg.journal_pic" + std::to_string(n));
+            out.push_back(pic->visible() ? pic->currentLabel() : "-");
+        }
         p.stage().keyUp('P');
         return out;
     };
     const std::vector<std::string> seen{"1. The Green Study: for the dial lock in The Gate Court.",
+                                        "s6",
                                         "2. The Tea Room: for the tile board in The Long Hall.",
-                                        ""};
+                                        "s5",
+                                        "",
+                                        "-"};
     EXPECT_EQ(rows(g), seen);
     PlayingGame later;
     ASSERT_TRUE(later.continueFrom(g));
@@ -205,8 +212,55 @@ TEST_F(Menu, TheJournalListsTheCluesSeenInOrderAndKeepsThemWithTheGame) {
     fresh.relaunchOn(later);
     ASSERT_TRUE(fresh.tap("start_btn") && fresh.tap("play_btn"));
     fresh.stage().advance(1000);
-    EXPECT_EQ(rows(fresh), (std::vector<std::string>{"No clue seen yet.", "", ""}));
+    EXPECT_EQ(rows(fresh), (std::vector<std::string>{"No clue seen yet.", "-", "", "-", "", "-"}));
     EXPECT_FALSE(fresh.store.get("journal1")) << "a new game clears it";
+}
+
+// A clue in a detail view joins the journal once the view is entered, with its picture and the
+// lock it is for; a save from before the journal had such entries still reads, and lists it.
+TEST_F(Menu, TheLintelCluesDetailViewJoinsTheJournalAndStaysAfterAContinue) {
+    ASSERT_TRUE(g.walk({"s26"}));
+    g.stage().advance(1000);
+    auto first = [](PlayingGame& p) {
+        EXPECT_TRUE(p.tap("pause_btn") && p.tap("menu_journal"));
+        auto* pic = p.find("pauseBg.journal_pic1");
+        std::string row = p.find("pauseBg.journal_txt1")->text() + " | " +
+                          (pic->visible() ? pic->currentLabel() : "-");
+        p.stage().keyUp('P');
+        return row;
+    };
+    const std::string lintel = "1. A carved lintel: for the dial lock in The Gate Court. | s26";
+    EXPECT_EQ(first(g), lintel);
+    PlayingGame later;
+    ASSERT_TRUE(later.continueFrom(g));
+    later.stage().advance(1000);
+    EXPECT_EQ(first(later), lintel) << "continued, the journal still shows it";
+    later.store.remove("journal1");  // as a save written before the journal kept detail views
+    PlayingGame older;
+    ASSERT_TRUE(older.continueFrom(later));
+    older.stage().advance(1000);
+    EXPECT_EQ(first(older), lintel);
+    older.state().chk[2] = true;  // the lock the lintel is for, open
+    EXPECT_EQ(first(older),
+              "1. A carved lintel: for the dial lock in The Gate Court (used: it is open). | s26");
+    EXPECT_TRUE(older.tap("pause_btn") && older.tap("menu_journal"));
+    EXPECT_LT(older.find("pauseBg.journal_pic1")->alpha(), 0.5) << "a used clue's copy fades";
+}
+
+// Every clue of the land seen: more rows than a page holds, "More" turns to the rest and back.
+TEST_F(Menu, AJournalOfEveryClueTurnsItsPagesWithMore) {
+    auto& s = g.state();
+    std::fill(s.hint.begin() + 1, s.hint.end(), true);
+    std::fill(s.visited.begin() + 1, s.visited.end(), true);
+    ASSERT_TRUE(g.tap("pause_btn") && g.tap("menu_journal"));
+    auto row = [&](int n) { return g.find("pauseBg.journal_txt" + std::to_string(n))->text(); };
+    EXPECT_TRUE(g.find("pauseBg.journal_more")->visible());
+    EXPECT_EQ(row(1).rfind("1. ", 0), 0u) << row(1);
+    ASSERT_TRUE(g.tap("journal_more"));
+    EXPECT_EQ(row(1).rfind("12. ", 0), 0u) << row(1);
+    EXPECT_EQ(row(11).rfind("22. ", 0), 0u) << "every clue of the land, once: " << row(11);
+    ASSERT_TRUE(g.tap("journal_more"));
+    EXPECT_EQ(row(1).rfind("1. ", 0), 0u) << row(1);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 """The HUD over every scene: the paged inventory bar, its arrows, the clock, pause, mute and the
 walkthrough buttons, the pause overlay, the return zones and the input blocker."""
+import math
 from collections import deque
 
-from . import world
+from . import clues, world
 from .items import item_shapes, piece_shapes
 from .shapes import H, PLAY_H, TAP_H, TAP_W, W, circle, hit, layer, line, place, poly, rect, text, vgrad
 
@@ -126,7 +127,50 @@ def map_places(symbols):
     return places
 
 
-def add_overlays(symbols):
+JOURNAL_PIC = (120, 42)  # the box a clue's copy fits in a journal row
+JOURNAL_ROWS = 11  # a journal page's rows; "More" turns to the next
+ROMAN = ["I", "II", "III", "IV", "V", "VI"]
+
+
+def legible(shapes):
+    """A clue's drawing for its small copy: a numeral would be too small to read there, so it
+    becomes as many dots on a ring round where it stood."""
+    out = []
+    for sh in shapes:
+        if "text" not in sh:
+            out.append(sh)
+            continue
+        n = ROMAN.index(sh["text"]) + 1
+        cx, cy = sh["at"][0], sh["at"][1] - 8
+        out += [circle(cx + (13 * math.sin(2 * math.pi * k / n) if n > 1 else 0),
+                       cy - (13 * math.cos(2 * math.pi * k / n) if n > 1 else 0), 5, fill=sh["fill"])
+                for k in range(n)]
+    return out
+
+
+def journal_clue(symbols, rules):
+    """One frame for each view that shows a clue, labelled by the view: the view's clues drawn
+    without their words and scaled into a journal row's box round the origin, side by side. Each
+    copy is named `for_` and the lock or board it is for, which the journal says beside it."""
+    by_view = {}
+    for what, _x, _y, frame in clues.PLACES:
+        by_view.setdefault(frame or rules.clue_frame[clues.gate_of(rules, what)], []).append(what)
+    children, labels = [], []
+    for i, (frame, whats) in enumerate(by_view.items()):
+        labels.append([i + 1, f"s{frame - 4}"])
+        box_w = JOURNAL_PIC[0] / len(whats)
+        for k, what in enumerate(whats):
+            shapes = legible(clues.clue(rules, what, 640, 300)[0])
+            x, y, w, h = shapes[0]["rect"]
+            fit = min(box_w / w, JOURNAL_PIC[1] / h)
+            art = symbols.add(f"JournalClue_{what}", art=[layer(shapes)])
+            cx = -JOURNAL_PIC[0] / 2 + box_w * (k + 0.5)
+            children.append(place(art, f"for_{what}", cx - (x + w / 2) * fit, -(y + h / 2) * fit,
+                                  frames=[i + 1, i + 1], scale=round(fit, 4)))
+    return symbols.add("JournalClue", frames=len(by_view), labels=labels, children=children)
+
+
+def add_overlays(symbols, rules):
     symbols.add("ResumeRing", art=[layer([circle(0, 0, 46, fill="gold", stroke="paper", width=3),
                                           poly([-12, -20, 22, 0, -12, 20], fill="ink")])])
     # The button takes a press anywhere on the stage, under the ring and the menu: after a
@@ -155,10 +199,15 @@ def add_overlays(symbols):
     page_children += [place(hint_text, "hint_txt", 40, 300, frames=hint),
                       place(more, "hint_more", W / 2, 480, frames=hint)]
     page_children += [place(sym, name, x, y, frames=pages["map"]) for sym, name, x, y in map_places(symbols)]
-    journal_text = symbols.add("JournalText", kind="text", textstyle={"size": 24, "width": 1160, "height": 36,
+    journal_text = symbols.add("JournalText", kind="text", textstyle={"size": 24, "width": 1060, "height": 36,
                                                                       "color": "paper", "default": ""})
-    page_children += [place(journal_text, f"journal_txt{n}", 60, 130 + (n - 1) * 50, frames=pages["journal"])
-                      for n in range(1, 10)]
+    pic = journal_clue(symbols, rules)
+    for n in range(1, JOURNAL_ROWS + 1):
+        y = 124 + (n - 1) * 46
+        page_children += [place(pic, f"journal_pic{n}", 100, y + 18, frames=pages["journal"]),
+                          place(journal_text, f"journal_txt{n}", 170, y, frames=pages["journal"])]
+    page_children.append(place(menu_button(symbols, "JournalMoreButton", "More", 170, 90), "journal_more",
+                               W - 110, 64, frames=pages["journal"]))
     settings = pages["settings"]
     setting_text = symbols.add("SettingText", kind="text", textstyle={"size": 28, "width": 560, "height": 40,
                                                                       "color": "paper", "default": ""})
@@ -191,7 +240,7 @@ def add(symbols, rules):
     before = set(symbols.table)
     add_bar(symbols, rules)
     add_buttons(symbols)
-    add_overlays(symbols)
+    add_overlays(symbols, rules)
     names = set(symbols.table) - before
     page_x = rules.page_x
     below = [
