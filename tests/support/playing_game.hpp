@@ -19,6 +19,7 @@ struct PlayingGame {
     platform::EventSink sink = [this](const std::string& l) { events << l << '\n'; };
     platform::MemoryStore store;
     platform::RecordingSound sound{sink};
+    platform::RecordingVibrate vibrate{sink};
     platform::RecordingAdverts adverts;
     platform::RecordingBrowser browser{sink};
     platform::RecordingLog log{sink};
@@ -29,7 +30,7 @@ struct PlayingGame {
     // Another land, which must outlive the game.
     explicit PlayingGame(const content::Land& land, bool advertsAvailable = true)
         : adverts(sink, advertsAvailable),
-          game(land, {&store, &sound, &adverts, &browser, &log, &notices}) {}
+          game(land, {&store, &sound, &adverts, &browser, &log, &notices, &vibrate}) {}
 
     platform::Stage& stage() { return game.stage(); }
     shell::GameState& state() { return game.root().state(); }
