@@ -152,7 +152,6 @@
     canvas.classList.toggle("keep", keep);
     dirty = true;
   }
-  fitStage();
 
   // Browsers may clear the storage of a site left unvisited for days; once there is a game worth
   // keeping, ask to keep it. A refusal changes nothing: the save goes on in local storage.
@@ -525,6 +524,7 @@
     if (dirty && (!artArriving(items) || now - listSince > ART_WAIT_MS)) paint();
     sleep(now);
   }
+  fitStage();
   wake();
 
   // For tests and bug reports: what the game shows, by the names the rules use.
