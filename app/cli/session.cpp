@@ -64,7 +64,8 @@ void Session::openStore() {
 void Session::launch() {
     game_.reset();
     notices_ = platform::AppNotices();
-    platform::Services services{store_.get(), &sound_, &adverts_, &browser_, &log_, &notices_, &vibrate_};
+    platform::Services services{store_.get(), &sound_,   &adverts_, &browser_,
+                                &log_,        &notices_, &vibrate_};
     game_ = std::make_unique<game::Game>(land_, services);
 }
 

@@ -94,7 +94,8 @@ EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
         w.log.line("the saved game cannot be played from (" + loaded.why +
                    "); it is kept aside and a new game starts");
     w.game = std::make_unique<game::Game>(
-        w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices, &w.vibrate});
+        w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices,
+                                   &w.vibrate});
     w.feedback = std::make_unique<game::Feedback>(*w.game);
     return answer(nlohmann::json{{"found", found}, {"why", loaded.why}}.dump());
 }

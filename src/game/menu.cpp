@@ -169,8 +169,8 @@ void Menu::showSettings(Clip& overlay) {
     show("effects_txt", "Effects: " + percent(p.effects));
     show("idle_txt", std::string("Pause when left idle: ") + (p.idlePause ? "on" : "off"));
     show("vibrate_txt", std::string("Vibrate on phones: ") + (p.vibration ? "on" : "off"));
-    show("stage_txt", std::string("Web page: ") +
-                          (p.keepProportions ? "keep proportions" : "fill the screen"));
+    show("stage_txt",
+         std::string("Web page: ") + (p.keepProportions ? "keep proportions" : "fill the screen"));
 }
 
 void Menu::changeSettings(const std::function<void(shell::PlayerSettings&)>& change) {

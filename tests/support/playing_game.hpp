@@ -26,7 +26,8 @@ struct PlayingGame {
     platform::AppNotices notices;
     game::Game game;
 
-    explicit PlayingGame(bool advertsAvailable = true) : PlayingGame(gameLand(), advertsAvailable) {}
+    explicit PlayingGame(bool advertsAvailable = true)
+        : PlayingGame(gameLand(), advertsAvailable) {}
     // Another land, which must outlive the game.
     explicit PlayingGame(const content::Land& land, bool advertsAvailable = true)
         : adverts(sink, advertsAvailable),
