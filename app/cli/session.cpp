@@ -16,6 +16,7 @@ Session::Session(const content::Land& land, Options options, std::ostream& out)
       out_(out),
       sink_([this](const std::string& line) { out_ << line << '\n'; }),
       sound_(sink_),
+      vibrate_(sink_),
       adverts_(sink_, options_.adverts),
       browser_(sink_),
       log_(sink_) {
@@ -63,7 +64,8 @@ void Session::openStore() {
 void Session::launch() {
     game_.reset();
     notices_ = platform::AppNotices();
-    platform::Services services{store_.get(), &sound_, &adverts_, &browser_, &log_, &notices_};
+    platform::Services services{store_.get(), &sound_,   &adverts_, &browser_,
+                                &log_,        &notices_, &vibrate_};
     game_ = std::make_unique<game::Game>(land_, services);
 }
 

@@ -54,6 +54,7 @@ class Session {
     std::ostream& out_;
     platform::EventSink sink_;
     platform::RecordingSound sound_;
+    platform::RecordingVibrate vibrate_;
     platform::RecordingAdverts adverts_;
     platform::RecordingBrowser browser_;
     platform::RecordingLog log_;

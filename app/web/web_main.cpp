@@ -26,6 +26,7 @@ struct Web {
     content::Land land;
     web::WebStore store;
     web::WebSound sound;
+    web::WebVibrate vibrate;
     web::WebBrowser browser;
     web::ConsoleLog log;
     platform::NoAdverts adverts;
@@ -93,7 +94,8 @@ EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
         w.log.line("the saved game cannot be played from (" + loaded.why +
                    "); it is kept aside and a new game starts");
     w.game = std::make_unique<game::Game>(
-        w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices});
+        w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices,
+                                   &w.vibrate});
     w.feedback = std::make_unique<game::Feedback>(*w.game);
     return answer(nlohmann::json{{"found", found}, {"why", loaded.why}}.dump());
 }
@@ -217,6 +219,11 @@ EMSCRIPTEN_KEEPALIVE const char* wh_background() {
     char css[8];
     std::snprintf(css, sizeof css, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
     return answer(css);
+}
+
+// The player's choice of stage on the page: 1 letterboxed in proportion, 0 stretched to fill.
+EMSCRIPTEN_KEEPALIVE int wh_keep_proportions() {
+    return page().game->root().playerSettings().keepProportions ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int wh_stage_width() {

@@ -15,6 +15,7 @@ EM_JS(int, js_sound_play, (const char* asset, double volume, int loops),
       { return Module.page.playSound(UTF8ToString(asset), volume, loops); });
 EM_JS(void, js_sound_stop, (int handle), { Module.page.stopSound(handle); });
 EM_JS(void, js_sound_stop_all, (), { Module.page.stopAllSounds(); });
+EM_JS(void, js_vibrate, (int ms), { Module.page.vibrate(ms); });
 EM_JS(void, js_open, (const char* url, const char* window),
       { Module.page.openPage(UTF8ToString(url), UTF8ToString(window)); });
 EM_JS(void, js_log, (const char* text), { console.log("wrenholt: " + UTF8ToString(text)); });
@@ -26,6 +27,11 @@ class WebSound : public platform::SoundService {
     }
     void stop(platform::SoundHandle h) override { js_sound_stop(h); }
     void stopAll() override { js_sound_stop_all(); }
+};
+
+class WebVibrate : public platform::VibrateService {
+  public:
+    void buzz(int ms) override { js_vibrate(ms); }
 };
 
 class WebBrowser : public platform::BrowserService {

@@ -97,6 +97,11 @@ void Menu::bind(Clip& overlay) {
                 [=, this] { changeSettings([&](auto& p) { step(p.effects, kVolumeStep); }); });
         onPress(overlay.find("idle_btn"), "settingStep",
                 [this] { changeSettings([](auto& p) { p.idlePause = !p.idlePause; }); });
+        onPress(overlay.find("vibrate_btn"), "settingStep",
+                [this] { changeSettings([](auto& p) { p.vibration = !p.vibration; }); });
+        onPress(overlay.find("stage_btn"), "settingStep", [this] {
+            changeSettings([](auto& p) { p.keepProportions = !p.keepProportions; });
+        });
     }
     // every press on the overlay bubbles here, after its control had its say
     overlay.on(EventType::Press, "pressOnOverlay", [this](const platform::Event&) {
@@ -212,6 +217,9 @@ void Menu::showSettings(Clip& overlay) {
     show("music_txt", "Music: " + percent(p.music));
     show("effects_txt", "Effects: " + percent(p.effects));
     show("idle_txt", std::string("Pause when left idle: ") + (p.idlePause ? "on" : "off"));
+    show("vibrate_txt", std::string("Vibrate on phones: ") + (p.vibration ? "on" : "off"));
+    show("stage_txt",
+         std::string("Web page: ") + (p.keepProportions ? "keep proportions" : "fill the screen"));
 }
 
 void Menu::changeSettings(const std::function<void(shell::PlayerSettings&)>& change) {

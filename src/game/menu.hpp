@@ -42,7 +42,8 @@ class Menu {
     // hangs from) marked; a tap walks there as a hotspot would.
     void showMap(platform::Clip& overlay);
     void jump(const std::string& label);
-    // The settings page: the two volumes a step at a time, and the idle pause on or off.
+    // The settings page: the two volumes a step at a time; the idle pause and the buzz on or off;
+    // the web page's stage kept in proportion or stretched.
     void showSettings(platform::Clip& overlay);
     // The journal a page of rows at a time, "More" turning to the next.
     void showJournal(platform::Clip& overlay);

@@ -27,6 +27,15 @@ class RecordingSound : public SoundService {
     SoundHandle next_ = 1;
 };
 
+class RecordingVibrate : public VibrateService {
+  public:
+    explicit RecordingVibrate(EventSink sink) : sink_(std::move(sink)) {}
+    void buzz(int ms) override { sink_("vibrate " + std::to_string(ms)); }
+
+  private:
+    EventSink sink_;
+};
+
 class RecordingAdverts : public AdvertService {
   public:
     RecordingAdverts(EventSink sink, bool available)

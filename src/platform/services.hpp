@@ -48,6 +48,13 @@ class SoundService {
     virtual void stopAll() = 0;
 };
 
+// A short buzz of the device, where it has one; a platform without does nothing.
+class VibrateService {
+  public:
+    virtual ~VibrateService() = default;
+    virtual void buzz(int ms) = 0;
+};
+
 class AdvertService {
   public:
     virtual ~AdvertService() = default;
@@ -105,6 +112,7 @@ struct Services {
     BrowserService* browser = nullptr;
     DevLog* log = nullptr;
     AppNotices* notices = nullptr;
+    VibrateService* vibrate = nullptr;
 };
 
 }  // namespace wrenholt::platform

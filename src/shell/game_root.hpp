@@ -33,6 +33,9 @@ inline constexpr int kFirstSceneFrame = 5, kLastSceneFrame = 84;
 struct PlayerSettings {
     int music = 100, effects = 100;
     bool idlePause = true;
+    bool vibration = true;
+    // On the web page: the stage letterboxed in the safe area rather than stretched over it.
+    bool keepProportions = false;
 };
 
 class GameRoot {
@@ -111,6 +114,8 @@ class GameRoot {
     void listenForClicks(bool on);
     // Not paused, not muted and in play: the click and the feedback sounds are heard.
     bool effectsHeard();
+    // In play and not paused: a placing or a refusal buzzes, muted or not.
+    bool playingUnpaused();
     void showMuteFrame(int frame);
     // What every way into pause does once the overlay is up: the clock and the sounds stop.
     void holdPlay();

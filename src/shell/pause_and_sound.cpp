@@ -12,6 +12,7 @@ namespace {
 constexpr int kKeyP = 80, kKeyM = 77;
 constexpr int kForever = 2147483647;
 constexpr platform::Millis kClickHeldBackMs = 200;
+constexpr int kBuzzMs = 30;
 
 }  // namespace
 
@@ -31,6 +32,10 @@ void GameRoot::stopLastEffect() {
 }
 
 void GameRoot::feedback(Feedback f) {
+    // the buzz is felt, not heard: the mute button leaves it alone
+    if ((f == Feedback::Placing || f == Feedback::Refusal) && services_.vibrate &&
+        playingUnpaused() && playerSettings().vibration)
+        services_.vibrate->buzz(kBuzzMs);
     if (!services_.sound || !effectsHeard()) return;
     const auto kind = static_cast<std::size_t>(f);
     feedbackSounding_[kind] = {
@@ -57,8 +62,12 @@ void GameRoot::listenForClicks(bool on) {
 // Paused, muted or over, the click stays off when the hold-back ends; resume and unmute turn it
 // on again themselves.
 bool GameRoot::effectsHeard() {
+    return playingUnpaused() && !state_.pauseSound;
+}
+
+bool GameRoot::playingUnpaused() {
     Clip* overlay = find("pauseBg");
-    return inPlay() && !state_.pauseSound && !(overlay && overlay->visible());
+    return inPlay() && !(overlay && overlay->visible());
 }
 
 void GameRoot::snd() {

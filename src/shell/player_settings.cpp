@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kMusicKey = "musicVolume";
 constexpr const char* kEffectsKey = "effectsVolume";
 constexpr const char* kIdleKey = "idlePause";
+constexpr const char* kVibrationKey = "vibration";
+constexpr const char* kProportionsKey = "keepProportions";
 
 }  // namespace
 
@@ -22,7 +24,12 @@ PlayerSettings GameRoot::playerSettings() const {
     };
     percent(kMusicKey, out.music);
     percent(kEffectsKey, out.effects);
-    if (auto v = services_.store->get(kIdleKey)) out.idlePause = platform::toFlag(*v);
+    auto flag = [&](const char* key, bool& field) {
+        if (auto v = services_.store->get(key)) field = platform::toFlag(*v);
+    };
+    flag(kIdleKey, out.idlePause);
+    flag(kVibrationKey, out.vibration);
+    flag(kProportionsKey, out.keepProportions);
     return out;
 }
 
@@ -31,6 +38,8 @@ void GameRoot::setPlayerSettings(const PlayerSettings& settings) {
     services_.store->set(kMusicKey, std::clamp(settings.music, 0, 100));
     services_.store->set(kEffectsKey, std::clamp(settings.effects, 0, 100));
     services_.store->set(kIdleKey, settings.idlePause);
+    services_.store->set(kVibrationKey, settings.vibration);
+    services_.store->set(kProportionsKey, settings.keepProportions);
 }
 
 double GameRoot::musicGain() const {

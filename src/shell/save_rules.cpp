@@ -55,6 +55,8 @@ const Table& table() {
         t.add("musicVolume", {Kind::Int, 0, 100});
         t.add("effectsVolume", {Kind::Int, 0, 100});
         t.add("idlePause", flag);
+        t.add("vibration", flag);
+        t.add("keepProportions", flag);
         t.family("journal", kJournal, {Kind::Int, 1, kHints + kViews});
         t.family("get", kSets, mark);
         // A clue or a reveal missing is seen or played again, which counts nothing twice.

@@ -156,6 +156,12 @@ TEST_F(Menu, SettingsScaleTheGainsTurnTheIdlePauseOffAndANewGameKeepsThem) {
     ASSERT_TRUE(g.tap("music_down") && g.tap("music_down"));
     ASSERT_TRUE(g.tap("effects_down"));
     ASSERT_TRUE(g.tap("idle_btn"));
+    EXPECT_EQ(g.find("vibrate_txt")->text(), "Vibrate on phones: on");
+    EXPECT_EQ(g.find("stage_txt")->text(), "Web page: fill the screen");
+    ASSERT_TRUE(g.tap("vibrate_btn") && g.tap("stage_btn"));
+    EXPECT_EQ(g.find("vibrate_txt")->text(), "Vibrate on phones: off");
+    EXPECT_EQ(g.find("stage_txt")->text(), "Web page: keep proportions");
+    EXPECT_TRUE(g.game.root().playerSettings().keepProportions);
     EXPECT_EQ(g.find("music_txt")->text(), "Music: 50%");
     EXPECT_EQ(g.find("effects_txt")->text(), "Effects: 75%");
     EXPECT_EQ(g.find("idle_txt")->text(), "Pause when left idle: off");
@@ -178,6 +184,8 @@ TEST_F(Menu, SettingsScaleTheGainsTurnTheIdlePauseOffAndANewGameKeepsThem) {
     ASSERT_TRUE(next.tap("pause_btn") && next.tap("menu_settings"));
     EXPECT_EQ(next.find("music_txt")->text(), "Music: 50%") << "a new game keeps the settings";
     EXPECT_EQ(next.find("idle_txt")->text(), "Pause when left idle: off");
+    EXPECT_EQ(next.find("vibrate_txt")->text(), "Vibrate on phones: off");
+    EXPECT_EQ(next.find("stage_txt")->text(), "Web page: keep proportions");
 }
 
 // The journal lists the clues seen, in the order seen, with what each is for, and keeps them

@@ -60,6 +60,13 @@ for script in "$here"/*.txt "$here"/with_store/*.txt; do
         [ "$got" = "$(cat "$sounds")" ] ||
             fail "$(basename "$script") played other sounds: $(diff <(echo "$got") "$sounds" | head -10)"
     fi
+    # NAME.buzzes likewise holds the device's buzzes.
+    buzzes="${script%.txt}.buzzes"
+    if [ -f "$buzzes" ]; then
+        got=$(grep -E '^(vibrate|mark) ' <<<"$out")
+        [ "$got" = "$(cat "$buzzes")" ] ||
+            fail "$(basename "$script") buzzed otherwise: $(diff <(echo "$got") "$buzzes" | head -10)"
+    fi
 done
 
 "$cli" --check-content >"$work/check.txt" 2>&1 || fail "the land does not pass --check-content: $(head -5 "$work/check.txt")"

@@ -3,6 +3,7 @@
 // the pick-up sound as before, and the feedback sound besides.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "support/playing_game.hpp"
@@ -19,9 +20,13 @@ struct FeedbackSounds : ::testing::Test {
         g.startNewGame();
         g.events.str("");
     }
+    // The sounds said since last asked (the buzzes have a test of their own).
     std::string events() {
-        std::string e = g.events.str();
+        std::istringstream said(g.events.str());
         g.events.str("");
+        std::string e;
+        for (std::string line; std::getline(said, line);)
+            if (line.rfind("vibrate ", 0) != 0) e += line + '\n';
         return e;
     }
 };
@@ -63,6 +68,31 @@ TEST_F(FeedbackSounds, EachPlaysInPlayAndNoneWhileMutedOrPaused) {
         EXPECT_EQ(events(), "sound play placeSnd 3 0\n") << "heard again after " << c.how;
         g.stage().advance(5000);
     }
+}
+
+// A placing and a refusal buzz, muted or not; nothing else does, and nothing with the setting off.
+TEST_F(FeedbackSounds, APlacingAndARefusalBuzzUnlessTheSettingIsOff) {
+    auto buzzes = [&] {
+        g.events.str("");
+        for (Feedback f : kEvery)
+            g.game.root().feedback(f);
+        std::istringstream said(g.events.str());
+        std::string out;
+        for (std::string line; std::getline(said, line);)
+            if (line.rfind("vibrate ", 0) == 0) out += line + '\n';
+        return out;
+    };
+    EXPECT_EQ(buzzes(), "vibrate 30\nvibrate 30\n");
+    g.stage().keyUp('M');
+    EXPECT_EQ(buzzes(), "vibrate 30\nvibrate 30\n") << "muted";
+    g.stage().keyUp('M');
+    g.stage().keyUp('P');
+    EXPECT_EQ(buzzes(), "") << "paused";
+    g.stage().keyUp('P');
+    auto settings = g.game.root().playerSettings();
+    settings.vibration = false;
+    g.game.root().setPlayerSettings(settings);
+    EXPECT_EQ(buzzes(), "") << "the setting off";
 }
 
 TEST_F(FeedbackSounds, APageTurnIsHeardWithTheClickAndSilentWhenMuted) {

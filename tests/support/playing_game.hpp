@@ -19,17 +19,19 @@ struct PlayingGame {
     platform::EventSink sink = [this](const std::string& l) { events << l << '\n'; };
     platform::MemoryStore store;
     platform::RecordingSound sound{sink};
+    platform::RecordingVibrate vibrate{sink};
     platform::RecordingAdverts adverts;
     platform::RecordingBrowser browser{sink};
     platform::RecordingLog log{sink};
     platform::AppNotices notices;
     game::Game game;
 
-    explicit PlayingGame(bool advertsAvailable = true) : PlayingGame(gameLand(), advertsAvailable) {}
+    explicit PlayingGame(bool advertsAvailable = true)
+        : PlayingGame(gameLand(), advertsAvailable) {}
     // Another land, which must outlive the game.
     explicit PlayingGame(const content::Land& land, bool advertsAvailable = true)
         : adverts(sink, advertsAvailable),
-          game(land, {&store, &sound, &adverts, &browser, &log, &notices}) {}
+          game(land, {&store, &sound, &adverts, &browser, &log, &notices, &vibrate}) {}
 
     platform::Stage& stage() { return game.stage(); }
     shell::GameState& state() { return game.root().state(); }

@@ -213,13 +213,15 @@ def add_overlays(symbols, rules):
                                                                       "color": "paper", "default": ""})
     down, up = menu_button(symbols, "SettingDownButton", "-", 110, 90), menu_button(symbols, "SettingUpButton", "+", 110, 90)
     toggle = menu_button(symbols, "SettingToggleButton", "On / off", 250, 90)
-    for row, name in enumerate(["music", "effects"]):
-        y = 210 + row * 120
+    switch = menu_button(symbols, "SettingSwitchButton", "Switch", 250, 90)
+    row_y = [190 + row * 102 for row in range(5)]
+    for y, name in zip(row_y, ["music", "effects"]):
         page_children += [place(setting_text, f"{name}_txt", 200, y - 24, frames=settings),
                           place(down, f"{name}_down", 860, y, frames=settings),
                           place(up, f"{name}_up", 1000, y, frames=settings)]
-    page_children += [place(setting_text, "idle_txt", 200, 426, frames=settings),
-                      place(toggle, "idle_btn", 930, 450, frames=settings)]
+    for y, (name, button) in zip(row_y[2:], [("idle", toggle), ("vibrate", toggle), ("stage", switch)]):
+        page_children += [place(setting_text, f"{name}_txt", 200, y - 24, frames=settings),
+                          place(button, f"{name}_btn", 930, y, frames=settings)]
     symbols.add("pMsg", frames=all_frames[1], labels=[[1, "menu"]] + [[f[0], p] for p, f in pages.items()],
                 art=[layer([rect(0, 0, W, H, fill="#0b0c12d9"),
                             text("Paused", W / 2, 200, 56, "paper", "center", True),

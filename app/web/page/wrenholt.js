@@ -71,6 +71,7 @@
     playSound(name, volume, loops) { return sound ? sound.play(name, volume, loops) : 0; },
     stopSound(handle) { if (sound) sound.stop(handle); },
     stopAllSounds() { if (sound) sound.stopAll(); },
+    vibrate(ms) { if (navigator.vibrate) navigator.vibrate(ms); },
     // A link must not take the player away from the game: every page opens beside it. A bare
     // path is a page this build ships beside the game (the walkthrough).
     openPage(url, target) {
@@ -139,6 +140,18 @@
   fitMotion();
   lessMotion.addEventListener("change", () => { fitMotion(); wake(); });
   document.documentElement.style.setProperty("--land", background);
+  document.documentElement.style.setProperty("--stage-w", stageW);
+  document.documentElement.style.setProperty("--stage-h", stageH);
+  // The stage stretched over the safe area, or kept in proportion with the land's colour round
+  // it (index.html), as the player's setting has it; asked at launch and after every press.
+  let keepProportions = null;
+  function fitStage() {
+    const keep = call("wh_keep_proportions", "number", [], []) === 1;
+    if (keep === keepProportions) return;
+    keepProportions = keep;
+    canvas.classList.toggle("keep", keep);
+    dirty = true;
+  }
 
   // Browsers may clear the storage of a site left unvisited for days; once there is a game worth
   // keeping, ask to keep it. A refusal changes nothing: the save goes on in local storage.
@@ -423,6 +436,7 @@
     const [x, y] = stagePoint(e);
     holdFinger(kind, e, x, y);
     call("wh_pointer", null, ["number", "number", "number"], [kind, x, y]);
+    if (kind !== 1) fitStage();
     if (kind === 1) canvas.style.cursor = call("wh_hand_cursor", "number", ["number", "number"], [x, y]) ? "pointer" : "default";
     lastInput = performance.now();
     wake();
@@ -510,6 +524,7 @@
     if (dirty && (!artArriving(items) || now - listSince > ART_WAIT_MS)) paint();
     sleep(now);
   }
+  fitStage();
   wake();
 
   // For tests and bug reports: what the game shows, by the names the rules use.
