@@ -30,19 +30,9 @@ struct Player {
         g.startNewGame();
         feedback.collect(cues);
     }
-    Clip* slot(int n) { return g.find("panel_mc.obj" + std::to_string(n)); }
-    void hold(int set, int count, int n) {
-        auto& s = g.state();
-        s.tNo[set] = count, s.get[set] = true, s.atNum[set] = n;
-        s.inchk[set].set(1, 1);
-        s.isetArr.set(n, set + 1);
-        slot(n)->gotoAndStop(set + 1);
-    }
-    void holdItem(int item, int n) {
-        g.state().invArr.set(item, 1);
-        g.state().isetArr.set(n, item + 1);
-        slot(n)->gotoAndStop(item + 1);
-    }
+    Clip* slot(int n) { return g.slot(n); }
+    void hold(int set, int count, int n) { g.hold(set, count, n); }
+    void holdItem(int item, int n) { g.holdItem(item, n); }
     void dragOnto(int n, Point to) {
         g.stage().pointerDown(centre(slot(n)));
         g.stage().pointerMove(to);

@@ -21,22 +21,9 @@ struct Drag : ::testing::Test {
     PlayingGame g;
     Drag() { g.startNewGame(); }
 
-    Clip* slot(int n) { return g.find("panel_mc.obj" + std::to_string(n)); }
-    // Gives the player `count` pieces of a set in slot n, as picking them up would have.
-    void hold(int set, int count, int n) {
-        auto& s = g.state();
-        s.tNo[set] = count;
-        s.get[set] = true;
-        s.atNum[set] = n;
-        s.inchk[set].set(1, 1);
-        s.isetArr.set(n, set + 1);
-        slot(n)->gotoAndStop(set + 1);
-    }
-    void holdItem(int item, int n) {
-        g.state().invArr.set(item, 1);
-        g.state().isetArr.set(n, item + 1);
-        slot(n)->gotoAndStop(item + 1);
-    }
+    Clip* slot(int n) { return g.slot(n); }
+    void hold(int set, int count, int n) { g.hold(set, count, n); }
+    void holdItem(int item, int n) { g.holdItem(item, n); }
     void press(int n) { g.stage().pointerDown(centre(slot(n))); }
     void moveTo(Point to) {
         Point from = g.stage().pointer();

@@ -27,14 +27,8 @@ struct Motions : ::testing::Test {
         g.startNewGame();
         screen.frame(0);
     }
-    Clip* slot(int n) { return g.find("panel_mc.obj" + std::to_string(n)); }
-    void hold(int set, int count, int n) {
-        auto& s = g.state();
-        s.tNo[set] = count, s.get[set] = true, s.atNum[set] = n;
-        s.inchk[set].set(1, 1);
-        s.isetArr.set(n, set + 1);
-        slot(n)->gotoAndStop(set + 1);
-    }
+    Clip* slot(int n) { return g.slot(n); }
+    void hold(int set, int count, int n) { g.hold(set, count, n); }
     void dragOnto(int n, Point to) {
         g.stage().pointerDown(centre(slot(n)));
         g.stage().pointerMove(to);

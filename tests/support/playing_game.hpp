@@ -49,6 +49,23 @@ struct PlayingGame {
     }
     // A name or dotted path, found as the headless driver finds it.
     platform::Clip* find(const std::string& name) { return game::findElement(stage(), name); }
+    platform::Clip* slot(int n) { return find("panel_mc.obj" + std::to_string(n)); }
+    // Gives the player `count` pieces of a set in slot n, as picking them up would have.
+    void hold(int set, int count, int n) {
+        auto& s = state();
+        s.tNo[set] = count;
+        s.get[set] = true;
+        s.atNum[set] = n;
+        s.inchk[set].set(1, 1);
+        s.isetArr.set(n, set + 1);
+        slot(n)->gotoAndStop(set + 1);
+    }
+    // Gives the player a single item in slot n.
+    void holdItem(int item, int n) {
+        state().invArr.set(item, 1);
+        state().isetArr.set(n, item + 1);
+        slot(n)->gotoAndStop(item + 1);
+    }
     // From launch through the start and about pages into the first scene.
     void startNewGame() {
         stage().advance(100);
