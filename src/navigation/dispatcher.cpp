@@ -1,6 +1,7 @@
 #include "navigation/dispatcher.hpp"
 
 #include "inventory/inventory.hpp"
+#include "navigation/back_memory.hpp"
 #include "navigation/piece_name.hpp"
 #include "shell/game_root.hpp"
 
@@ -62,9 +63,7 @@ void Dispatcher::zoomFind(const platform::Event& e) {
 }
 
 void Dispatcher::walkTo(const std::string& label) {
-    auto& s = root_.state();
-    s.backFrame = root_.currentLabel();
-    s.backArray.push_back(s.backFrame);
+    rememberDeparture(root_.state(), root_.currentLabel());
     root_.gotoLabel(label);
 }
 

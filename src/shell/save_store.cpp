@@ -128,13 +128,13 @@ void GameRoot::changeFrame() {
     writer.flags(keys_.get, s.get);
     if (isSceneLabel(currentLabel())) s.visited[viewNumber(currentLabel())] = true;
     store.set(keys_.savedValue.slot, currentLabel());
-    if (!s.backArray.empty()) {
-        for (size_t n = 0; n < s.backArray.size(); ++n)
-            store.set(keys_.backArrayKey(n).slot, s.backArray[n]);
-        s.pFrame = s.backArray.front();
-        store.set(keys_.pFrame.slot, s.pFrame);
-        s.backArray.pop_back();
-    }
+    // The back memory is navigation's: the save keeps the stack as it stands, lets navigation
+    // hand it over, then keeps the back target that came of it.
+    const bool handingOver = !s.backArray.empty();
+    for (size_t n = 0; n < s.backArray.size(); ++n)
+        store.set(keys_.backArrayKey(n).slot, s.backArray[n]);
+    if (hooks_.handOverBackMemory) hooks_.handOverBackMemory();
+    if (handingOver) store.set(keys_.pFrame.slot, s.pFrame);
     progressFlags(writer, keys_, s);
     holdersAndSets(writer, keys_, s);
     counters(writer, keys_, s);
@@ -142,8 +142,10 @@ void GameRoot::changeFrame() {
     setSlots(writer, keys_, s);
     store.set(keys_.panelPos.slot, panelPosition());
     rows(writer, keys_, s);
-    // the map's places came later than the rest: their keys follow it
+    // the map's places came later than the rest: their keys follow it, and the land's version
+    // follows them
     writer.flags(keys_.visited, s.visited);
+    store.set(keys_.landVersion.slot, kLandVersion);
     if (hooks_.afterSave) hooks_.afterSave();
 }
 
@@ -218,7 +220,7 @@ void GameRoot::restoreSavedGame() {
         double x = stored ? platform::toReal(*stored) : 0;
         if (std::find(kPageX.begin() + 1, kPageX.end(), x) == kPageX.end()) {
             x = kPageX[1];
-            s.chk[49] = s.chk[50] = false;
+            s.chk[kMiddlePageFlag] = s.chk[kLastPageFlag] = false;
         }
         panel->setX(x);
     }
