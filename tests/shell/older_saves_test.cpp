@@ -2,13 +2,18 @@
 // continues in today's game, and reads in a scratch copy of the tables that grew by an item,
 // a piece, a scene and a holder, where the hand-summed ranges once refused a grown game's save.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/inspect.hpp"
 #include "shell/save_rules.hpp"
+#include "store/sqlite_store.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -126,6 +131,92 @@ TEST(OlderSaves, WhatTheGrownTablesAddReadsByThemAndIsRefusedByTodaysOnes) {
         EXPECT_EQ(problem->key, g.key);
         EXPECT_NE(problem->text.find("out of range"), std::string::npos) << problem->text;
     }
+}
+
+// The game's land with a new single item, "tobj18", lying on top of s1 where tobj17 lies in s4.
+const content::Land& landWithANewItem() {
+    static const content::Land land = [] {
+        content::Land l = test::gameLand();
+        auto& root = l.symbols.at("Root");
+        auto old = std::find_if(root.children.begin(), root.children.end(),
+                                [](const content::Placement& c) { return c.name == "tobj17"; });
+        content::Placement item = *old;
+        item.name = "tobj18";
+        const int s1 = *root.frameOf("s1");
+        item.span = {s1, s1};
+        root.children.push_back(item);
+        return l;
+    }();
+    return land;
+}
+
+// The failure as a maintainer met it: a new item picked up, and the next launch opens the save
+// file. By tables that know the item (its code among the ranges), the game keeps playing; by
+// tables that do not, the file is moved aside, naming the slot.
+TEST(OlderSaves, ANewItemPickedUpIsStillInTheBarAfterARelaunchByTablesThatKnowIt) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("wrenholt-new-item-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string file = (dir / "save.db").string();
+    {
+        store::SqliteStore saved(file, {});
+        test::PlayingGame g(landWithANewItem());
+        g.game.root().services().store = &saved;
+        g.startNewGame();
+        ASSERT_TRUE(g.tap("tobj18"));
+        g.stage().advance(1000);
+        ASSERT_EQ(g.state().isetArr.intAt(1), shell::slotCodeOfItem(18));
+        saved.flush();
+    }
+    const shell::SaveLayout grown = [] {
+        shell::SaveLayout l = shell::gameLayout();
+        l.lastItem = 18;
+        return l;
+    }();
+    struct Relaunch {
+        const char* tables;
+        store::SqliteStore::Check check;
+        const char* said;  // the log line's heart; empty when the game goes on
+    };
+    const Relaunch relaunches[] = {
+        {"grown by the item",
+         [&](std::map<std::string, Value>& v) {
+             auto p = shell::readSavedGame(v, grown);
+             return p ? p->text : std::string();
+         },
+         ""},
+        {"today's", shell::savedGameProblem, "\"Invcount1\" is out of range: 19, not 1 to 18"},
+    };
+    for (const auto& r : relaunches) {
+        SCOPED_TRACE(r.tables);
+        std::vector<std::string> log;
+        store::SqliteStore reopened(
+            file, [&](const std::string& l) { log.push_back(l); }, r.check);
+        if (*r.said) {
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find(r.said), std::string::npos) << log[0];
+            continue;
+        }
+        EXPECT_TRUE(log.empty()) << log[0];
+        test::PlayingGame g(landWithANewItem());
+        g.game.root().services().store = &reopened;
+        g.stage().advance(100);
+        ASSERT_TRUE(g.tap("dead"));
+        EXPECT_EQ(g.scene(), "s1");
+        EXPECT_EQ(g.state().isetArr.intAt(1), shell::slotCodeOfItem(18));
+        EXPECT_EQ(g.state().invArr.intAt(18), 1);
+        // (Hiding it in s1 as taken is the loose things' table's, which grows in code only.)
+        // And on: a walk, and the piece there flies to the next slot.
+        ASSERT_TRUE(g.walk({"s2"}));
+        ASSERT_TRUE(g.tap("Gobj43"));
+        g.stage().advance(1000);
+        EXPECT_EQ(g.state().isetArr.intAt(2), shell::slotCodeOfSet(3));
+        EXPECT_EQ(g.state().isetArr.intAt(1), shell::slotCodeOfItem(18));
+        reopened.flush();
+    }
+    fs::remove_all(dir);
 }
 
 TEST(OlderSaves, ASaveOfALandNewerThanTheGamesIsRefusedNamingTheVersion) {
