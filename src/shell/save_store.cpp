@@ -11,6 +11,10 @@ using platform::Value;
 
 namespace {
 
+// Every scene's label "s1" to "sN" has its place on the map, so a scene added has one to save.
+static_assert(kLastSceneFrame - kFirstSceneFrame + 1 <= kViews,
+              "more scenes than the map's places the save keeps");
+
 // N of a scene label "sN" that the visited family holds; 0, which no key saves, for any other.
 size_t viewNumber(const std::string& label) {
     size_t n = 0;
