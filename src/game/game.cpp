@@ -5,6 +5,7 @@
 #include "game/first_scene.hpp"
 #include "game/gate_lamps.hpp"
 #include "inventory/page_arrows.hpp"
+#include "navigation/back_memory.hpp"
 #include "scenes/scene_frames.hpp"
 
 namespace wrenholt::game {
@@ -20,7 +21,8 @@ Game::Game(const content::Land& land, platform::Services services)
                          menu_->noteClues();
                      },
                      [this] { inventory_->repairInterruptedFlights(); },
-                     [this] { menu_->afterResume(); }});
+                     [this] { menu_->afterResume(); },
+                     [this] { navigation::handOverBackMemory(root_->state()); }});
     registerFirstScene(*root_, *dispatcher_, *inventory_);
     scenes::registerSceneFrames(*root_);
     registerGateLamps(*root_);

@@ -72,8 +72,8 @@ void Inventory::onclickobjmove(const platform::Event& e) {
 
 void Inventory::showPage(int k) {
     auto& s = root_.state();
-    s.chk[49] = k >= 2 && k <= 5;
-    s.chk[50] = k == 6;
+    s.chk[shell::kMiddlePageFlag] = k >= 2 && k <= 5;
+    s.chk[shell::kLastPageFlag] = k == 6;
     Clip* panel = root_.find("panel_mc");
     if (!panel) return;
     root_.stage().tween(*panel, {kPageX[k], panel->y()}, kPageScrollMs,

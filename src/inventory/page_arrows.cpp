@@ -14,7 +14,8 @@ void show(shell::GameRoot& root, const char* path, bool visible) {
 
 void applyArrowLook(shell::GameRoot& root) {
     const auto& s = root.state();
-    const bool first = !s.chk[50] && !s.chk[49], last = s.chk[50];
+    const bool first = !s.chk[shell::kLastPageFlag] && !s.chk[shell::kMiddlePageFlag],
+               last = s.chk[shell::kLastPageFlag];
     show(root, "lmove.endpoint1", first);
     show(root, "lmove.lb", !first);
     show(root, "rmove.endpoint1", last);

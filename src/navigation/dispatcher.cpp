@@ -1,20 +1,17 @@
 #include "navigation/dispatcher.hpp"
 
 #include "inventory/inventory.hpp"
-#include "navigation/piece_name.hpp"
+#include "navigation/back_memory.hpp"
 #include "shell/game_root.hpp"
 
 namespace wrenholt::navigation {
 
 using platform::EventType;
 
-namespace {
+using Kind = TapKind::Kind;
 
-bool hasLowercaseI(const std::string& name) {
-    return name.find('i') != std::string::npos;
-}
-
-}  // namespace
+Dispatcher::Dispatcher(shell::GameRoot& root, inventory::Inventory& inventory)
+    : root_(root), inventory_(inventory), kinds_(root.stage().land()) {}
 
 void Dispatcher::install() {
     auto& stage = root_.stage();
@@ -23,48 +20,48 @@ void Dispatcher::install() {
 }
 
 void Dispatcher::zoomFun(const platform::Event& e) {
-    const std::string& name = e.targetName;
+    const TapKind& tapped = kinds_.of(e.targetName);
     auto& s = root_.state();
-    if (name == kBackButton) {
-        goBack();
-        return;
-    }
-    if (name.empty() || hasLowercaseI(name)) return;
-    if (name[0] == 's') {
-        // Only a label of the root is a hotspot: the score text and its kin are passed by.
-        if (root_.isLabel(name)) walkTo(name);
-        return;
-    }
-    if (name.find("tobj") != std::string::npos) {
-        s.mc = e.target->weak();
-        if (s.Fintake) return;
-        if (auto n = readItemNumber(name)) pickUpItem(*e.target, *n);
-        return;
-    }
-    if (name.find("Gobj") != std::string::npos) {
-        s.mc1 = e.target->weak();
-        if (s.Fintake) return;
-        if (auto p = readPieceName(name)) pickUpPiece(*e.target, p->set, p->piece);
+    switch (tapped.kind) {
+        case Kind::Nothing:
+            return;
+        case Kind::Back:
+            goBack();
+            return;
+        case Kind::Hotspot:
+            walkTo(e.targetName);
+            return;
+        case Kind::Item:
+            s.mc = e.target->weak();
+            if (!s.Fintake && tapped.item) pickUpItem(*e.target, *tapped.item);
+            return;
+        case Kind::Piece:
+            s.mc1 = e.target->weak();
+            if (!s.Fintake && tapped.piece)
+                pickUpPiece(*e.target, tapped.piece->set, tapped.piece->piece);
+            return;
     }
 }
 
 void Dispatcher::zoomFind(const platform::Event& e) {
-    const std::string& name = e.targetName;
-    if (!e.target || hasLowercaseI(name)) return;
+    if (!e.target) return;
     auto& s = root_.state();
-    if (name.find("tobj") != std::string::npos) {
-        s.mc = e.target->weak();
-        e.target->handCursor = true;
-    } else if (name.find("Gobj") != std::string::npos) {
-        s.mc1 = e.target->weak();
-        e.target->handCursor = true;
+    switch (kinds_.of(e.targetName).kind) {
+        case Kind::Item:
+            s.mc = e.target->weak();
+            e.target->handCursor = true;
+            return;
+        case Kind::Piece:
+            s.mc1 = e.target->weak();
+            e.target->handCursor = true;
+            return;
+        default:
+            return;
     }
 }
 
 void Dispatcher::walkTo(const std::string& label) {
-    auto& s = root_.state();
-    s.backFrame = root_.currentLabel();
-    s.backArray.push_back(s.backFrame);
+    rememberDeparture(root_.state(), root_.currentLabel());
     root_.gotoLabel(label);
 }
 

@@ -1,9 +1,11 @@
 // The stage-wide tap dispatcher and hover handler: whatever the player taps is judged by its
-// instance name alone, so a button named after a label is a working link with no code of its own.
+// kind, which its instance name gives once at load, so a button named after a label is a
+// working link with no code of its own.
 #pragma once
 
 #include <string>
 
+#include "navigation/tap_kinds.hpp"
 #include "platform/events.hpp"
 
 namespace wrenholt::shell {
@@ -15,18 +17,16 @@ class Inventory;
 
 namespace wrenholt::navigation {
 
-// The back button of the close-ups.
-inline constexpr const char* kBackButton = "bck_btn";
-
 class Dispatcher {
   public:
-    Dispatcher(shell::GameRoot& root, inventory::Inventory& inventory)
-        : root_(root), inventory_(inventory) {}
+    Dispatcher(shell::GameRoot& root, inventory::Inventory& inventory);
 
     // Registers zoomFun and zoomFind on the stage; a second call changes nothing.
     void install();
-    // The stage-wide tap: goes back, moves to a scene or picks up, by the tapped name alone.
+    // zoomFun, the stage-wide tap: goes back, moves to a scene or picks up, by the tapped
+    // element's kind.
     void zoomFun(const platform::Event& e);
+    // zoomFind, the stage-wide hover: a hand over a thing to pick up.
     void zoomFind(const platform::Event& e);
     void goBack();
     // A forward move to that label, as a hotspot makes it: the back memory learns where from.
@@ -38,6 +38,7 @@ class Dispatcher {
 
     shell::GameRoot& root_;
     inventory::Inventory& inventory_;
+    TapKinds kinds_;
 };
 
 }  // namespace wrenholt::navigation

@@ -48,6 +48,8 @@ class GameRoot {
         std::function<void()> repairResume;
         // At every resume, once the overlay is hidden: the next pause opens on the menu again.
         std::function<void()> afterResume;
+        // In every save, after the back stack is kept: navigation hands its back memory over.
+        std::function<void()> handOverBackMemory;
     };
 
     GameRoot(platform::Stage& stage, platform::Services services);
@@ -84,7 +86,7 @@ class GameRoot {
     void startClock();
     void stopClock();
     // The save routine, run at every scene entry and every second: writes the saved subset of the
-    // record to the store and hands the back memory over to the back button.
+    // record to the store; navigation hands its back memory over in it.
     void changeFrame();
     // True in the scenes until the exit is pressed; the ending and the score screen are no play.
     bool inPlay() const;

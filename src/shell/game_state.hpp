@@ -2,6 +2,7 @@
 // numbered families are arrays indexed by their number (element 0 unused).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,10 @@ inline constexpr std::array<int, kSetsInPlay + 1> kPiecesInSet{0, 7, 3, 6, 3, 3,
                                                                3, 4, 3, 3, 6, 4, 4};
 // Single items in play: "tobj14" to "tobj17".
 inline constexpr int kFirstItemInPlay = 14, kLastItemInPlay = 17;
+// The land's version, which every save carries: raise it when a change to the tables gives the
+// save keys that older saves lack (a new holder's place list), and give the new thing this
+// version, so an older save reads its new-game values there instead of being refused.
+inline constexpr int kLandVersion = 1;
 inline constexpr std::array<int, 8> kTileBoards{1, 2, 3, 4, 6, 7, 8, 9};
 
 // Board puzN (1 to kBoards) is solved when chk(kFirstBoardFlag + N) is set.
@@ -72,8 +77,8 @@ constexpr int boardSolvedFlag(std::string_view instance) {
 }
 
 // How many elements of each numbered family a new game clears and a save keeps.
-inline constexpr int kHints = 10;         // hint
-inline constexpr int kViews = 80;         // visited: the scene labels "s1" to "s80"
+inline constexpr int kHints = 10;  // hint
+inline constexpr int kViews = 80;  // visited: the scene labels "s1" to "s80"
 // journal: the clues seen in the order seen, a clue flag's number or kHints + N for the view "sN"
 inline constexpr int kJournal = 24;
 inline constexpr int kFlags = 50;         // chk, ckk, csk
@@ -83,10 +88,33 @@ inline constexpr int kSetPieces = 30;     // bArrN
 inline constexpr int kBagItems = 50;      // invArr
 inline constexpr int kRows = 10;          // rowArr
 
-// One holder's place list: its name and the number of its places.
+// A slot's content code: 1 empty, set K as K + 1, single item N as N + 1.
+inline constexpr int kEmptySlotCode = 1;
+constexpr int slotCodeOfSet(int set) {
+    return set + 1;
+}
+constexpr int slotCodeOfItem(int item) {
+    return item + 1;
+}
+inline constexpr int kLastSlotCode = slotCodeOfItem(kLastItemInPlay);
+// The codes of sets and items must never meet, and every thing in play must have its keys.
+static_assert(slotCodeOfSet(kSetsInPlay) < slotCodeOfItem(kFirstItemInPlay),
+              "a set in play shows the code of a single item: number the items after the sets");
+static_assert(kSetsInPlay <= kSets, "more sets in play than the save keeps");
+static_assert(kLastItemInPlay <= kBagItems, "a single item in play beyond what the save keeps");
+static_assert(std::all_of(kPiecesInSet.begin(), kPiecesInSet.end(),
+                          [](int pieces) { return pieces <= kSetPieces; }),
+              "a set with more pieces than the save keeps");
+
+// The bar's page marks: chk49 while a middle page is in view, chk50 while the last one is.
+inline constexpr int kMiddlePageFlag = 49, kLastPageFlag = 50;
+
+// One holder's place list: its name, the number of its places and the land version that
+// brought it.
 struct HolderList {
     const char* name;
     int places;
+    int since = 1;
 };
 inline constexpr std::array<HolderList, 13> kHolderLists{{{"arrA", 3},
                                                           {"arrB", 7},
@@ -101,6 +129,13 @@ inline constexpr std::array<HolderList, 13> kHolderLists{{{"arrA", 3},
                                                           {"arrL", 6},
                                                           {"arrM", 4},
                                                           {"arrN", 4}}};
+
+static_assert(std::all_of(kHolderLists.begin(), kHolderLists.end(),
+                          [](const HolderList& h) {
+                              return h.places <= kHolderPlaces && h.since >= 1 &&
+                                     h.since <= kLandVersion;
+                          }),
+              "a holder with more places than the save keeps, or of a land still to come");
 
 // The index in kHolderLists of the list named `name`; a name not there does not compile.
 consteval int holderList(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "shell/save_keys.hpp"
 
+#include "shell/save_rules.hpp"
+
 namespace wrenholt::shell {
 
 namespace {
@@ -13,7 +15,11 @@ void numbered(std::array<SaveKey, N>& keys, const std::string& prefix) {
 }  // namespace
 
 SaveKeys::SaveKeys()
-    : savedValue{"savedValue"}, timecount{"timecount"}, pFrame{"pFrame"}, panelPos{"panelPos"} {
+    : savedValue{"savedValue"},
+      landVersion{kLandVersionKey},
+      timecount{"timecount"},
+      pFrame{"pFrame"},
+      panelPos{"panelPos"} {
     numbered(get, "get");
     numbered(tNo, "tNo");
     numbered(atNum, "atNum");
@@ -36,13 +42,14 @@ SaveKeys::SaveKeys()
 
 template <class F>
 void SaveKeys::forEach(F f) {
-    for (SaveKey* k : {&savedValue, &timecount, &pFrame, &panelPos})
+    for (SaveKey* k : {&savedValue, &landVersion, &timecount, &pFrame, &panelPos})
         f(*k);
     auto all = [&](auto& keys) {
         for (size_t n = 1; n < keys.size(); ++n)
             f(keys[n]);
     };
-    all(get), all(tNo), all(atNum), all(inchk), all(hint), all(visited), all(rowArr), all(ckk), all(csk);
+    all(get), all(tNo), all(atNum), all(inchk), all(hint), all(visited), all(rowArr), all(ckk),
+        all(csk);
     all(chk), all(IOArr), all(hkk), all(Invcount);
     for (auto& h : holder)
         all(h);

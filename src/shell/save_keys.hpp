@@ -25,7 +25,7 @@ struct SaveKeys {
     void bind(platform::KeyValueStore& store);
     bool boundTo(const platform::KeyValueStore* store) const { return store == store_; }
 
-    SaveKey savedValue, timecount, pFrame, panelPos;
+    SaveKey savedValue, landVersion, timecount, pFrame, panelPos;
     std::array<SaveKey, kSets + 1> get, tNo, atNum, inchk;
     std::array<SaveKey, kHints + 1> hint;
     std::array<SaveKey, kViews + 1> visited;

@@ -1,5 +1,6 @@
 #include "shell/save_rules.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +19,15 @@ struct KeyRule {
     // Every save the game writes holds the key, and a continued game without it would count a
     // piece or an item twice or lose it. Keys without it read as their defaults when missing.
     bool required = false;
+    // A required key first written by this land version, and what a new game writes in it: a
+    // save of an older land gets that value.
+    int since = 1;
+    platform::Value fresh{};
 };
 using Kind = KeyRule::Kind;
 
 // The longest back stack a save can hold; the game itself writes only its first element.
 constexpr int kBackStackKeys = 100;
-constexpr std::int32_t kLastSlotCode = kSetsInPlay + 1 + 4;  // 1 empty, sets, single items
 constexpr std::int32_t kPages = static_cast<std::int32_t>(kPageX.size()) - 1;
 
 struct Table {
@@ -39,50 +43,55 @@ struct Table {
     }
 };
 
-const Table& table() {
-    static const Table rules = [] {
-        Table t;
-        const KeyRule flag{Kind::Flag}, text{Kind::Text};
-        // The bookkeeping of pieces, items, holders, sockets, locks and the bar's pages.
-        const KeyRule mark{Kind::Flag, 0, 0, true}, zeroOne{Kind::Int, 0, 1, true};
-        auto counted = [](std::int32_t high) { return KeyRule{Kind::Int, 0, high, true}; };
-        t.add("savedValue", text);
-        t.add("pFrame", text);
-        for (int n = 0; n < kBackStackKeys; ++n)
-            t.add("backArray" + std::to_string(n), text);
-        t.add("timecount", {Kind::Int, 0, kMaxPlaySeconds});
-        t.add("panelPos", {Kind::Real});
-        t.add("musicVolume", {Kind::Int, 0, 100});
-        t.add("effectsVolume", {Kind::Int, 0, 100});
-        t.add("idlePause", flag);
-        t.add("vibration", flag);
-        t.add("keepProportions", flag);
-        t.family("journal", kJournal, {Kind::Int, 1, kHints + kViews});
-        t.family("get", kSets, mark);
-        // A clue or a reveal missing is seen or played again, which counts nothing twice.
-        t.family("hint", kHints, flag);
-        t.family("visited", kViews, flag);
-        t.family("ckk", kFlags, mark);
-        t.family("hkk", kHolderFlags, mark);
-        t.family("csk", kFlags, flag);
-        t.family("chk", kFlags, mark);
-        for (const auto& h : kHolderLists)
-            t.family(h.name, kHolderPlaces, {Kind::Int, 1, 2, true});  // 1 empty, 2 filled
-        for (int k = 1; k <= kSets; ++k) {
-            const std::string n = std::to_string(k);
-            t.family("b" + n + "tNo", kSetPieces, zeroOne);
-            t.add("tNo" + n, counted(k <= kSetsInPlay ? kPiecesInSet[k] : 0));
-            t.add("atNum" + n, counted(kSlots));
-            t.add("inchk" + n + "1", counted(kPages));
-        }
-        t.family("IOArr", kBagItems, zeroOne);
-        // The page marks are worked out afresh before they are used.
-        t.family("rowArr", kRows, {Kind::Int, 0, 1});
-        // A slot missing reads empty, and the resume puts back into the bar what the
-        // bookkeeping says is held.
-        t.family("Invcount", kSlots, {Kind::Int, 1, kLastSlotCode});
-        return t;
-    }();
+Table build(const SaveLayout& layout) {
+    Table t;
+    const KeyRule flag{Kind::Flag}, text{Kind::Text};
+    // The bookkeeping of pieces, items, holders, sockets, locks and the bar's pages.
+    const KeyRule mark{Kind::Flag, 0, 0, true}, zeroOne{Kind::Int, 0, 1, true};
+    auto counted = [](std::int32_t high) { return KeyRule{Kind::Int, 0, high, true}; };
+    const auto setsInPlay = static_cast<int>(layout.piecesInSet.size()) - 1;
+    t.add("savedValue", text);
+    t.add(kLandVersionKey, {Kind::Int, 1, layout.landVersion});
+    t.add("pFrame", text);
+    for (int n = 0; n < kBackStackKeys; ++n)
+        t.add("backArray" + std::to_string(n), text);
+    t.add("timecount", {Kind::Int, 0, kMaxPlaySeconds});
+    t.add("panelPos", {Kind::Real});
+    t.add("musicVolume", {Kind::Int, 0, 100});
+    t.add("effectsVolume", {Kind::Int, 0, 100});
+    t.add("idlePause", flag);
+    t.add("vibration", flag);
+    t.add("keepProportions", flag);
+    t.family("journal", kJournal, {Kind::Int, 1, kHints + layout.views});
+    t.family("get", kSets, mark);
+    // A clue or a reveal missing is seen or played again, which counts nothing twice.
+    t.family("hint", kHints, flag);
+    t.family("visited", layout.views, flag);
+    t.family("ckk", kFlags, mark);
+    t.family("hkk", kHolderFlags, mark);
+    t.family("csk", kFlags, flag);
+    t.family("chk", kFlags, mark);
+    for (const auto& h : layout.holders)  // 1 empty, 2 filled
+        t.family(h.name, kHolderPlaces, {Kind::Int, 1, 2, true, h.since, 1});
+    for (int k = 1; k <= kSets; ++k) {
+        const std::string n = std::to_string(k);
+        t.family("b" + n + "tNo", kSetPieces, zeroOne);
+        t.add("tNo" + n, counted(k <= setsInPlay ? layout.piecesInSet[k] : 0));
+        t.add("atNum" + n, counted(kSlots));
+        t.add("inchk" + n + "1", counted(kPages));
+    }
+    t.family("IOArr", kBagItems, zeroOne);
+    // The page marks are worked out afresh before they are used.
+    t.family("rowArr", kRows, {Kind::Int, 0, 1});
+    // A slot missing reads empty, and the resume puts back into the bar what the
+    // bookkeeping says is held.
+    const int lastCode = std::max(slotCodeOfSet(setsInPlay), slotCodeOfItem(layout.lastItem));
+    t.family("Invcount", kSlots, {Kind::Int, kEmptySlotCode, lastCode});
+    return t;
+}
+
+const Table& gameTable() {
+    static const Table rules = build(gameLayout());
     return rules;
 }
 
@@ -176,31 +185,52 @@ std::string read(const std::string& key, const KeyRule& rule, platform::Value& v
 }
 
 // The rule of a key the game writes; nullopt for any other key.
-const KeyRule* ruleFor(const std::string& key) {
-    const auto& rules = table().rules;
-    auto it = rules.find(key);
-    return it == rules.end() ? nullptr : &it->second;
+const KeyRule* ruleFor(const Table& table, const std::string& key) {
+    auto it = table.rules.find(key);
+    return it == table.rules.end() ? nullptr : &it->second;
 }
 
-}  // namespace
-
-std::optional<SaveProblem> readSavedGame(std::map<std::string, platform::Value>& values) {
+std::optional<SaveProblem> readBy(const Table& table,
+                                  std::map<std::string, platform::Value>& values) {
     for (auto& [key, value] : values) {
-        const KeyRule* rule = ruleFor(key);
+        const KeyRule* rule = ruleFor(table, key);
         if (!rule) continue;
         if (std::string why = read(key, *rule, value); !why.empty()) return SaveProblem{key, why};
     }
     // A record without a scene offers no continue: the next new game writes every key afresh.
     if (!values.count("savedValue")) return std::nullopt;
-    for (const auto& key : table().required)
-        if (!values.count(key))
+    auto version = values.find(kLandVersionKey);
+    const int savedBy = version == values.end() ? 1 : std::get<std::int32_t>(version->second);
+    for (const auto& key : table.required) {
+        if (values.count(key)) continue;
+        const KeyRule& rule = table.rules.at(key);
+        if (rule.since <= savedBy)
             return SaveProblem{key,
                                quoted(key) + " is missing, which every save of the game holds"};
+        values[key] = rule.fresh;
+    }
     return std::nullopt;
 }
 
+}  // namespace
+
+const SaveLayout& gameLayout() {
+    static const SaveLayout layout{kLandVersion,
+                                   {kPiecesInSet.begin(), kPiecesInSet.end()},
+                                   kLastItemInPlay,
+                                   {kHolderLists.begin(), kHolderLists.end()},
+                                   kViews};
+    return layout;
+}
+
+std::optional<SaveProblem> readSavedGame(std::map<std::string, platform::Value>& values,
+                                         const SaveLayout& layout) {
+    if (&layout == &gameLayout()) return readBy(gameTable(), values);
+    return readBy(build(layout), values);
+}
+
 bool isSaveKey(const std::string& key) {
-    return ruleFor(key) != nullptr;
+    return ruleFor(gameTable(), key) != nullptr;
 }
 
 std::optional<SaveProblem> findSaveProblem(std::map<std::string, platform::Value> values) {

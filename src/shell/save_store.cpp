@@ -11,6 +11,10 @@ using platform::Value;
 
 namespace {
 
+// Every scene's label "s1" to "sN" has its place on the map, so a scene added has one to save.
+static_assert(kLastSceneFrame - kFirstSceneFrame + 1 <= kViews,
+              "more scenes than the map's places the save keeps");
+
 // N of a scene label "sN" that the visited family holds; 0, which no key saves, for any other.
 size_t viewNumber(const std::string& label) {
     size_t n = 0;
@@ -128,13 +132,13 @@ void GameRoot::changeFrame() {
     writer.flags(keys_.get, s.get);
     if (isSceneLabel(currentLabel())) s.visited[viewNumber(currentLabel())] = true;
     store.set(keys_.savedValue.slot, currentLabel());
-    if (!s.backArray.empty()) {
-        for (size_t n = 0; n < s.backArray.size(); ++n)
-            store.set(keys_.backArrayKey(n).slot, s.backArray[n]);
-        s.pFrame = s.backArray.front();
-        store.set(keys_.pFrame.slot, s.pFrame);
-        s.backArray.pop_back();
-    }
+    // The back memory is navigation's: the save keeps the stack as it stands, lets navigation
+    // hand it over, then keeps the back target that came of it.
+    const bool handingOver = !s.backArray.empty();
+    for (size_t n = 0; n < s.backArray.size(); ++n)
+        store.set(keys_.backArrayKey(n).slot, s.backArray[n]);
+    if (hooks_.handOverBackMemory) hooks_.handOverBackMemory();
+    if (handingOver) store.set(keys_.pFrame.slot, s.pFrame);
     progressFlags(writer, keys_, s);
     holdersAndSets(writer, keys_, s);
     counters(writer, keys_, s);
@@ -142,8 +146,10 @@ void GameRoot::changeFrame() {
     setSlots(writer, keys_, s);
     store.set(keys_.panelPos.slot, panelPosition());
     rows(writer, keys_, s);
-    // the map's places came later than the rest: their keys follow it
+    // the map's places came later than the rest: their keys follow it, and the land's version
+    // follows them
     writer.flags(keys_.visited, s.visited);
+    store.set(keys_.landVersion.slot, kLandVersion);
     if (hooks_.afterSave) hooks_.afterSave();
 }
 
@@ -218,7 +224,7 @@ void GameRoot::restoreSavedGame() {
         double x = stored ? platform::toReal(*stored) : 0;
         if (std::find(kPageX.begin() + 1, kPageX.end(), x) == kPageX.end()) {
             x = kPageX[1];
-            s.chk[49] = s.chk[50] = false;
+            s.chk[kMiddlePageFlag] = s.chk[kLastPageFlag] = false;
         }
         panel->setX(x);
     }

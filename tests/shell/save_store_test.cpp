@@ -98,6 +98,7 @@ TEST(SaveStore, TheSaveWritesEveryKeyInItsOrder) {
     expected.insert(expected.end(), rows.begin(), rows.end());
     auto visited = numbered("visited", 80);
     expected.insert(expected.end(), visited.begin(), visited.end());
+    expected.push_back("landVersion");
     EXPECT_EQ(store.written, expected);
     EXPECT_EQ(g.state().pFrame, backStack.front());
     EXPECT_EQ(g.state().backArray.size(), 1u) << "the save hands the last label over";
