@@ -205,9 +205,10 @@ await run("what the core hands the page and what the page reads of it are the wi
   const long = t => JSON.stringify(withReadableKeys(schema.start, JSON.parse(t))).length;
   const bytes = wire.reduce((s, t) => s + t.length, 0), longer = wire.reduce((s, t) => s + long(t), 0);
   const kb = n => (n / 1000).toFixed(1) + " KB";
+  const largest = wire.reduce((a, b) => (b.length > a.length ? b : a));
   console.log(`${wire.length} changes, ${kb(bytes / wire.length)} each on average with the short keys, ${kb(longer / wire.length)} ` +
-              `with readable ones (${((longer / bytes - 1) * 100).toFixed(0)}% more); the first, the whole list, ` +
-              `${kb(wire[0].length)} against ${kb(long(wire[0]))}`);
+              `with readable ones (${((longer / bytes - 1) * 100).toFixed(0)}% more); the largest ${kb(largest.length)} against ` +
+              `${kb(long(largest))}`);
   await context.close();
 });
 

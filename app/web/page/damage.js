@@ -9,8 +9,9 @@
 // rectangle grows until no outline crosses its border. Only pictures and plain filled
 // rectangles, whose every pixel depends on that pixel alone, may be cut. Under a clip of several
 // rectangles Skia antialiases otherwise even what none cuts, so the page paints one at a time.
-// Room round every box for antialiasing, in device pixels, as the native painter keeps.
-const DAMAGE_MARGIN = 1;
+//
+// The numbers of that finding are the native painter's, handed over by the core
+// (wh_damage_rules): { margin, lookAhead, mostRects, mostlyChanged }, see render::DamageRules.
 
 // Where a picture's bitmap lies on the canvas: its top left corner (fractional) and its size in
 // whole device pixels, which the painter draws it at; a flip mirrors it in place.
@@ -30,14 +31,6 @@ export function fieldAnchor(f) {
 // How far a glow's shadow reaches past the ink, in device pixels, for a canvas shadowBlur: the
 // blur's deviation is half of it, and three deviations are all that round to a visible level.
 const shadowReach = shadowBlur => Math.ceil(1.5 * shadowBlur);
-
-// How far ahead a change is looked past for the next item both lists share; a change of view
-// differs everywhere and ends in a full repaint anyway.
-const LOOK_AHEAD = 48;
-// Past this many rectangles, one box round them all is cheaper to paint: each is a pass.
-const MOST_RECTS = 16;
-// Past this share of the canvas, repainting all of it costs no more.
-const MOSTLY_CHANGED = 0.6;
 
 const overlaps = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 const contains = (a, b) => a[0] <= b[0] && a[1] <= b[1] && b[0] + b[2] <= a[0] + a[2] && b[1] + b[3] <= a[1] + a[3];
@@ -64,8 +57,8 @@ function deviceBox(xa, xb, ya, yb, pad, width, height) {
 // A group's mask, a box of stage space, in device pixels rounded outwards, with the margin its
 // antialiased edge needs; a mask off the canvas lets nothing through.
 const NOWHERE = [0, 0, 0, 0];
-function maskBox(m, sx, sy, width, height) {
-  return deviceBox(sx * m[0], sx * (m[0] + m[2]), sy * m[1], sy * (m[1] + m[3]), DAMAGE_MARGIN, width, height) || NOWHERE;
+function maskBox(m, sx, sy, width, height, margin) {
+  return deviceBox(sx * m[0], sx * (m[0] + m[2]), sy * m[1], sy * (m[1] + m[3]), margin, width, height) || NOWHERE;
 }
 
 // The part of `box` inside `clip` (null: no clip); null when none of it is.
@@ -89,11 +82,11 @@ function merge(rects) {
 }
 
 // Grows the rectangles until none cuts an outline of `view`, merging them as they meet.
-function enclose(rects, view) {
+function enclose(rects, view, mostRects) {
   for (let grown = true; grown;) {
     grown = false;
     merge(rects);
-    if (rects.length > MOST_RECTS) rects.splice(0, rects.length, rects.reduce(united));
+    if (rects.length > mostRects) rects.splice(0, rects.length, rects.reduce(united));
     for (let n = 0; n < view.boxes.length; n++) {
       const box = view.boxes[n];
       if (!box || view.cuts[n]) continue;
@@ -105,7 +98,7 @@ function enclose(rects, view) {
 }
 
 // The rectangles to repaint, few and not overlapping; null when repainting everything costs no more.
-function damageOf(before, after) {
+function damageOf(before, after, rules) {
   const rects = [];
   const add = box => { if (box) rects.push(box); };
   const a = before.sigs, b = after.sigs, n = a.length, m = b.length;
@@ -114,7 +107,7 @@ function damageOf(before, after) {
   while (i < n && j < m) {
     if (same(i, j)) { i++; j++; continue; }
     let found = false;
-    for (let step = 1; step <= LOOK_AHEAD && !found; step++) {
+    for (let step = 1; step <= rules.lookAhead && !found; step++) {
       for (let di = 0; di <= step; di++) {
         const dj = step - di;
         if (i + di < n && j + dj < m && same(i + di, j + dj)) {
@@ -129,14 +122,16 @@ function damageOf(before, after) {
   }
   for (; i < n; i++) add(before.boxes[i]);
   for (; j < m; j++) add(after.boxes[j]);
-  enclose(rects, after);
+  enclose(rects, after, rules.mostRects);
   const area = rects.reduce((s, r) => s + r[2] * r[3], 0);
-  return area > MOSTLY_CHANGED * after.width * after.height ? null : rects;
+  return area > rules.mostlyChanged * after.width * after.height ? null : rects;
 }
 
 // `ink(text, size, bold, align)` gives a text's measured ink, [left, right, ascent, descent],
-// from its anchor; `shadowBlur(glow, sx)` what the painter gives a glow.
-export function createDamage(ink, shadowBlur) {
+// from its anchor; `shadowBlur(glow, sx)` what the painter gives a glow; `rules` the core's.
+export function createDamage(ink, shadowBlur, rules) {
+  for (const name of ["margin", "lookAhead", "mostRects", "mostlyChanged"])
+    if (typeof rules[name] !== "number") throw new Error(`the core gives no damage rule ${name}`);
   // A text's ink set at (x, baseline y) in its own space, with room for hinting.
   function textBox(x, y, text, size, bold, align) {
     const [l, r, a, d] = ink(text, size, bold, align), pad = 1 + size * 0.1;
@@ -179,11 +174,11 @@ export function createDamage(ink, shadowBlur) {
     if (!(it.a > 0)) return null;
     if (it.svg) {
       const p = artPlacement(it, sx, sy);
-      return deviceBox(p.x, p.x + p.w, p.y, p.y + p.h, DAMAGE_MARGIN, width, height);
+      return deviceBox(p.x, p.x + p.w, p.y, p.y + p.h, rules.margin, width, height);
     }
     const b = localBox(it), t = it.t;
     if (!b) return null;
-    const pad = DAMAGE_MARGIN + (glow ? shadowReach(shadowBlur(glow, sx)) : 0);
+    const pad = rules.margin + (glow ? shadowReach(shadowBlur(glow, sx)) : 0);
     return deviceBox(sx * (t[0] * b[0] + t[2]), sx * (t[0] * b[2] + t[2]),
                      sy * (t[1] * b[1] + t[3]), sy * (t[1] * b[3] + t[3]), pad, width, height);
   }
@@ -202,7 +197,7 @@ export function createDamage(ink, shadowBlur) {
         prefixes.push(prefixes[prefixes.length - 1] + text(it));
         glows.push(it.glow || glows[glows.length - 1]);
         const outer = masks[masks.length - 1];
-        masks.push(it.m ? clipped(outer, maskBox(it.m, sx, sy, width, height)) || NOWHERE : outer);
+        masks.push(it.m ? clipped(outer, maskBox(it.m, sx, sy, width, height, rules.margin)) || NOWHERE : outer);
         groups[i] = { end: list.length, items: sigs.length, box: null };
         open.push(groups[i]);
         continue;
@@ -235,5 +230,5 @@ export function createDamage(ink, shadowBlur) {
     return { list: list.slice(), sigs, within, boxes, cuts, groups, width, height };
   }
 
-  return { describe, damage: damageOf, overlaps };
+  return { describe, damage: (before, after) => damageOf(before, after, rules), overlaps };
 }

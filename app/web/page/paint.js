@@ -45,7 +45,7 @@ function paintItem(g, it, sx, sy, glow, art) {
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");
-  const damage = createDamage(inkMeter(ctx), shadowBlur);
+  const damage = createDamage(inkMeter(ctx), shadowBlur, JSON.parse(call("wh_damage_rules", "string", [], [])));
   const art = createArt("land/", () => { dirty = true; painted = null; wake(); });
   const items = [];
   let dirty = true;     // a paint waits
