@@ -1,5 +1,5 @@
 // The game in the browser: the page feeds it the land's documents, pointer, keys and time, and
-// draws the list it hands back with Canvas 2D. Every export is one call from page/wrenholt.js.
+// draws the list it hands back with Canvas 2D. Every export is one call from the page (page/).
 #include <emscripten.h>
 
 #include <algorithm>
