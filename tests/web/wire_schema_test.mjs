@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { run, phone, openPage, gameReady, tap } from "./harness.mjs";
+import { run, openGame, scenarioSave, tap } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const schema = JSON.parse(readFileSync(path.join(here, "../../app/web/draw_list_schema.json"), "utf8"));
@@ -127,9 +127,7 @@ async function readsOfThePainter() {
   return reads;
 }
 
-// A continued game holds every key of its bookkeeping: the piece laid over a whole new game.
-const readSave = name => JSON.parse(readFileSync(path.join(here, "../scenarios", name), "utf8"));
-const save = { ...readSave("new_game.json"), ...readSave("one_piece_in_blue.json") };
+const save = scenarioSave("new_game.json", "one_piece_in_blue.json");
 
 // Drags an element with the mouse to a point of the stage, given as shares of its size.
 async function drag(page, name, [x, y]) {
@@ -160,15 +158,8 @@ function withReadableKeys(type, v) {
   return Object.fromEntries(Object.entries(v).map(([k, e]) => [readable(r.keys[k].name), withReadableKeys(r.keys[k].type, e)]));
 }
 
-await run("what the core hands the page and what the page reads of it are the wire schema's", async ({ site, browser, failures }) => {
-  const context = await browser.newContext({ ...phone, deviceScaleFactor: 2 });
-  await context.addInitScript(keepTheWire);
-  await context.addInitScript(save => {
-    for (const [key, value] of Object.entries(save)) localStorage.setItem("wrenholt:" + key, JSON.stringify(value));
-  }, save);
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
+await run("what the core hands the page and what the page reads of it are the wire schema's", async test => {
+  const { context, page } = await openGame(test, { context: { deviceScaleFactor: 2 }, scripts: [keepTheWire], save });
   // The cloister with a piece in the bar, dragged; a board, a tile of it chosen (it glows); the menu.
   await tap(page, "dead");
   await drag(page, "obj1", [0.4, 0.5]);
