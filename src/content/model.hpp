@@ -119,6 +119,9 @@ struct Land {
     Rgba background;
     std::map<std::string, Rgba> palette;
     std::string rootSymbol = "Root";
+    // Stage boxes (x y w h) over every view that texts of the view keep out of, unless theirs:
+    // the inventory bar and the strip of the view's title. Unset: the land has none.
+    std::optional<std::array<double, 4>> bar, titleStrip;
     std::map<std::string, std::string> sounds;  // asset class name -> file, relative to the land
     std::map<std::string, Symbol> symbols;
     std::string directory;

@@ -4,14 +4,14 @@ import math
 
 from . import boards, world
 from .containers import LOCK_SCALE_FAR, content_placement, symbol_of
-from .shapes import H, PLAY_H, TAP_H, W, circle, hit, layer, place, poly, rect, rgrad, text, vgrad
+from .shapes import H, PLAY_H, TAP_H, TITLE_H, W, circle, hit, layer, place, poly, rect, rgrad, text, vgrad
 
 STAGE_BOX = [0, 0, W, H]
 PLAY_BOX = [0, 0, W, PLAY_H]
 
 
 def title_band(title, size):
-    return [rect(0, 0, W, 56, fill="#0b0c1299"), text(title, 24, 38, size, "paper", bold=True)]
+    return [rect(0, 0, W, TITLE_H, fill="#0b0c1299"), text(title, 24, 38, size, "paper", bold=True)]
 
 
 def button(w, label, size):
@@ -101,7 +101,7 @@ def add_main_scenes(root, rules):
         for (a, b, button, x, y) in world.WAYS:
             if a == n:
                 root.children.append(place(button, f"s{b}", x, y, frames=[f, f]))
-                root.caption(f, world.SCENES[b][0], x, y + 54 if y < 500 else y - 44)
+                root.caption(f, world.SCENES[b][0], x, y + 62 if y < 500 else y - 54)
         for i, inst in enumerate(world.MAIN_PROPS[n]):
             x, y = world.PROP_SPOTS[i]
             scale = LOCK_SCALE_FAR if inst.startswith(("drw", "bwa", "puz")) else 0.75
@@ -128,7 +128,7 @@ def add_lookouts(root, rules):
         x, y = world.DETAIL_SPOTS.get(detail, (180 + (k % 2) * 920, 140))
         root.children.append(place("LookHotspot", world.label_of(detail), x, y, frames=[f, f]))
         # under the hotspot, or over it where that would run into what stands below
-        root.caption(f, world.DETAIL_TITLES[k], x, y + 54 if y < 200 else y - 56)
+        root.caption(f, world.DETAIL_TITLES[k], x, y + 62 if y < 200 else y - 56)
 
 
 def add(root, rules):
