@@ -18,7 +18,7 @@ class Root:
         half = len(t) * CAPTION * 0.3
         x = min(max(x, half + 8), W - half - 8)
         plate = rect(x - half - 8, y - CAPTION * 0.85, 2 * half + 16, CAPTION * 1.2, fill="shadow", r=CAPTION * 0.6,
-                     alpha=0.6)
+                     alpha=0.7)
         self.captions.setdefault(frame, []).extend([plate, text(t, x, y, CAPTION, "parchment", "center", alpha=0.9)])
 
     def caption_layers(self):
