@@ -203,6 +203,7 @@ Placement readPlacement(JsonReader& r) {
         if (m.size() != 4) r.failAt("mask", "expected [x, y, w, h]");
         p.mask = std::array<double, 4>{m[0], m[1], m[2], m[3]};
     }
+    p.enlarges = r.text("enlarges", "");
     r.finish();
     return p;
 }

@@ -80,6 +80,9 @@ struct Placement {
     std::optional<std::string> text;  // initial text of a text field
     // Only what lies inside this box of the parent's space is drawn and can be hit.
     std::optional<std::array<double, 4>> mask;
+    // The sibling whose hit area this one enlarges, on purpose over it: a press on either is meant
+    // for the same thing. Empty for none.
+    std::string enlarges;
 };
 
 struct TextStyle {

@@ -1,10 +1,8 @@
 #include "game/cover_check.hpp"
 
-#include <map>
 #include <set>
 #include <tuple>
 
-#include "game/land_model.hpp"
 #include "game/view_states.hpp"
 
 namespace wrenholt::game {
@@ -36,7 +34,7 @@ void findCovers(platform::Stage& stage, const std::string& view, bool opened,
             for (double x = b.x + 1; x < b.right(); x += kStep) {
                 Clip* hit = stage.hitTest(Point{x, y});
                 // the root's own art lies under every placement; a parent holds what it shows
-                if (!hit || within(hit, *t) || within(t, *hit)) continue;
+                if (!hit || within(hit, *t) || within(t, *hit) || enlarges(hit, *t)) continue;
                 // two hotspots to one view over each other lead alike; a holder's places
                 // side by side each take what is dropped on them
                 if (nameOf(*hit) == t->name() || (isPlace(*t) && hit->parent() == t->parent()))
@@ -53,20 +51,12 @@ void findCovers(platform::Stage& stage, const std::string& view, bool opened,
 std::vector<std::string> checkCovers(const content::Land& land, const Rules& rules) {
     std::vector<std::string> lines;
     std::set<Finding> found;
-    std::map<std::string, std::set<std::string>> shown;  // view -> the targets that stand in it
     forEachViewState(land, rules, [&](platform::Stage& stage, const ViewState& at) {
         findCovers(stage, at.view, at.opened, found);
-        std::vector<Clip*> targets;
-        targetsIn(stage.root(), at.opened, targets);
-        for (Clip* t : targets)
-            shown[at.view].insert(t->name());
     });
-    for (const auto& f : found) {
-        // a hotspot over a small board leads to its close-up, where what it shows is taken
-        if (isHotspotName(f.over) && shown[f.over].count(f.under)) continue;
+    for (const auto& f : found)
         lines.push_back("cover: in " + f.view + (f.opened ? " (everything opened)" : "") + ", " +
                         f.over + " lies over " + f.under + " and takes the presses meant for it");
-    }
     return lines;
 }
 

@@ -1,11 +1,8 @@
 #include "game/tap_check.hpp"
 
 #include <algorithm>
-#include <map>
 #include <set>
-#include <tuple>
 
-#include "game/land_model.hpp"
 #include "game/view_states.hpp"
 
 namespace wrenholt::game {
@@ -24,37 +21,42 @@ double overlapArea(const Rect& a, const Rect& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-using Finding = std::tuple<std::string, std::string, std::string>;  // view, over, under
-
-// Findings wait until every view is known: a hotspot over a small board leads to its close-up,
-// where what the board shows is taken, so standing over it there takes nothing from a finger.
-struct Seen {
-    std::map<std::string, std::set<std::string>> shown;  // view -> the targets that stand in it
-    std::set<Finding> overlaps, unreached;               // unreached: "" over for nothing at all
-    bool leadsTo(const std::string& over, const std::string& under) {
-        return isHotspotName(over) && shown[over].count(under);
+// Declarations of an enlarged hit area whose sibling does not stand beside them.
+void strayDeclarations(Clip& c, const ViewState& at, std::set<std::string>& lines) {
+    if (!c.visibleOnStage()) return;
+    const content::Placement* p = c.placement();
+    if (p && !p->enlarges.empty()) {
+        const Clip* other = c.parent()->child(p->enlarges);
+        if (!other || !other->visibleOnStage())
+            lines.insert("overlap: in " + at.name() + ", " + nameOf(c) + " is declared to enlarge " +
+                         p->enlarges + ", which does not stand beside it");
     }
-};
+    for (const auto& child : c.children())
+        strayDeclarations(*child, at, lines);
+}
 
-void look(platform::Stage& stage, const ViewState& at, Seen& seen) {
+void look(platform::Stage& stage, const ViewState& at, std::set<std::string>& lines) {
+    strayDeclarations(stage.root(), at, lines);
     std::vector<Clip*> targets;
     targetsIn(stage.root(), at.opened, targets);
     for (size_t i = 0; i < targets.size(); ++i) {
         Clip* t = targets[i];
-        seen.shown[at.view].insert(t->name());
         const Rect b = t->stageBounds();
-        const Point centre{b.x + b.w / 2, b.y + b.h / 2};
-        Clip* hit = stage.hitTest(centre);
-        if (!hit || !within(hit, *t))
-            seen.unreached.insert({at.name(), hit ? nameOf(*hit) : "", t->name()});
+        Clip* hit = stage.hitTest(Point{b.x + b.w / 2, b.y + b.h / 2});
+        if ((!hit || !within(hit, *t)) && !enlarges(hit, *t) && !(hit && enlarges(t, *hit)))
+            lines.insert("reach: in " + at.name() + ", the centre of " + t->name() + " is taken by " +
+                         (hit ? nameOf(*hit) : "nothing") + ", so no finger finds " + t->name());
         for (size_t j = i + 1; j < targets.size(); ++j) {
-            Clip* u = targets[j];
-            if (within(u, *t) || within(t, *u)) continue;
+            Clip* u = targets[j];  // drawn over t
+            if (within(u, *t) || within(t, *u) || enlarges(u, *t) || enlarges(t, *u)) continue;
             // two hotspots to one view lead alike; a holder's places each take their piece
-            if (nameOf(*t) == nameOf(*u) || (isPlace(*t) && isPlace(*u) && t->parent() == u->parent()))
+            if (nameOf(*t) == nameOf(*u) ||
+                (isPlace(*t) && isPlace(*u) && t->parent() == u->parent()))
                 continue;
-            if (overlapArea(b, u->stageBounds()) < kLeastOverlap) continue;
-            seen.overlaps.insert({at.name(), nameOf(*u), nameOf(*t)});  // u is drawn over t
+            if (overlapArea(b, u->stageBounds()) >= kLeastOverlap)
+                lines.insert("overlap: in " + at.name() + ", the hit areas of " + nameOf(*u) +
+                             " and " + nameOf(*t) +
+                             " overlap, so a finger meant for one may take the other");
         }
     }
 }
@@ -62,19 +64,10 @@ void look(platform::Stage& stage, const ViewState& at, Seen& seen) {
 }  // namespace
 
 std::vector<std::string> checkTaps(const content::Land& land, const Rules& rules) {
-    Seen seen;
+    std::set<std::string> lines;
     forEachViewState(land, rules,
-                     [&](platform::Stage& stage, const ViewState& at) { look(stage, at, seen); });
-    std::vector<std::string> lines;
-    for (const auto& [view, over, under] : seen.overlaps)
-        if (!seen.leadsTo(over, under))
-            lines.push_back("overlap: in " + view + ", the hit areas of " + over + " and " + under +
-                            " overlap, so a finger meant for one may take the other");
-    for (const auto& [view, over, under] : seen.unreached)
-        if (!seen.leadsTo(over, under))
-            lines.push_back("reach: in " + view + ", the centre of " + under + " is taken by " +
-                            (over.empty() ? "nothing" : over) + ", so no finger finds " + under);
-    return lines;
+                     [&](platform::Stage& stage, const ViewState& at) { look(stage, at, lines); });
+    return {lines.begin(), lines.end()};
 }
 
 }  // namespace wrenholt::game

@@ -104,6 +104,16 @@ bool within(const Clip* inner, const Clip& outer) {
     return false;
 }
 
+bool enlarges(const Clip* over, const Clip& under) {
+    for (; over; over = over->parent()) {
+        const content::Placement* p = over->placement();
+        if (!p || p->enlarges.empty()) continue;
+        for (const Clip* k = &under; k; k = k->parent())
+            if (k->name() == p->enlarges && k->parent() == over->parent()) return true;
+    }
+    return false;
+}
+
 std::string nameOf(const Clip& c) {
     for (const Clip* k = &c; k && k->parent(); k = k->parent())
         if (!k->name().empty() && !startsWith(k->name(), "instance")) return k->name();

@@ -34,6 +34,9 @@ bool isTarget(const platform::Clip& c, bool opened);
 void targetsIn(platform::Clip& c, bool opened, std::vector<platform::Clip*>& out);
 // Whether `inner` is `outer` or lies inside it.
 bool within(const platform::Clip* inner, const platform::Clip& outer);
+// Whether `over`, or a clip it lies inside, is declared to enlarge the hit area of `under` or of a
+// clip `under` lies inside.
+bool enlarges(const platform::Clip* over, const platform::Clip& under);
 // How a player would name it: its own name or its nearest named parent's, else its symbol.
 std::string nameOf(const platform::Clip& c);
 

@@ -31,6 +31,15 @@ TEST(TapCheck, ThingsApartPass) {
               std::vector<std::string>{});
 }
 
+TEST(TapCheck, AWayDeclaredToEnlargeAPieceMayStandOverIt) {
+    EXPECT_EQ(checkTaps(sceneWith(R"("x": 100, "y": 100, "enlarges": "Gobj21")",
+                                  R"("x": 400, "y": 100)",
+                                  R"(, {"symbol": "Gem", "name": "Gobj21", "x": 110, "y": 110,
+                                        "frames": [1, 1]})"),
+                        gameRules()),
+              std::vector<std::string>{});
+}
+
 TEST(TapCheck, OverlapsAndCentresTakenAreNamedWithTheirViewAndBothThings) {
     struct Case {
         const char* what;
@@ -40,24 +49,37 @@ TEST(TapCheck, OverlapsAndCentresTakenAreNamedWithTheirViewAndBothThings) {
     const std::string apart = R"("x": 400, "y": 100)";
     const std::vector<Case> cases{
         {"two ways stacked at one point", R"("x": 100, "y": 100)", R"("x": 100, "y": 100)", "",
-         {"overlap: in s1, the hit areas of s3 and s2 overlap, so a finger meant for one may take "
-          "the other",
-          "overlap: in s1 (everything opened), the hit areas of s3 and s2 overlap, so a finger "
+         {"overlap: in s1 (everything opened), the hit areas of s3 and s2 overlap, so a finger "
           "meant for one may take the other",
-          "reach: in s1, the centre of s2 is taken by s3, so no finger finds s2",
+          "overlap: in s1, the hit areas of s3 and s2 overlap, so a finger meant for one may take "
+          "the other",
           "reach: in s1 (everything opened), the centre of s2 is taken by s3, so no finger finds "
-          "s2"}},
+          "s2",
+          "reach: in s1, the centre of s2 is taken by s3, so no finger finds s2"}},
         {"a way a little over a piece", R"("x": 100, "y": 100)", apart,
          R"(, {"symbol": "Gem", "name": "Gobj21", "x": 150, "y": 150, "frames": [1, 1]})",
-         {"overlap: in s1, the hit areas of Gobj21 and s2 overlap, so a finger meant for one may "
-          "take the other",
+         {"overlap: in s1 (everything opened), the hit areas of Gobj21 and s2 overlap, so a "
+          "finger meant for one may take the other",
+          "overlap: in s1, the hit areas of Gobj21 and s2 overlap, so a finger meant for one may "
+          "take the other"}},
+        {"a way declared to enlarge what does not stand beside it",
+         R"("x": 100, "y": 100, "enlarges": "Gobj22")", apart,
+         R"(, {"symbol": "Gem", "name": "Gobj21", "x": 110, "y": 110, "frames": [1, 1]})",
+         {"overlap: in s1 (everything opened), s2 is declared to enlarge Gobj22, which does not "
+          "stand beside it",
           "overlap: in s1 (everything opened), the hit areas of Gobj21 and s2 overlap, so a "
-          "finger meant for one may take the other"}},
+          "finger meant for one may take the other",
+          "overlap: in s1, s2 is declared to enlarge Gobj22, which does not stand beside it",
+          "overlap: in s1, the hit areas of Gobj21 and s2 overlap, so a finger meant for one may "
+          "take the other",
+          "reach: in s1 (everything opened), the centre of s2 is taken by Gobj21, so no finger "
+          "finds s2",
+          "reach: in s1, the centre of s2 is taken by Gobj21, so no finger finds s2"}},
         {"a sign over a way's centre", R"("x": 100, "y": 100)", apart,
          R"(, {"symbol": "Sign", "name": "sign", "x": 116, "y": 122, "frames": [1, 1]})",
-         {"reach: in s1, the centre of s2 is taken by sign, so no finger finds s2",
-          "reach: in s1 (everything opened), the centre of s2 is taken by sign, so no finger "
-          "finds s2"}},
+         {"reach: in s1 (everything opened), the centre of s2 is taken by sign, so no finger "
+          "finds s2",
+          "reach: in s1, the centre of s2 is taken by sign, so no finger finds s2"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkTaps(sceneWith(c.s2, c.s3, c.more), gameRules()), c.lines) << c.what;
