@@ -21,9 +21,9 @@ using render::DrawItem;
 
 namespace {
 
-constexpr double kSlack = 0.5;      // pixels: antialiasing lets ink graze an edge
-constexpr double kCovered = 0.5;    // a pixel is the text's where its glyphs cover this much
-constexpr double kWorstShare = 0.1; // the contrast most of the glyphs' pixels reach, not every one
+constexpr double kSlack = 0.5;       // pixels: antialiasing lets ink graze an edge
+constexpr double kCovered = 0.5;     // a pixel is the text's where its glyphs cover this much
+constexpr double kWorstShare = 0.1;  // the contrast most of the glyphs' pixels reach, not every one
 
 struct Text {
     std::string words;
@@ -100,7 +100,8 @@ Reading read(const render::DrawList& list, const content::Land& land, cairo_t* m
                 continue;
             case DrawItem::Kind::GroupEnd:
                 groups.pop_back();
-                if (!groups.empty()) r.art[groups.back()] = r.art[groups.back()].united(r.art[it.clip]);
+                if (!groups.empty())
+                    r.art[groups.back()] = r.art[groups.back()].united(r.art[it.clip]);
                 continue;
             case DrawItem::Kind::Svg: {
                 const auto& b = it.svg->box;
@@ -134,14 +135,17 @@ Reading read(const render::DrawList& list, const content::Land& land, cairo_t* m
 }
 
 double luminance(double r, double g, double b) {
-    auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto lin = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
 }
 
 // The contrast that all but the worst tenth of the text's pixels reach against the view painted
 // without its texts; 0 when no pixel is the text's.
 double contrastOf(const Text& t, cairo_surface_t* under) {
-    const int x0 = static_cast<int>(std::floor(t.ink.x)), y0 = static_cast<int>(std::floor(t.ink.y));
+    const int x0 = static_cast<int>(std::floor(t.ink.x)),
+              y0 = static_cast<int>(std::floor(t.ink.y));
     const int w = static_cast<int>(std::ceil(t.ink.right())) - x0 + 1;
     const int h = static_cast<int>(std::ceil(t.ink.bottom())) - y0 + 1;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
@@ -168,14 +172,15 @@ double contrastOf(const Text& t, cairo_surface_t* under) {
             const auto* px = bg + sy * bgStride + sx * 4;  // opaque, so not premultiplied
             const double br = px[2] / 255.0, bgc = px[1] / 255.0, bb = px[0] / 255.0;
             const double back = luminance(br, bgc, bb);
-            const double front = luminance(a * t.color.r + (1 - a) * br,
-                                           a * t.color.g + (1 - a) * bgc,
-                                           a * t.color.b + (1 - a) * bb);
+            const double front =
+                luminance(a * t.color.r + (1 - a) * br, a * t.color.g + (1 - a) * bgc,
+                          a * t.color.b + (1 - a) * bb);
             ratios.push_back((std::max(back, front) + 0.05) / (std::min(back, front) + 0.05));
         }
     cairo_surface_destroy(mask);
     if (ratios.empty()) return 0;
-    const auto nth = ratios.begin() + static_cast<long>(kWorstShare * static_cast<double>(ratios.size()));
+    const auto nth =
+        ratios.begin() + static_cast<long>(kWorstShare * static_cast<double>(ratios.size()));
     std::nth_element(ratios.begin(), nth, ratios.end());
     return *nth;
 }
@@ -188,9 +193,11 @@ cairo_surface_t* paintUnderTexts(const content::Land& land, const render::DrawLi
     builder.build(list, ops);
     std::erase_if(ops, [](const render::PaintOp& op) {
         return op.kind == render::PaintOp::Kind::Text ||
-               (op.kind == render::PaintOp::Kind::Shape && op.shape->kind == content::Shape::Kind::Text);
+               (op.kind == render::PaintOp::Kind::Shape &&
+                op.shape->kind == content::Shape::Kind::Text);
     });
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, land.width, land.height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, land.width, land.height);
     cairo_t* cr = cairo_create(surface);
     render::paintOps(cr, land, list, ops, 1, 1, land.width, land.height, art, nullptr);
     cairo_destroy(cr);
@@ -209,6 +216,7 @@ struct Look {
     Look(const Look&) = delete;
     Look& operator=(const Look&) = delete;
     const content::Land& land;
+    const std::set<std::string> hud = game::overEveryView(land);
     render::ArtCache art;
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* measure = cairo_create(scratch);
@@ -226,14 +234,22 @@ struct Look {
     // for the root's, which the stage holds.
     std::optional<Rect> panelOf(const Text& t, const Reading& r) const {
         for (const Clip* c = t.owner; c && c->parent(); c = c->parent())
-            if (auto it = r.art.find(c); it != r.art.end() && !it->second.empty()) return it->second;
+            if (auto it = r.art.find(c); it != r.art.end() && !it->second.empty())
+                return it->second;
         return std::nullopt;
     }
 
-    void view(platform::Stage& stage, const game::ViewState& at) {
+    // `bar`: only the texts of the bar are read, which belong in it.
+    void view(platform::Stage& stage, const game::ViewState& at, bool bar) {
         render::DrawList list;
         list.update(stage);
-        const Reading r = read(list, land, measure);
+        Reading r = read(list, land, measure);
+        if (bar)
+            std::erase_if(r.texts, [&](const Text& t) {
+                for (const Clip* c = t.owner; c; c = c->parent())
+                    if (c->parent() == &stage.root() && hud.count(c->name())) return false;
+                return true;
+            });
         if (r.texts.empty()) return;
         std::vector<Clip*> targets;
         game::targetsIn(stage.root(), at.opened, targets);
@@ -242,7 +258,9 @@ struct Look {
         for (size_t i = 0; i < r.texts.size(); ++i) {
             const Text& t = r.texts[i];
             if (!inside(t.ink, whole)) problem(at, t, " runs off the stage");
-            if (land.bar && overlapArea(t.ink, boxOf(*land.bar)) > 0)
+            if (land.bar && bar && !inside(t.ink, boxOf(*land.bar)))
+                problem(at, t, " runs out of the bar, which it belongs to");
+            if (land.bar && !bar && overlapArea(t.ink, boxOf(*land.bar)) > 0)
                 problem(at, t, " lies over the bar");
             if (land.titleStrip && !t.title && overlapArea(t.ink, boxOf(*land.titleStrip)) > 0)
                 problem(at, t, " lies in the title strip");
@@ -256,10 +274,26 @@ struct Look {
                     overlapArea(t.ink, target->stageBounds()) > 0)
                     problem(at, t, " lies over " + target->name() + ", which a finger takes");
             if (double c = contrastOf(t, under); c < kLeastContrast)
-                problem(at, t, " stands out from what is behind it by " + ratio(c) +
-                                   ":1, less than " + ratio(kLeastContrast) + ":1");
+                problem(at, t,
+                        " stands out from what is behind it by " + ratio(c) + ":1, less than " +
+                            ratio(kLeastContrast) + ":1");
         }
         cairo_surface_destroy(under);
+    }
+
+    // The bar as it stands over the first scene: its own placements, without the overlays that
+    // the shell shows only over it.
+    void bar(const game::Rules& rules) {
+        const content::Symbol* root = land.find(land.rootSymbol);
+        auto frame = root ? root->frameOf(rules.firstScene) : std::nullopt;
+        if (!frame || !land.bar) return;
+        platform::Stage stage(land);
+        stage.launch();
+        stage.root().gotoAndStop(*frame);
+        for (const auto& c : stage.root().children())
+            if (hud.count(c->name()) && !inside(c->stageBounds(), boxOf(*land.bar)))
+                c->setVisible(false);
+        view(stage, {"the bar over " + rules.firstScene, *frame, false}, true);
     }
 };
 
@@ -268,8 +302,9 @@ struct Look {
 std::vector<std::string> checkSight(const content::Land& land, const game::Rules& rules) {
     Look look(land);
     game::forEachViewState(land, rules, [&](platform::Stage& stage, const game::ViewState& at) {
-        look.view(stage, at);
+        look.view(stage, at, false);
     });
+    look.bar(rules);
     return {look.lines.begin(), look.lines.end()};
 }
 

@@ -5,6 +5,8 @@
 // - is clear of every other text and of every thing a tap or a drop is meant for, but the one it
 //   is drawn on;
 // - stands out from what is painted behind it by a contrast of at least 4.5:1.
+// The bar's own texts, which the views hide with the bar, are read once, over the first scene,
+// and belong inside the bar.
 // The views are painted with Cairo, so the proof lives with the front ends, over the rules and
 // the painter both.
 #pragma once

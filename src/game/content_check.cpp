@@ -12,8 +12,8 @@ std::vector<std::string> checkContent(const content::Land& land, const Rules& ru
     auto problems = checkLand(land);
     for (auto& p : checkClues(land, rules, clues))
         problems.push_back(std::move(p));
-    for (auto check : {checkNoTrap, checkBackLeadsAway, checkMapPlaces, checkOrder, checkCovers,
-                       checkTaps})
+    for (auto check :
+         {checkNoTrap, checkBackLeadsAway, checkMapPlaces, checkOrder, checkCovers, checkTaps})
         for (auto& p : check(land, rules))
             problems.push_back(std::move(p));
     return problems;

@@ -28,8 +28,9 @@ void strayDeclarations(Clip& c, const ViewState& at, std::set<std::string>& line
     if (p && !p->enlarges.empty()) {
         const Clip* other = c.parent()->child(p->enlarges);
         if (!other || !other->visibleOnStage())
-            lines.insert("overlap: in " + at.name() + ", " + nameOf(c) + " is declared to enlarge " +
-                         p->enlarges + ", which does not stand beside it");
+            lines.insert("overlap: in " + at.name() + ", " + nameOf(c) +
+                         " is declared to enlarge " + p->enlarges +
+                         ", which does not stand beside it");
     }
     for (const auto& child : c.children())
         strayDeclarations(*child, at, lines);
@@ -44,8 +45,9 @@ void look(platform::Stage& stage, const ViewState& at, std::set<std::string>& li
         const Rect b = t->stageBounds();
         Clip* hit = stage.hitTest(Point{b.x + b.w / 2, b.y + b.h / 2});
         if ((!hit || !within(hit, *t)) && !enlarges(hit, *t) && !(hit && enlarges(t, *hit)))
-            lines.insert("reach: in " + at.name() + ", the centre of " + t->name() + " is taken by " +
-                         (hit ? nameOf(*hit) : "nothing") + ", so no finger finds " + t->name());
+            lines.insert("reach: in " + at.name() + ", the centre of " + t->name() +
+                         " is taken by " + (hit ? nameOf(*hit) : "nothing") +
+                         ", so no finger finds " + t->name());
         for (size_t j = i + 1; j < targets.size(); ++j) {
             Clip* u = targets[j];  // drawn over t
             if (within(u, *t) || within(t, *u) || enlarges(u, *t) || enlarges(t, *u)) continue;

@@ -42,8 +42,8 @@ void openAll(Clip& root, const std::set<std::string>& containers) {
     }
 }
 
-// The bar and its overlays stand over every view; the shell hides what covers the play, and what
-// shows stays off the play area.
+}  // namespace
+
 std::set<std::string> overEveryView(const content::Land& land) {
     std::set<std::string> out;
     if (const content::Symbol* root = land.find(land.rootSymbol))
@@ -51,8 +51,6 @@ std::set<std::string> overEveryView(const content::Land& land) {
             if (p.span.first != p.span.last) out.insert(p.name);
     return out;
 }
-
-}  // namespace
 
 std::string ViewState::name() const {
     return view + (opened ? " (everything opened)" : "");
@@ -70,6 +68,7 @@ void forEachViewState(const content::Land& land, const Rules& rules,
             platform::Stage stage(land);
             stage.launch();
             stage.root().gotoAndStop(frame);
+            // the shell hides what of them covers the play, and what shows stays off the play area
             for (const auto& c : stage.root().children())
                 if (hud.count(c->name())) c->setVisible(false);
             if (opened) openAll(stage.root(), containers);

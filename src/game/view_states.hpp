@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ViewState {
     // How a line names it: "s1" or "s1 (everything opened)".
     std::string name() const;
 };
+
+// The names of the root's placements that stand over every view: the bar and its overlays.
+std::set<std::string> overEveryView(const content::Land& land);
 
 // Calls `look` once per reachable view and state, each time on a stage of its own.
 void forEachViewState(const content::Land& land, const Rules& rules,

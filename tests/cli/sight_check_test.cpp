@@ -19,12 +19,13 @@ content::Land viewWith(const std::string& view, const std::string& panel) {
       "symbols": {
         "Root": {"frames": 1, "labels": [[1, "s1"]],
           "art": [{"shapes": [{"text": "Hall", "at": [10, 22], "size": 16, "fill": "#f3ecd8",
-                               "bold": true})" + view + R"(]}],
+                               "bold": true})" +
+                            view + R"(]}],
           "children": [{"symbol": "Way", "name": "s1", "x": 300, "y": 100},
                        {"symbol": "Panel", "name": "sign", "x": 40, "y": 120}]},
         "Way": {"kind": "button", "art": [{"shapes": [{"rect": [0, 0, 60, 60], "fill": "#46506e"}]}]},
-        "Panel": {"art": [{"shapes": [{"rect": [0, 0, 200, 80], "fill": "#e2d3ad"})" + panel +
-                            R"(]}]}}})");
+        "Panel": {"art": [{"shapes": [{"rect": [0, 0, 200, 80], "fill": "#e2d3ad"})" +
+                            panel + R"(]}]}}})");
 }
 
 std::string words(const char* t, double x, double y, const char* fill) {
@@ -72,6 +73,47 @@ TEST(SightCheck, EachTextPutWrongIsNamedWithItsViewAndWords) {
                              std::string(c.line).insert(11, " (everything opened)"), c.line}))
             << c.what;
     }
+}
+
+// The same stage with a clock over every view, in the bar: a field 100 wide at (20, 260).
+content::Land barWith(const std::string& colour, const std::string& text) {
+    return test::inlineLand(R"({
+      "stage": {"width": 400, "height": 300, "background": "#14161f",
+                "bar": [0, 250, 400, 50], "titleStrip": [0, 0, 400, 30]},
+      "symbols": {
+        "Root": {"frames": 2, "labels": [[1, "s1"]],
+          "children": [{"symbol": "Clock", "name": "time_txt", "x": 20, "y": 260,
+                        "frames": [1, 2], "text": ")" +
+                            text + R"("}]},
+        "Clock": {"kind": "text", "text": {"size": 18, "width": 100, "height": 30,
+                                           "color": ")" +
+                            colour + R"("}}}})");
+}
+
+TEST(SightCheck, TheBarsOwnTextsAreReadInTheBar) {
+    struct Case {
+        const char* what;
+        std::string colour, text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"a clock that reads", "#f3ecd8", "00:00", {}},
+        {"a faint clock",
+         "#2c3350",
+         "00:00",
+         {"text: in the bar over s1, \"00:00\" stands out from what is behind it by 1.4:1, less "
+          "than 4.5:1"}},
+        {"a clock too long for the stage",
+         "#f3ecd8",
+         "00:00 and ever so much more besides, and more",
+         {"text: in the bar over s1, \"00:00 and ever so much more besides, and more\" runs off "
+          "the stage",
+          "text: in the bar over s1, \"00:00 and ever so much more besides, and more\" runs out of "
+          "the "
+          "bar, which it belongs to"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkSight(barWith(c.colour, c.text), game::gameRules()), c.lines) << c.what;
 }
 
 TEST(SightCheck, TheGamesLandReadsClean) {

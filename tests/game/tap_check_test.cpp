@@ -15,8 +15,10 @@ content::Land sceneWith(const std::string& s2, const std::string& s3, const std:
     return test::inlineLand(R"({"symbols": {
         "Root": {"frames": 3, "labels": [[1, "s1"], [2, "s2"], [3, "s3"]],
           "children": [
-            {"symbol": "Way", "name": "s2", )" + s2 + R"(, "frames": [1, 1]},
-            {"symbol": "Way", "name": "s3", )" + s3 + R"(, "frames": [1, 1]})" + more + R"(
+            {"symbol": "Way", "name": "s2", )" +
+                            s2 + R"(, "frames": [1, 1]},
+            {"symbol": "Way", "name": "s3", )" +
+                            s3 + R"(, "frames": [1, 1]})" + more + R"(
           ]},
         "Way": {"kind": "button", "art": [{"shapes": [{"rect": [0, 0, 72, 84], "fill": "#14161f"}]}]},
         "Gem": {"art": [{"shapes": [{"rect": [0, 0, 60, 60], "fill": "#14161f"}]}]},
@@ -32,12 +34,12 @@ TEST(TapCheck, ThingsApartPass) {
 }
 
 TEST(TapCheck, AWayDeclaredToEnlargeAPieceMayStandOverIt) {
-    EXPECT_EQ(checkTaps(sceneWith(R"("x": 100, "y": 100, "enlarges": "Gobj21")",
-                                  R"("x": 400, "y": 100)",
-                                  R"(, {"symbol": "Gem", "name": "Gobj21", "x": 110, "y": 110,
+    EXPECT_EQ(
+        checkTaps(sceneWith(R"("x": 100, "y": 100, "enlarges": "Gobj21")", R"("x": 400, "y": 100)",
+                            R"(, {"symbol": "Gem", "name": "Gobj21", "x": 110, "y": 110,
                                         "frames": [1, 1]})"),
-                        gameRules()),
-              std::vector<std::string>{});
+                  gameRules()),
+        std::vector<std::string>{});
 }
 
 TEST(TapCheck, OverlapsAndCentresTakenAreNamedWithTheirViewAndBothThings) {
@@ -48,7 +50,10 @@ TEST(TapCheck, OverlapsAndCentresTakenAreNamedWithTheirViewAndBothThings) {
     };
     const std::string apart = R"("x": 400, "y": 100)";
     const std::vector<Case> cases{
-        {"two ways stacked at one point", R"("x": 100, "y": 100)", R"("x": 100, "y": 100)", "",
+        {"two ways stacked at one point",
+         R"("x": 100, "y": 100)",
+         R"("x": 100, "y": 100)",
+         "",
          {"overlap: in s1 (everything opened), the hit areas of s3 and s2 overlap, so a finger "
           "meant for one may take the other",
           "overlap: in s1, the hit areas of s3 and s2 overlap, so a finger meant for one may take "
@@ -56,14 +61,17 @@ TEST(TapCheck, OverlapsAndCentresTakenAreNamedWithTheirViewAndBothThings) {
           "reach: in s1 (everything opened), the centre of s2 is taken by s3, so no finger finds "
           "s2",
           "reach: in s1, the centre of s2 is taken by s3, so no finger finds s2"}},
-        {"a way a little over a piece", R"("x": 100, "y": 100)", apart,
+        {"a way a little over a piece",
+         R"("x": 100, "y": 100)",
+         apart,
          R"(, {"symbol": "Gem", "name": "Gobj21", "x": 150, "y": 150, "frames": [1, 1]})",
          {"overlap: in s1 (everything opened), the hit areas of Gobj21 and s2 overlap, so a "
           "finger meant for one may take the other",
           "overlap: in s1, the hit areas of Gobj21 and s2 overlap, so a finger meant for one may "
           "take the other"}},
         {"a way declared to enlarge what does not stand beside it",
-         R"("x": 100, "y": 100, "enlarges": "Gobj22")", apart,
+         R"("x": 100, "y": 100, "enlarges": "Gobj22")",
+         apart,
          R"(, {"symbol": "Gem", "name": "Gobj21", "x": 110, "y": 110, "frames": [1, 1]})",
          {"overlap: in s1 (everything opened), s2 is declared to enlarge Gobj22, which does not "
           "stand beside it",
@@ -75,7 +83,9 @@ TEST(TapCheck, OverlapsAndCentresTakenAreNamedWithTheirViewAndBothThings) {
           "reach: in s1 (everything opened), the centre of s2 is taken by Gobj21, so no finger "
           "finds s2",
           "reach: in s1, the centre of s2 is taken by Gobj21, so no finger finds s2"}},
-        {"a sign over a way's centre", R"("x": 100, "y": 100)", apart,
+        {"a sign over a way's centre",
+         R"("x": 100, "y": 100)",
+         apart,
          R"(, {"symbol": "Sign", "name": "sign", "x": 116, "y": 122, "frames": [1, 1]})",
          {"reach: in s1 (everything opened), the centre of s2 is taken by sign, so no finger "
           "finds s2",
