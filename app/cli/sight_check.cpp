@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "game/view_states.hpp"
@@ -125,7 +126,11 @@ Reading read(const render::DrawList& list, const content::Land& land, cairo_t* m
         if (it.kind == DrawItem::Kind::Text) {
             t.color = it.textStyle->color;
         } else {
-            t.color = it.shape->fill.color;
+            // the painter sets words without a fill in white
+            if (it.shape->fill.kind == content::Paint::Kind::None)
+                t.color = {1, 1, 1, 1};
+            else
+                t.color = it.shape->fill.color;
             // the view's title: the root's bold words, as the journal and the hints name it
             t.title = it.shape->bold && root && &t.owner->symbol() == root;
         }
@@ -142,8 +147,8 @@ double luminance(double r, double g, double b) {
 }
 
 // The contrast that all but the worst tenth of the text's pixels reach against the view painted
-// without its texts; 0 when no pixel is the text's.
-double contrastOf(const Text& t, cairo_surface_t* under) {
+// without its texts; none for words with no ink on the stage (blanks).
+std::optional<double> contrastOf(const Text& t, cairo_surface_t* under) {
     const int x0 = static_cast<int>(std::floor(t.ink.x)),
               y0 = static_cast<int>(std::floor(t.ink.y));
     const int w = static_cast<int>(std::ceil(t.ink.right())) - x0 + 1;
@@ -178,7 +183,7 @@ double contrastOf(const Text& t, cairo_surface_t* under) {
             ratios.push_back((std::max(back, front) + 0.05) / (std::min(back, front) + 0.05));
         }
     cairo_surface_destroy(mask);
-    if (ratios.empty()) return 0;
+    if (ratios.empty()) return std::nullopt;
     const auto nth =
         ratios.begin() + static_cast<long>(kWorstShare * static_cast<double>(ratios.size()));
     std::nth_element(ratios.begin(), nth, ratios.end());
@@ -273,9 +278,9 @@ struct Look {
                 if (!game::within(t.owner, *target) &&
                     overlapArea(t.ink, target->stageBounds()) > 0)
                     problem(at, t, " lies over " + target->name() + ", which a finger takes");
-            if (double c = contrastOf(t, under); c < kLeastContrast)
+            if (auto c = contrastOf(t, under); c && *c < kLeastContrast)
                 problem(at, t,
-                        " stands out from what is behind it by " + ratio(c) + ":1, less than " +
+                        " stands out from what is behind it by " + ratio(*c) + ":1, less than " +
                             ratio(kLeastContrast) + ":1");
         }
         cairo_surface_destroy(under);
