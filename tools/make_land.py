@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from landgen import boards, closeups, clues, containers, hud, items, rules, scenes  # noqa: E402
 from landgen.root import Root  # noqa: E402
-from landgen.shapes import H, PALETTE, W, Symbols  # noqa: E402
+from landgen.shapes import H, PALETTE, PLAY_H, TITLE_H, W, Symbols  # noqa: E402
 
 LAND = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "land"))
 SOUNDS = {"btn": "sounds/btn.flac", "clickSnd": "sounds/click.flac", "clicktake": "sounds/take.flac",
@@ -62,7 +62,8 @@ def build(table, land_dir=LAND):
 
     all_symbols = symbols.table
     docs = {
-        "stage.json": {"stage": {"width": W, "height": H, "fps": 24, "background": "ink", "root": "Root"},
+        "stage.json": {"stage": {"width": W, "height": H, "fps": 24, "background": "ink", "root": "Root",
+                                 "bar": [0, PLAY_H, W, H - PLAY_H], "titleStrip": [0, 0, W, TITLE_H]},
                        "palette": PALETTE, "sounds": SOUNDS},
         "root.json": {"symbols": {"Root": all_symbols["Root"]}},
         "hud.json": {"symbols": {k: v for k, v in all_symbols.items() if k in hud_names}},

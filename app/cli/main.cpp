@@ -7,6 +7,7 @@
 
 #include "cli/script.hpp"
 #include "cli/session.hpp"
+#include "cli/sight_check.hpp"
 #include "cli/stop_signals.hpp"
 #include "content/loader.hpp"
 #include "data/data_dir.hpp"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
         auto problems =
             wrenholt::game::checkContent(land, wrenholt::game::gameRules(), clueRecordOf(land));
         for (auto& p : wrenholt::render::checkArtBudget(land))
+            problems.push_back(std::move(p));
+        for (auto& p : wrenholt::cli::checkSight(land, wrenholt::game::gameRules()))
             problems.push_back(std::move(p));
         for (const auto& p : problems)
             std::cout << p << '\n';

@@ -203,6 +203,7 @@ Placement readPlacement(JsonReader& r) {
         if (m.size() != 4) r.failAt("mask", "expected [x, y, w, h]");
         p.mask = std::array<double, 4>{m[0], m[1], m[2], m[3]};
     }
+    p.enlarges = r.text("enlarges", "");
     r.finish();
     return p;
 }
@@ -315,6 +316,12 @@ void readObjects(Land& land, const std::string& file, const json& doc) {
         land.fps = st.integer("fps", 24, 1, kMaxFps);
         land.rootSymbol = st.text("root", "Root");
         if (st.has("background")) land.background = st.color("background", st.raw("background"));
+        for (auto [key, zone] : {std::pair{"bar", &land.bar}, {"titleStrip", &land.titleStrip}})
+            if (st.has(key)) {
+                auto b = st.numbers(key, 4, false);
+                if (b.size() != 4) st.failAt(key, "expected [x, y, w, h]");
+                *zone = std::array<double, 4>{b[0], b[1], b[2], b[3]};
+            }
         st.finish();
     }
     if (r.has("sounds")) {

@@ -80,6 +80,9 @@ struct Placement {
     std::optional<std::string> text;  // initial text of a text field
     // Only what lies inside this box of the parent's space is drawn and can be hit.
     std::optional<std::array<double, 4>> mask;
+    // The sibling whose hit area this one enlarges, on purpose over it: a press on either is meant
+    // for the same thing. Empty for none.
+    std::string enlarges;
 };
 
 struct TextStyle {
@@ -119,6 +122,9 @@ struct Land {
     Rgba background;
     std::map<std::string, Rgba> palette;
     std::string rootSymbol = "Root";
+    // Stage boxes (x y w h) over every view that texts of the view keep out of, unless theirs:
+    // the inventory bar and the strip of the view's title. Unset: the land has none.
+    std::optional<std::array<double, 4>> bar, titleStrip;
     std::map<std::string, std::string> sounds;  // asset class name -> file, relative to the land
     std::map<std::string, Symbol> symbols;
     std::string directory;

@@ -1,7 +1,8 @@
 // Proves that nothing a player presses lies under something else that takes the press: in every
 // view a player can reach, as a new game finds it and with every container opened, no
 // pointer-enabled element (a panel, a card, a prop with a hit area) lies over a hotspot, a socket,
-// a holder's place, a piece or an item.
+// a holder's place, a piece or an item, unless its placement declares it enlarges that one's hit
+// area.
 #pragma once
 
 #include <string>

@@ -183,9 +183,15 @@ void Clip::buildChildren(int oldFrame, std::vector<Ptr>& created) {
     children_ = std::move(next);
 }
 
+const content::Placement* Clip::placement() const {
+    if (placementIndex_ < 0 || !parent_) return nullptr;
+    return &parent_->symbol_->children[static_cast<size_t>(placementIndex_)];
+}
+
 std::optional<Rect> Clip::mask() const {
-    if (placementIndex_ < 0 || !parent_) return std::nullopt;
-    const auto& m = parent_->symbol_->children[placementIndex_].mask;
+    const content::Placement* p = placement();
+    if (!p) return std::nullopt;
+    const auto& m = p->mask;
     if (!m) return std::nullopt;
     return Rect{(*m)[0], (*m)[1], (*m)[2], (*m)[3]};
 }

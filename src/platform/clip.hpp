@@ -76,6 +76,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Clip* parent() const { return parent_; }
     const std::vector<Ptr>& children() const { return children_; }
     Clip* child(const std::string& name) const;
+    // The placement it was made from; null when code added it.
+    const content::Placement* placement() const;
     // A dotted path of instance names from this clip: "panel_mc.obj12".
     Clip* find(const std::string& path) const;
     void addChild(Ptr c);

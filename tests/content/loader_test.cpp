@@ -13,13 +13,14 @@ namespace {
 
 TEST(Loader, ReadsSymbolsFramesLabelsPlacementsArtAndText) {
     Land land = test::inlineLand(R"({
-      "stage": {"width": 640, "height": 360, "fps": 30, "background": "sea"},
+      "stage": {"width": 640, "height": 360, "fps": 30, "background": "sea",
+                "bar": [0, 300, 640, 60]},
       "palette": {"sea": "#104060", "foam": "#ffffffcc"},
       "sounds": {"btn": "sounds/btn.wav"},
       "symbols": {
         "Root": {"frames": 4, "plays": true, "labels": [[2, "startPage"]],
           "children": [{"symbol": "Score", "name": "score_txt", "x": 5, "frames": [2, 4], "text": "0",
-                        "mask": [0, 0, 100, 50]}],
+                        "mask": [0, 0, 100, 50], "enlarges": "dial"}],
           "art": [{"frames": [1, 2], "shapes": [
             {"rect": [0, 0, 10, 10], "radius": 3, "fill": "foam", "stroke": {"color": "sea", "width": 2}},
             {"ellipse": [0, 0, 4, 4], "fill": {"linear": [0, 0, 0, 4], "stops": [[0, "sea"], [1, "#000000"]]}},
@@ -38,6 +39,10 @@ TEST(Loader, ReadsSymbolsFramesLabelsPlacementsArtAndText) {
     EXPECT_EQ(root.children[0].span.last, 4);
     EXPECT_EQ(root.children[0].text, "0");
     ASSERT_TRUE(root.children[0].mask);
+    EXPECT_EQ(root.children[0].enlarges, "dial");
+    ASSERT_TRUE(land.bar);
+    EXPECT_EQ((*land.bar)[1], 300);
+    EXPECT_FALSE(land.titleStrip);
     ASSERT_EQ(root.art[0].shapes.size(), 3u);
     EXPECT_EQ(root.art[0].shapes[0].fill.color.a, 0xcc / 255.0);
     EXPECT_EQ(root.art[0].shapes[1].fill.kind, Paint::Kind::Linear);
@@ -95,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "/sounds/btn: a sound file must lie inside the land's folder"},
         BadCase{R"({"stage": {"root": "Main"}, "symbols": {"Root": {}}})",
                 "/stage/root: no symbol \"Main\""},
+        BadCase{R"({"stage": {"bar": [0, 600, 1280, 120, 5]}, "symbols": {"Root": {}}})",
+                "/stage/bar: expected [x, y, w, h]"},
+        BadCase{R"({"stage": {"titleStrip": [0, 0]}, "symbols": {"Root": {}}})",
+                "/stage/titleStrip: needs at least 4 numbers"},
         BadCase{
             R"({"symbols": {"Root": {}, "Label": {"kind": "text", "text": {"align": "centre"}}}})",
             "/symbols/Label/text/align: expected left, center or right"},

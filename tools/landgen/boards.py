@@ -191,7 +191,8 @@ def cover(inst, closeup, x, y, scale, frame):
     finger's size. Its tiles there are too small for a finger."""
     x0, y0, x1, y1 = BOXES[inst]
     return place("LookCover", closeup, x + (x0 + x1) / 2 * scale, y + (y0 + y1) / 2 * scale, frames=[frame, frame],
-                 scale=[round(max((x1 - x0) * scale, TAP_W) / 100, 3), round(max((y1 - y0) * scale, TAP_H) / 100, 3)])
+                 scale=[round(max((x1 - x0) * scale, TAP_W) / 100, 3), round(max((y1 - y0) * scale, TAP_H) / 100, 3)],
+                 enlarges=inst)
 
 
 

@@ -39,7 +39,8 @@ def way_out(root, frame, scene_number):
 def words(frame):
     """A detail view's words: a note of the land's story, or what its clue is for."""
     kind, x, y, lines = story.TEXTS[frame]
-    colour = "parchment" if kind == "clue" else "ink"
+    # black, not ink: the story is set on plaques and paper that darken towards their edges
+    colour = "parchment" if kind == "clue" else "#000000"
     return layer([text(t, x, y + i * story.LEADING, story.SIZE, colour, "center") for i, t in enumerate(lines)],
                  frames=[frame, frame])
 

@@ -2,7 +2,7 @@
 hotspots, and the artists' pictures that replace a frame's placeholder backdrop."""
 import os
 
-from .shapes import MIN_TEXT as CAPTION, W, layer, text
+from .shapes import MIN_TEXT as CAPTION, W, layer, rect, text
 
 
 class Root:
@@ -13,10 +13,13 @@ class Root:
         self.captions = {}  # root frame -> caption shapes
 
     def caption(self, frame, t, x, y):
-        """Words under a hotspot, kept whole on the stage."""
+        """Words under a hotspot, kept whole on the stage, on a dark plate so that they read on any
+        picture (the checker holds them to a contrast of 4.5:1 against what is painted behind)."""
         half = len(t) * CAPTION * 0.3
         x = min(max(x, half + 8), W - half - 8)
-        self.captions.setdefault(frame, []).append(text(t, x, y, CAPTION, "parchment", "center", alpha=0.9))
+        plate = rect(x - half - 8, y - CAPTION * 0.85, 2 * half + 16, CAPTION * 1.2, fill="shadow", r=CAPTION * 0.6,
+                     alpha=0.7)
+        self.captions.setdefault(frame, []).extend([plate, text(t, x, y, CAPTION, "parchment", "center", alpha=0.9)])
 
     def caption_layers(self):
         return [layer(shapes, frames=[f, f]) for f, shapes in self.captions.items()]

@@ -4,14 +4,14 @@ import math
 
 from . import boards, world
 from .containers import LOCK_SCALE_FAR, content_placement, symbol_of
-from .shapes import H, PLAY_H, TAP_H, W, circle, hit, layer, place, poly, rect, rgrad, text, vgrad
+from .shapes import H, PLAY_H, TAP_H, TITLE_H, W, circle, hit, layer, place, poly, rect, rgrad, text, vgrad
 
 STAGE_BOX = [0, 0, W, H]
 PLAY_BOX = [0, 0, W, PLAY_H]
 
 
 def title_band(title, size):
-    return [rect(0, 0, W, 56, fill="#0b0c1299"), text(title, 24, 38, size, "paper", bold=True)]
+    return [rect(0, 0, W, TITLE_H, fill="#0b0c1299"), text(title, 24, 38, size, "paper", bold=True)]
 
 
 def button(w, label, size):
@@ -101,7 +101,7 @@ def add_main_scenes(root, rules):
         for (a, b, button, x, y) in world.WAYS:
             if a == n:
                 root.children.append(place(button, f"s{b}", x, y, frames=[f, f]))
-                root.caption(f, world.SCENES[b][0], x, y + 54 if y < 500 else y - 44)
+                root.caption(f, world.SCENES[b][0], x, y + 62 if y < 500 else y - 54)
         for i, inst in enumerate(world.MAIN_PROPS[n]):
             x, y = world.PROP_SPOTS[i]
             scale = LOCK_SCALE_FAR if inst.startswith(("drw", "bwa", "puz")) else 0.75
@@ -119,16 +119,19 @@ def add_main_scenes(root, rules):
 def add_lookouts(root, rules):
     """Hotspots from the scenes to the close-ups of their locks and boards, beside what they show,
     and to the detail views."""
+    lookouts = {}  # root frame -> where its hotspots to close-ups stand
     for closeup, inst in world.worked_closeups(rules).items():
         scene = world.SHOWN_IN[inst]
         i = world.MAIN_PROPS[scene - 4].index(inst)
         x, y = world.PROP_SPOTS[i]
         root.children.append(place("LookHotspot", world.label_of(closeup), x + 130, y - 90, frames=[scene, scene]))
+        lookouts.setdefault(scene, []).append((x + 130, y - 90))
     for k, (detail, f) in enumerate(world.DETAILS.items()):
         x, y = world.DETAIL_SPOTS.get(detail, (180 + (k % 2) * 920, 140))
         root.children.append(place("LookHotspot", world.label_of(detail), x, y, frames=[f, f]))
         # under the hotspot, or over it where that would run into what stands below
-        root.caption(f, world.DETAIL_TITLES[k], x, y + 54 if y < 200 else y - 56)
+        crowded = any(abs(lx - x) < 150 and 0 < ly - y < 150 for lx, ly in lookouts.get(f, []))
+        root.caption(f, world.DETAIL_TITLES[k], x, y + 62 if y < 200 and not crowded else y - 56)
 
 
 def add(root, rules):

@@ -3,6 +3,7 @@ import math
 
 W, H = 1280, 720
 PLAY_H = 600  # the play area above the inventory bar
+TITLE_H = 56  # the strip of a view's title, at the top of the play area
 
 PALETTE = {
     "ink": "#14161f", "night": "#1d2233", "dusk": "#2c3350", "slate": "#46506e",
