@@ -2,7 +2,7 @@
 lies in each, the hotspots to their close-ups and detail views) and the ending."""
 import math
 
-from . import boards, world
+from . import boards, taps, world
 from .containers import LOCK_SCALE_FAR, content_placement, symbol_of
 from .shapes import H, PLAY_H, TAP_H, W, circle, hit, layer, place, poly, rect, rgrad, text, vgrad
 
@@ -111,6 +111,8 @@ def add_main_scenes(root, rules):
             root.children.append(place(symbol_of(inst), inst, x, y, frames=[f, f], scale=scale))
             if inst.startswith("puz"):
                 root.children.append(boards.cover(inst, closeup_of[inst], x, y, scale, f))
+            elif inst in closeup_of and inst not in world.WORKED_IN_SCENE and not inst.startswith("hole"):
+                root.children.append(taps.lock_cover(rules, inst, closeup_of[inst], x, y, scale, f))
         for i, inst in enumerate(rules.loose.get(f, [])):
             x, y = world.LOOSE_SPOTS[i]
             root.children.append(content_placement(inst, x, y, frames=[f, f]))
@@ -129,6 +131,7 @@ def add_lookouts(root, rules):
         root.children.append(place("LookHotspot", world.label_of(detail), x, y, frames=[f, f]))
         # under the hotspot, or over it where that would run into what stands below
         root.caption(f, world.DETAIL_TITLES[k], x, y + 54 if y < 200 else y - 56)
+    root.children += taps.drawn_details()
 
 
 def add(root, rules):
