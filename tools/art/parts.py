@@ -65,6 +65,25 @@ def glow(cx, cy, r, colour="gold", strength=0.3, steps=8):
     return [circle(cx, cy, r * (1 - 0.8 * k / steps), fill=colour, alpha=strength / steps * 1.4) for k in range(steps)]
 
 
+def key_light(p, x, y, colour="gold", reach=700, strength=0.26, dark=0.5, floor_y=FLOOR, steps=5):
+    """The scene's one light falling off from its source (x, y) across walls and floor: tinted
+    near it, darkening ring by ring with distance, and a pool on the floor below it. Flat rings
+    and discs, each one fill, as cut paper: a radial gradient over the whole picture would cost
+    librsvg ten times as much."""
+    out = []
+    for k in range(steps):
+        rx = reach * (0.5 + 0.28 * k)
+        ry = rx * 0.8
+        out.append(f'<path fill-rule="evenodd" d="M0 0H{W}V{H}H0Z M{x - rx:.0f} {y}A{rx:.0f} {ry:.0f} 0 1 0 '
+                   f'{x + rx:.0f} {y}A{rx:.0f} {ry:.0f} 0 1 0 {x - rx:.0f} {y}Z" fill="#0b0c12" '
+                   f'fill-opacity="{dark / steps:.3f}"/>')
+    out += glow(x, y, reach * 0.6, colour, strength, steps=4)
+    pool = reach * 0.5
+    out += [ellipse(x, floor_y + 70, pool * (1 - 0.25 * k), pool * 0.26 * (1 - 0.25 * k), fill=colour,
+                    alpha=strength * 0.35) for k in range(3)]
+    return out
+
+
 def disc_steps(cx, cy, r, inner, outer, steps=12):
     """A disc shading from its rim to its middle in flat rings, as a cheap radial gradient."""
     return [circle(cx, cy, r * (1 - 0.85 * k / steps), fill=mix(outer, inner, k / (steps - 1))) for k in range(steps)]
@@ -85,6 +104,16 @@ def planks(floor, n=9, back=BACK, floor_y=FLOOR):
     for y in (450, 505, 570):
         t = (y - floor_y) / (H - floor_y)
         out.append(line([l - l * t, y, r + (W - r) * t, y], floor[0], 1.5, 0.35))
+    # a little grain along a few boards, at the edges of the floor where it does not crowd the play
+    rnd = random.Random(n * 7 + floor_y)
+    for i in (1, 2, n - 2, n - 1):
+        for _ in range(2):
+            t = rnd.uniform(0.25, 0.9)
+            xb, xf = l + (r - l) * (i + 0.5) / n, -200 + (W + 400) * (i + 0.5) / n
+            x, y = xb + (xf - xb) * t, floor_y + (H - floor_y) * t
+            dx, dy = (xf - xb) * 0.08, (H - floor_y) * 0.08
+            out.append(path(f"M{x:.0f} {y:.0f} q{dx * 0.5 + 6:.0f} {dy * 0.5:.0f} {dx:.0f} {dy:.0f}", stroke=floor[2],
+                            width=1.5, alpha=0.35))
     return out
 
 
