@@ -65,22 +65,26 @@ def glow(cx, cy, r, colour="gold", strength=0.3, steps=8):
     return [circle(cx, cy, r * (1 - 0.8 * k / steps), fill=colour, alpha=strength / steps * 1.4) for k in range(steps)]
 
 
-def key_light(p, x, y, colour="gold", reach=700, strength=0.26, dark=0.5, floor_y=FLOOR, steps=5):
+def key_light(p, x, y, colour="gold", reach=700, strength=0.26, dark=0.5, floor_y=FLOOR, steps=4):
     """The scene's one light falling off from its source (x, y) across walls and floor: tinted
     near it, darkening ring by ring with distance, and a pool on the floor below it. Flat rings
-    and discs, each one fill, as cut paper: a radial gradient over the whole picture would cost
-    librsvg ten times as much."""
-    out = []
-    for k in range(steps):
-        rx = reach * (0.5 + 0.28 * k)
+    and discs, each one fill, as cut paper: radial gradients over the whole picture doubled
+    librsvg's time for a view."""
+    def oval(rx):
         ry = rx * 0.8
-        out.append(f'<path fill-rule="evenodd" d="M0 0H{W}V{H}H0Z M{x - rx:.0f} {y}A{rx:.0f} {ry:.0f} 0 1 0 '
-                   f'{x + rx:.0f} {y}A{rx:.0f} {ry:.0f} 0 1 0 {x - rx:.0f} {y}Z" fill="#0b0c12" '
-                   f'fill-opacity="{dark / steps:.3f}"/>')
-    out += glow(x, y, reach * 0.6, colour, strength, steps=4)
+        return f"M{x - rx:.0f} {y}A{rx:.0f} {ry:.0f} 0 1 0 {x + rx:.0f} {y}A{rx:.0f} {ry:.0f} 0 1 0 {x - rx:.0f} {y}Z"
+
+    # each ring darker than the one inside it, and no pixel painted by more than one ring
+    out = []
+    radii = [reach * (0.5 + 0.35 * k) for k in range(steps)]
+    for k, rx in enumerate(radii):
+        outer = oval(radii[k + 1]) if k + 1 < steps else f"M0 0H{W}V{H}H0Z"
+        out.append(f'<path fill-rule="evenodd" d="{outer} {oval(rx)}" fill="#0b0c12" '
+                   f'fill-opacity="{dark * (k + 1) / steps:.3f}"/>')
+    out += glow(x, y, reach * 0.55, colour, strength * 0.5, steps=2)
     pool = reach * 0.5
     out += [ellipse(x, floor_y + 70, pool * (1 - 0.25 * k), pool * 0.26 * (1 - 0.25 * k), fill=colour,
-                    alpha=strength * 0.35) for k in range(3)]
+                    alpha=strength * 0.45) for k in range(2)]
     return out
 
 
