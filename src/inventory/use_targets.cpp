@@ -17,19 +17,30 @@ bool holderComplete(const HolderUse& h, const shell::List& places) {
     return true;
 }
 
-// The lowest-numbered empty place of the holder that the copy overlaps, and its number.
+// The lowest-numbered empty place of the holder that the copy overlaps, and its number. A copy
+// that overlaps no place but whose middle lies on the holder's own drawn body (inside or between
+// its ring of places) goes to the lowest-numbered empty place: the holder takes a drop anywhere
+// on what it looks like.
 Clip* freePlace(shell::GameRoot& root, const HolderUse& h, const Clip& copy, int& number) {
     Clip* holder = root.find(h.holder);
-    if (!holder) return nullptr;
+    if (!holder || !copy.visible()) return nullptr;
     const auto& places = root.state().holders[h.list];
-    for (int i = 1; i <= h.places(); ++i) {
+    auto empty = [&](int i) -> Clip* {
         Clip* place = holder->child(std::string(1, h.place) + std::to_string(i));
-        if (!copy.visible() || places.intAt(i) != 1 || !place || place->currentFrame() != 1 ||
-            !copy.hitTestObject(*place))
-            continue;
-        number = i;
-        return place;
-    }
+        return places.intAt(i) == 1 && place && place->currentFrame() == 1 ? place : nullptr;
+    };
+    for (int i = 1; i <= h.places(); ++i)
+        if (Clip* place = empty(i); place && copy.hitTestObject(*place)) {
+            number = i;
+            return place;
+        }
+    const platform::Rect b = copy.stageBounds();
+    if (!holder->artContains(holder->globalToLocal({b.x + b.w / 2, b.y + b.h / 2}))) return nullptr;
+    for (int i = 1; i <= h.places(); ++i)
+        if (Clip* place = empty(i)) {
+            number = i;
+            return place;
+        }
     return nullptr;
 }
 
