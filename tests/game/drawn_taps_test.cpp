@@ -32,6 +32,7 @@ const std::vector<DrawnThing>& drawnThings() {
         {"s1", "drw2", {}, Answer::LeadsTo, "s29"},
         {"s1", "kit1", {}, Answer::Opens, ""},
         {"s1", "", {175, 245}, Answer::LeadsTo, "s26"},  // the carved lintel
+        {"s1", "", {615, 185}, Answer::LeadsTo, "s2"},   // the great gate, through to the hall
         {"s2", "puz1", {}, Answer::LeadsTo, "s27"},
         {"s2", "drw4", {}, Answer::LeadsTo, "s39"},
         {"s3", "puz2", {}, Answer::LeadsTo, "s35"},
@@ -41,6 +42,7 @@ const std::vector<DrawnThing>& drawnThings() {
         {"s6", "", {80, 250}, Answer::LeadsTo, "s37"},  // the wall of keys
         {"s7", "drw5", {}, Answer::LeadsTo, "s49"},
         {"s8", "bwa1", {}, Answer::LeadsTo, "s47"},
+        {"s8", "", {640, 300}, Answer::LeadsTo, "s9"},  // the stair up
         {"s9", "drw6", {}, Answer::LeadsTo, "s43"},
         {"s9", "puz3", {}, Answer::LeadsTo, "s41"},
         {"s10", "puz4", {}, Answer::LeadsTo, "s45"},

@@ -1,7 +1,8 @@
 """What the finger finds on the drawn things of the main scenes: each lock and the grid, standing
 small in its scene, is itself the way into its close-up, and the focal things the scenes' art draws
-(a clock face, a telescope, a statue ...) lead to the detail views that show them closer. The
-magnifier badges stay where they are for anyone who looks for them."""
+(a clock face, a telescope, a statue ...) lead to the detail views that show them closer, and a
+drawn way (a gate, a stair) where its arrow leads. The magnifier badges and the arrows stay where
+they are for anyone who looks for them."""
 from . import world
 from .containers import GRID_SIZE, lock_size
 from .shapes import TAP_H, TAP_W, place
@@ -23,6 +24,12 @@ DRAWN = {
     75: (520, 392, 760, 508),    # s18: the vault door below its lock
 }
 
+# Ways the art draws as the place they lead through: scene -> (the scene they lead to, box).
+WAYS_DRAWN = {
+    1: (2, (500, 134, 730, 236)),   # the great gate's doors, above the lock on them
+    8: (9, (500, 140, 780, 410)),   # the stair up to the landing
+}
+
 
 def box_cover(name, frame, x0, y0, x1, y1):
     """A hotspot with no look of its own over a box of the picture, grown to a finger's size."""
@@ -39,5 +46,7 @@ def lock_cover(rules, inst, closeup, x, y, scale, frame):
 
 
 def drawn_details():
-    """The hotspots over the drawn focal things, each to its detail view from the scene it hangs off."""
-    return [box_cover(world.label_of(detail), world.DETAILS[detail], *box) for detail, box in DRAWN.items()]
+    """The hotspots over the drawn focal things, each to its detail view from the scene it hangs off,
+    and over the drawn ways, each to where its arrow leads."""
+    return [box_cover(world.label_of(detail), world.DETAILS[detail], *box) for detail, box in DRAWN.items()] + \
+        [box_cover(f"s{to}", world.frame_of(n), *box) for n, (to, box) in WAYS_DRAWN.items()]
