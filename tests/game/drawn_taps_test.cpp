@@ -16,7 +16,7 @@ namespace {
 using platform::Clip;
 using platform::Point;
 
-enum class Answer { LeadsTo, TurnsADial, Opens };
+enum class Answer { LeadsTo, TurnsADial, Opens, Lights };
 
 struct DrawnThing {
     const char* scene;
@@ -62,6 +62,7 @@ const std::vector<DrawnThing>& drawnThings() {
         {"s18", "drw16", {}, Answer::TurnsADial, ""},
         {"s18", "", {640, 450}, Answer::LeadsTo, "s71"},  // the vault door below its lock
         {"s19", "puz9", {}, Answer::LeadsTo, "s66"},
+        {"s19", "", {640, 250}, Answer::Lights, ""},  // the ring of lamps round the oculus
         {"s20", "puz6", {}, Answer::LeadsTo, "s68"},
         {"s20", "", {1110, 250}, Answer::LeadsTo, "s58"},  // the sheet on its stand
         {"s21", "puz10", {}, Answer::LeadsTo, "s64"},
@@ -130,6 +131,16 @@ TEST(DrawnTaps, ATapOnTheMiddleOfEachDrawnThingDoesWhatItShows) {
                 EXPECT_EQ(g.scene(), t.scene);
                 EXPECT_NE(thing->currentFrame(), frameBefore);
                 break;
+            case Answer::Lights: {
+                EXPECT_EQ(g.scene(), t.scene);
+                Clip* first = g.find("c1");
+                ASSERT_NE(first, nullptr);
+                int lit = 0;
+                for (int n = 1; Clip* lamp = first->parent()->child("c" + std::to_string(n)); ++n)
+                    lit += lamp->currentFrame() != 1;
+                EXPECT_GT(lit, 1) << "the light has run on from the first lamp";
+                break;
+            }
         }
     }
 }

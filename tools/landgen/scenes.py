@@ -43,7 +43,8 @@ def add_screen_symbols(symbols):
                 art=[layer([circle(0, 0, 9, fill="#3a3f55", stroke="bone", width=1.5)], frames=[1, 1]),
                      layer([circle(0, 0, 16, fill=rgrad(0, 0, 16, "#fff6c8", "#e8b84a00")), circle(0, 0, 9, fill="gold")],
                            frames=[2, 4])])
-    symbols.add("LampRing", art=[layer([circle(0, 0, 120, stroke="#8d97b5", width=14, alpha=0.5)])],
+    symbols.add("LampRing", art=[layer([circle(0, 0, 140, fill="#00000000"),  # a tap anywhere on it lights it
+                                        circle(0, 0, 120, stroke="#8d97b5", width=14, alpha=0.5)])],
                 children=[place("ChaseLamp", f"c{i}", 120 * math.cos(-math.pi / 2 + 2 * math.pi * (i - 1) / 18),
                                 120 * math.sin(-math.pi / 2 + 2 * math.pi * (i - 1) / 18)) for i in range(1, 19)])
 
