@@ -65,7 +65,7 @@ def glow(cx, cy, r, colour="gold", strength=0.3, steps=8):
     return [circle(cx, cy, r * (1 - 0.8 * k / steps), fill=colour, alpha=strength / steps * 1.4) for k in range(steps)]
 
 
-def key_light(p, x, y, colour="gold", reach=700, strength=0.26, dark=0.5, floor_y=FLOOR, steps=4):
+def key_light(p, x, y, colour="gold", reach=700, strength=0.26, dark=0.5, floor_y=FLOOR, steps=6):
     """The scene's one light falling off from its source (x, y) across walls and floor: tinted
     near it, darkening ring by ring with distance, and a pool on the floor below it. Flat rings
     and discs, each one fill, as cut paper: radial gradients over the whole picture doubled
@@ -76,7 +76,7 @@ def key_light(p, x, y, colour="gold", reach=700, strength=0.26, dark=0.5, floor_
 
     # each ring darker than the one inside it, and no pixel painted by more than one ring
     out = []
-    radii = [reach * (0.5 + 0.35 * k) for k in range(steps)]
+    radii = [reach * (0.45 + 1.05 * k / (steps - 1)) for k in range(steps)]
     for k, rx in enumerate(radii):
         outer = oval(radii[k + 1]) if k + 1 < steps else f"M0 0H{W}V{H}H0Z"
         out.append(f'<path fill-rule="evenodd" d="{outer} {oval(rx)}" fill="#0b0c12" '
