@@ -42,6 +42,9 @@ def flagstones(p, y0, stone, seed=5, rows=4):
         for i in range(n):
             x = (i + off) * W / n
             out.append(line([x, a, x + (x - 640) * 0.15, b], stone[0], 1.5, 0.6))
+            if rnd.random() < 0.35:  # a worn, lit top edge on a few stones
+                x1 = x + W / n * rnd.uniform(0.3, 0.7)
+                out.append(line([x + 4, a + 2, x1, a + 2], stone[2], 1.5, 0.35))
     return out
 
 
