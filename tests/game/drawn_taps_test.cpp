@@ -1,7 +1,8 @@
-// The drawn things of every main scene that answer a finger: a tap on the middle of each lock, board
-// and the grid leads into its close-up (the two locks worked where they stand turn a dial instead),
-// a kit switch opens, and the focal things the art draws lead to the views that show them closer.
-// Each case continues a saved game standing in the scene, as a player would come back to it.
+// The drawn things of every main scene that answer a finger: a tap on the middle of each lock,
+// board and the grid leads into its close-up (the two locks worked where they stand turn a dial
+// instead), a kit switch opens, and the focal things the art draws lead to the views that show them
+// closer. Each case continues a saved game standing in the scene, as a player would come back to
+// it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -54,7 +55,7 @@ const std::vector<DrawnThing>& drawnThings() {
         {"s13", "drw8", {}, Answer::TurnsADial, ""},
         {"s13", "", {1181, 295}, Answer::LeadsTo, "s46"},  // the statue
         {"s14", "kit6", {}, Answer::Opens, ""},
-        {"s14", "", {860, 250}, Answer::LeadsTo, "s48"},  // the clock face
+        {"s14", "", {860, 250}, Answer::LeadsTo, "s48"},   // the clock face
         {"s15", "", {1100, 237}, Answer::LeadsTo, "s50"},  // the bird's nest
         {"s16", "drw13", {}, Answer::LeadsTo, "s53"},
         {"s16", "", {96, 270}, Answer::LeadsTo, "s52"},  // the bell rope
@@ -68,7 +69,7 @@ const std::vector<DrawnThing>& drawnThings() {
         {"s21", "puz10", {}, Answer::LeadsTo, "s64"},
         {"s22", "puz7", {}, Answer::LeadsTo, "s59"},
         {"s22", "", {930, 225}, Answer::LeadsTo, "s62"},  // the telescope
-        {"s23", "s63", {}, Answer::LeadsTo, "s63"},  // only its badge
+        {"s23", "s63", {}, Answer::LeadsTo, "s63"},       // only its badge
         {"s24", "drw17", {}, Answer::LeadsTo, "s61"},
         {"s24", "puz8", {}, Answer::LeadsTo, "s69"},
         {"s24", "", {640, 357}, Answer::LeadsTo, "s65"},  // the work bench

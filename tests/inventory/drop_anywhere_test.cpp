@@ -59,7 +59,8 @@ void dragSlotTo(test::PlayingGame& g, Point to) {
     const Point from{b.x + b.w / 2, b.y + b.h / 2};
     g.stage().pointerDown(from);
     for (int i = 1; i <= 10; ++i)
-        g.stage().pointerMove({from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+        g.stage().pointerMove(
+            {from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
     g.stage().pointerUp(to);
     g.stage().advance(1000);
 }
@@ -82,7 +83,8 @@ int held(test::PlayingGame& g, const Target& t) {
 }
 
 TEST(DropAnywhere, AHolderOrSocketTakesADropAnywhereOnItsDrawnShape) {
-    test::PlayingGame started;  // a new game's whole save, for each case to continue standing elsewhere
+    test::PlayingGame
+        started;  // a new game's whole save, for each case to continue standing elsewhere
     started.startNewGame();
     for (const auto& t : targets()) {
         started.store.set("savedValue", platform::Value(t.scene));
@@ -101,9 +103,9 @@ TEST(DropAnywhere, AHolderOrSocketTakesADropAnywhereOnItsDrawnShape) {
                 g.holdItem(t.item, 1);
             dragSlotTo(g, points[k]);
             const bool on = k + 1 < points.size();
-            EXPECT_EQ(held(g, t), on ? 1 : 0) << t.name << " in " << t.scene << (on ? ": no" : ": a")
-                                              << " drop at (" << points[k].x << ", " << points[k].y
-                                              << ")";
+            EXPECT_EQ(held(g, t), on ? 1 : 0)
+                << t.name << " in " << t.scene << (on ? ": no" : ": a") << " drop at ("
+                << points[k].x << ", " << points[k].y << ")";
         }
     }
 }
