@@ -16,6 +16,7 @@ Index of tools/landgen:
   containers.py  hotspot buttons, locks, the grid, holders, sockets, kits and reveal clips
   boards.py      the tile-swap boards, the dot board and the button board
   scenes.py      the start screens, the main scenes and the ending
+  taps.py        hotspots over the drawn locks, the grid and the focal things of the scenes
   closeups.py    the close-ups and detail views
   clues.py       the clues, and the record of what each shows (checks/clues.json)
   root.py        the root timeline, and the artists' pictures (art/views/<label>.svg) that replace

@@ -244,6 +244,19 @@ struct Look {
         return std::nullopt;
     }
 
+    // A way's caption may lie on a drawn thing that leads to the same place: the caption names
+    // it, and the way it stands by stays clear of it.
+    static bool namesAWayInReach(const Text& t, const Clip& target, const std::vector<Clip*>& targets,
+                                 const content::Land& land) {
+        const content::Symbol* root = land.find(land.rootSymbol);
+        if (!root || !root->frameOf(target.name())) return false;
+        for (const Clip* other : targets)
+            if (other != &target && other->name() == target.name() &&
+                overlapArea(t.ink, other->stageBounds()) == 0)
+                return true;
+        return false;
+    }
+
     // `bar`: only the texts of the bar are read, which belong in it.
     void view(platform::Stage& stage, const game::ViewState& at, bool bar) {
         render::DrawList list;
@@ -276,7 +289,8 @@ struct Look {
                     problem(at, t, " overlaps \"" + r.texts[j].words + "\"");
             for (const Clip* target : targets)
                 if (!game::within(t.owner, *target) &&
-                    overlapArea(t.ink, target->stageBounds()) > 0)
+                    overlapArea(t.ink, target->stageBounds()) > 0 &&
+                    !namesAWayInReach(t, *target, targets, land))
                     problem(at, t, " lies over " + target->name() + ", which a finger takes");
             if (auto c = contrastOf(t, under); c && *c < kLeastContrast)
                 problem(at, t,

@@ -17,19 +17,38 @@ bool holderComplete(const HolderUse& h, const shell::List& places) {
     return true;
 }
 
-// The lowest-numbered empty place of the holder that the copy overlaps, and its number.
+// The lowest-numbered empty place of the holder that the copy overlaps, and its number. A copy
+// that overlaps no place at all but whose middle lies on the holder's own drawn body (inside or
+// between its ring of places) goes to the lowest-numbered empty place: the holder takes a drop
+// anywhere on what it looks like, but for a place already filled.
 Clip* freePlace(shell::GameRoot& root, const HolderUse& h, const Clip& copy, int& number) {
     Clip* holder = root.find(h.holder);
-    if (!holder) return nullptr;
+    if (!holder || !copy.visible()) return nullptr;
     const auto& places = root.state().holders[h.list];
+    auto placeOf = [&](int i) {
+        return holder->child(std::string(1, h.place) + std::to_string(i));
+    };
+    auto empty = [&](const Clip& place, int i) {
+        return places.intAt(i) == 1 && place.currentFrame() == 1;
+    };
+    bool overAPlace = false;
     for (int i = 1; i <= h.places(); ++i) {
-        Clip* place = holder->child(std::string(1, h.place) + std::to_string(i));
-        if (!copy.visible() || places.intAt(i) != 1 || !place || place->currentFrame() != 1 ||
-            !copy.hitTestObject(*place))
-            continue;
-        number = i;
-        return place;
+        Clip* place = placeOf(i);
+        if (!place || !copy.hitTestObject(*place)) continue;
+        overAPlace = true;
+        if (empty(*place, i)) {
+            number = i;
+            return place;
+        }
     }
+    if (overAPlace) return nullptr;
+    const platform::Rect b = copy.stageBounds();
+    if (!holder->artContains(holder->globalToLocal({b.x + b.w / 2, b.y + b.h / 2}))) return nullptr;
+    for (int i = 1; i <= h.places(); ++i)
+        if (Clip* place = placeOf(i); place && empty(*place, i)) {
+            number = i;
+            return place;
+        }
     return nullptr;
 }
 

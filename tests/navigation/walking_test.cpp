@@ -32,26 +32,42 @@ TEST(Walking, TheBackButtonReturnsOneStep) {
     }
 }
 
+// Taps a point where the element itself is what the pointer hits, not a child or a neighbour.
+::testing::AssertionResult tapItsOwnPoint(PlayingGame& g, platform::Clip& c) {
+    std::optional<platform::Point> own;
+    platform::Rect b = c.stageBounds();
+    for (double y = b.y + 1; !own && y < b.y + b.h; y += 2)
+        for (double x = b.x + 1; !own && x < b.x + b.w; x += 2)
+            if (g.stage().hitTest({x, y}) == &c) own = platform::Point{x, y};
+    if (!own) return ::testing::AssertionFailure() << "no point of " << c.name() << " hits it";
+    g.stage().pointerDown(*own);
+    g.stage().pointerUp(*own);
+    return ::testing::AssertionSuccess();
+}
+
 TEST(Walking, TapsOnThingsThatAreNoHotspotsNeitherMoveNorRemember) {
     PlayingGame g;
     g.startNewGame();
-    for (const char* name : {"kit1", "stopAction_mc", "panel_mc", "drw1", "obj3"}) {
+    for (const char* name : {"kit1", "stopAction_mc", "panel_mc", "obj3"}) {
         platform::Clip* c = g.find(name);
         ASSERT_NE(c, nullptr) << name;
         c->setVisible(true);
-        // A point where the element itself is what the pointer hits, not a child or a neighbour.
-        std::optional<platform::Point> own;
-        platform::Rect b = c->stageBounds();
-        for (double y = b.y + 1; !own && y < b.y + b.h; y += 2)
-            for (double x = b.x + 1; !own && x < b.x + b.w; x += 2)
-                if (g.stage().hitTest({x, y}) == c) own = platform::Point{x, y};
-        ASSERT_TRUE(own) << "no point of " << name << " hits it";
-        g.stage().pointerDown(*own);
-        g.stage().pointerUp(*own);
+        ASSERT_TRUE(tapItsOwnPoint(g, *c));
         EXPECT_EQ(g.scene(), "s1") << name;
         EXPECT_TRUE(g.state().backArray.empty()) << name;
         if (std::string(name) == "stopAction_mc") g.find(name)->setVisible(false);
     }
+    // A lock's own slab, between and round its dials, where it is worked (in its scene the lock
+    // as a whole is the way to here).
+    ASSERT_TRUE(g.tap("s31"));
+    platform::Clip* lock = g.find("drw1");
+    ASSERT_NE(lock, nullptr);
+    const auto back = g.state().backArray;
+    ASSERT_TRUE(tapItsOwnPoint(g, *lock));
+    EXPECT_EQ(g.scene(), "s31");
+    EXPECT_EQ(g.state().backArray, back);
+    ASSERT_TRUE(g.tap("bck_btn"));
+    ASSERT_EQ(g.scene(), "s1");
     // Names the pointer never hits (the clock ignores it), an unnamed element, and names that
     // start with "s" but are no label.
     platform::Event e;

@@ -65,6 +65,29 @@ def glow(cx, cy, r, colour="gold", strength=0.3, steps=8):
     return [circle(cx, cy, r * (1 - 0.8 * k / steps), fill=colour, alpha=strength / steps * 1.4) for k in range(steps)]
 
 
+def key_light(p, x, y, colour="gold", reach=700, strength=0.26, dark=0.5, floor_y=FLOOR, steps=6):
+    """The scene's one light falling off from its source (x, y) across walls and floor: tinted
+    near it, darkening ring by ring with distance, and a pool on the floor below it. Flat rings
+    and discs, each one fill, as cut paper: radial gradients over the whole picture doubled
+    librsvg's time for a view."""
+    def oval(rx):
+        ry = rx * 0.8
+        return f"M{x - rx:.0f} {y}A{rx:.0f} {ry:.0f} 0 1 0 {x + rx:.0f} {y}A{rx:.0f} {ry:.0f} 0 1 0 {x - rx:.0f} {y}Z"
+
+    # each ring darker than the one inside it, and no pixel painted by more than one ring
+    out = []
+    radii = [reach * (0.45 + 1.05 * k / (steps - 1)) for k in range(steps)]
+    for k, rx in enumerate(radii):
+        outer = oval(radii[k + 1]) if k + 1 < steps else f"M0 0H{W}V{H}H0Z"
+        out.append(f'<path fill-rule="evenodd" d="{outer} {oval(rx)}" fill="#0b0c12" '
+                   f'fill-opacity="{dark * (k + 1) / steps:.3f}"/>')
+    out += glow(x, y, reach * 0.55, colour, strength * 0.5, steps=2)
+    pool = reach * 0.5
+    out += [ellipse(x, floor_y + 70, pool * (1 - 0.25 * k), pool * 0.26 * (1 - 0.25 * k), fill=colour,
+                    alpha=strength * 0.45) for k in range(2)]
+    return out
+
+
 def disc_steps(cx, cy, r, inner, outer, steps=12):
     """A disc shading from its rim to its middle in flat rings, as a cheap radial gradient."""
     return [circle(cx, cy, r * (1 - 0.85 * k / steps), fill=mix(outer, inner, k / (steps - 1))) for k in range(steps)]
@@ -85,6 +108,16 @@ def planks(floor, n=9, back=BACK, floor_y=FLOOR):
     for y in (450, 505, 570):
         t = (y - floor_y) / (H - floor_y)
         out.append(line([l - l * t, y, r + (W - r) * t, y], floor[0], 1.5, 0.35))
+    # a little grain along a few boards, at the edges of the floor where it does not crowd the play
+    rnd = random.Random(n * 7 + floor_y)
+    for i in (1, 2, n - 2, n - 1):
+        for _ in range(2):
+            t = rnd.uniform(0.25, 0.9)
+            xb, xf = l + (r - l) * (i + 0.5) / n, -200 + (W + 400) * (i + 0.5) / n
+            x, y = xb + (xf - xb) * t, floor_y + (H - floor_y) * t
+            dx, dy = (xf - xb) * 0.08, (H - floor_y) * 0.08
+            out.append(path(f"M{x:.0f} {y:.0f} q{dx * 0.5 + 6:.0f} {dy * 0.5:.0f} {dx:.0f} {dy:.0f}", stroke=floor[2],
+                            width=1.5, alpha=0.35))
     return out
 
 

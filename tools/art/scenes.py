@@ -4,6 +4,7 @@
 Each scene is drawn from the shared parts in parts.py, composed around the places where the
 generator puts its hotspots, holders, locks and items (docs/art-guide.md lists them)."""
 
+import argparse
 import os
 import random
 import sys
@@ -12,6 +13,10 @@ sys.path.insert(0, os.path.dirname(__file__))
 from parts import *  # noqa: E402,F401,F403
 from parts import H, W, FLOOR  # noqa: E402
 from svg import Picture, circle, ellipse, group, line, path, poly, rect  # noqa: E402
+from stands import FLOORS, stands  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+from landgen import rules  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "land", "art", "views")
 SCENES = {}
@@ -37,6 +42,9 @@ def flagstones(p, y0, stone, seed=5, rows=4):
         for i in range(n):
             x = (i + off) * W / n
             out.append(line([x, a, x + (x - 640) * 0.15, b], stone[0], 1.5, 0.6))
+            if rnd.random() < 0.35:  # a worn, lit top edge on a few stones
+                x1 = x + W / n * rnd.uniform(0.3, 0.7)
+                out.append(line([x + 4, a + 2, x1, a + 2], stone[2], 1.5, 0.35))
     return out
 
 
@@ -714,14 +722,37 @@ def last_door(p):
     p.add(vignette(p, 0.5))
 
 
+# Each scene's key light: where its source is (lamp, window, moon, fire), its colour and reach.
+LIGHTS = {
+    "s1": (640, 230, "gold", 720), "s2": (640, 190, "gold", 680), "s3": (640, 280, "glass", 760),
+    "s4": (640, 110, "gold", 700), "s5": (760, 200, "amber", 720), "s6": (1050, 330, "gold", 760),
+    "s7": (700, 150, "mist", 760), "s8": (640, 130, "gold", 720), "s9": (640, 20, "mist", 760),
+    "s10": (760, 200, "gold", 700), "s11": (640, 120, "mist", 760), "s12": (640, 160, "amber", 700),
+    "s13": (640, 160, "paper", 800), "s14": (860, 250, "gold", 720), "s15": (640, 180, "paper", 820),
+    "s16": (850, 220, "mist", 720), "s17": (260, 60, "mist", 760), "s18": (640, 120, "mist", 700),
+    "s19": (640, 60, "glass", 760), "s20": (500, 110, "gold", 720), "s21": (1000, 120, "gold", 760),
+    "s22": (640, 180, "mist", 700), "s23": (700, 220, "amber", 720), "s24": (900, 90, "gold", 760),
+    "s25": (640, 260, "gold", 720),
+}
+
+
 def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--cli", help="the wrenholt-cli that prints the rule tables (for the things' sizes)")
+    ap.add_argument("labels", nargs="*", help="only these scenes")
+    args = ap.parse_args()
+    under = stands(rules.load(args.cli))
     os.makedirs(OUT, exist_ok=True)
-    only = set(sys.argv[1:])
+    only = set(args.labels)
     for label, draw in SCENES.items():
         if only and label not in only:
             continue
         p = Picture()
         draw(p)
+        n = int(label[1:])
+        p.add(under.get(n, []))
+        x, y, colour, reach = LIGHTS[label]
+        p.add(key_light(p, x, y, colour, reach, floor_y=FLOORS.get(n, FLOOR)))
         data = p.svg()
         with open(os.path.join(OUT, f"{label}.svg"), "w") as f:
             f.write(data)

@@ -107,8 +107,26 @@ def add_reveals(symbols):
 
 
 def dial_art(m, w, h, k):
-    return [layer([rect(-w / 2, -h / 2, w, h, fill="ink", stroke="slate", width=2, r=8), glyph(f, 0, 0, k)],
-                  frames=[f, f]) for f in range(1, m + 1)]
+    # The finger finds a dial up to and a hair over its neighbours', so no tap on a lock falls on the
+    # seam between two dials.
+    return [layer([rect(-w / 2, -h / 2, w, h, fill="ink", stroke="slate", width=2, r=8), glyph(f, 0, 0, k),
+                   hit(DIAL_PITCH_X + 2, DIAL_PITCH_Y + 2)], frames=[f, f]) for f in range(1, m + 1)]
+
+
+LOCK_PAD = (DIAL_PITCH_X - DIAL_W) / 2 + 12
+GRID_SIZE = 244  # the tile grid's square frame
+
+
+def dials_per_row(lock):
+    return 7 if lock["dials"] > 7 else lock["dials"]
+
+
+def lock_size(lock):
+    """The width and height of a lock's slab: its rows of dials, and the lamp of its gate beside them."""
+    per_row = dials_per_row(lock)
+    rows = (lock["dials"] + per_row - 1) // per_row
+    lamp_w = DIAL_PITCH_X if lock["gate"] else 0
+    return per_row * DIAL_PITCH_X + 2 * LOCK_PAD + lamp_w, rows * DIAL_PITCH_Y + 2 * LOCK_PAD
 
 
 def add_locks(symbols, rules):
@@ -116,12 +134,10 @@ def add_locks(symbols, rules):
         symbols.add(f"Dial{m}", frames=m, art=dial_art(m, DIAL_W, DIAL_H, 1.7))
     for name, lock in rules.locks.items():
         k = lock["dials"]
-        per_row = 7 if k > 7 else k
-        rows = (k + per_row - 1) // per_row
+        per_row = dials_per_row(lock)
         px, py = DIAL_PITCH_X, DIAL_PITCH_Y
-        pad = (px - DIAL_W) / 2 + 12
-        lamp_w = px if lock["gate"] else 0
-        w, h = per_row * px + 2 * pad + lamp_w, rows * py + 2 * pad
+        pad = LOCK_PAD
+        w, h = lock_size(lock)
         left, top = -w / 2 + pad, -h / 2 + pad
         dials = [place(f"Dial{lock['frames']}", f"q{i + 1}", left + px / 2 + (i % per_row) * px,
                        top + py / 2 + (i // per_row) * py, frames=[1, 1]) for i in range(k)]
@@ -144,8 +160,10 @@ def add_grid(symbols, rules):
                             hit(56, 56)], frames=[f, f])
                      for f, c in enumerate(GRID_COLORS[:colours], 1)])
     symbols.add(symbol_of(grid["instance"]), frames=2, cls="TileExchangeGrid",
-                art=[layer([rect(-122, -122, 244, 244, fill="ink", stroke="gold", width=3, r=10)], frames=[1, 1]),
-                     layer([rect(-122, -122, 244, 244, fill="#2a2018", stroke="gold", width=3, r=10)], frames=[2, 2])],
+                art=[layer([rect(-GRID_SIZE / 2, -GRID_SIZE / 2, GRID_SIZE, GRID_SIZE, fill="ink", stroke="gold", width=3, r=10)],
+                           frames=[1, 1]),
+                     layer([rect(-GRID_SIZE / 2, -GRID_SIZE / 2, GRID_SIZE, GRID_SIZE, fill="#2a2018", stroke="gold",
+                                 width=3, r=10)], frames=[2, 2])],
                 children=[place("GridTile", f"b{i + 1}", -90 + (i % 4) * 60, -90 + (i // 4) * 60, frames=[1, 1])
                           for i in range(grid["tiles"])] + [content_placement(world.GRID_CONTENT, frames=[2, 2])])
 

@@ -2,7 +2,7 @@
 lies in each, the hotspots to their close-ups and detail views) and the ending."""
 import math
 
-from . import boards, world
+from . import boards, taps, world
 from .containers import LOCK_SCALE_FAR, content_placement, symbol_of
 from .shapes import H, PLAY_H, TAP_H, TITLE_H, W, circle, hit, layer, place, poly, rect, rgrad, text, vgrad
 
@@ -43,7 +43,8 @@ def add_screen_symbols(symbols):
                 art=[layer([circle(0, 0, 9, fill="#3a3f55", stroke="bone", width=1.5)], frames=[1, 1]),
                      layer([circle(0, 0, 16, fill=rgrad(0, 0, 16, "#fff6c8", "#e8b84a00")), circle(0, 0, 9, fill="gold")],
                            frames=[2, 4])])
-    symbols.add("LampRing", art=[layer([circle(0, 0, 120, stroke="#8d97b5", width=14, alpha=0.5)])],
+    symbols.add("LampRing", art=[layer([circle(0, 0, 140, fill="#00000000"),  # a tap anywhere on it lights it
+                                        circle(0, 0, 120, stroke="#8d97b5", width=14, alpha=0.5)])],
                 children=[place("ChaseLamp", f"c{i}", 120 * math.cos(-math.pi / 2 + 2 * math.pi * (i - 1) / 18),
                                 120 * math.sin(-math.pi / 2 + 2 * math.pi * (i - 1) / 18)) for i in range(1, 19)])
 
@@ -111,6 +112,8 @@ def add_main_scenes(root, rules):
             root.children.append(place(symbol_of(inst), inst, x, y, frames=[f, f], scale=scale))
             if inst.startswith("puz"):
                 root.children.append(boards.cover(inst, closeup_of[inst], x, y, scale, f))
+            elif inst in closeup_of and inst not in world.WORKED_IN_SCENE and not inst.startswith("hole"):
+                root.children.append(taps.lock_cover(rules, inst, closeup_of[inst], x, y, scale, f))
         for i, inst in enumerate(rules.loose.get(f, [])):
             x, y = world.LOOSE_SPOTS[i]
             root.children.append(content_placement(inst, x, y, frames=[f, f]))
@@ -132,6 +135,7 @@ def add_lookouts(root, rules):
         # under the hotspot, or over it where that would run into what stands below
         crowded = any(abs(lx - x) < 150 and 0 < ly - y < 150 for lx, ly in lookouts.get(f, []))
         root.caption(f, world.DETAIL_TITLES[k], x, y + 62 if y < 200 and not crowded else y - 56)
+    root.children += taps.drawn_details()
 
 
 def add(root, rules):
