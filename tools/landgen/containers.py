@@ -3,7 +3,7 @@ reveal clips inside them, each with what it holds on its open frame."""
 import math
 import os
 
-from . import emblems, world
+from . import emblems, lock_looks, world
 from .items import ITEM_ART, SET_COLORS, item_shapes, piece_shapes, set_of
 from .shapes import TAP_H, circle, ellipse, hit, layer, line, place, poly, rect, rgrad, star, text, vgrad
 
@@ -19,8 +19,11 @@ DIAL_W, DIAL_H, DIAL_PITCH_X, DIAL_PITCH_Y = 62, 76, 72, 88  # near: a finger's 
 def glyph(f, x=0, y=0, k=1.0):
     """The symbol a dial shows on its frame f, centred on x, y, scaled by k."""
     c = GLYPH_COLORS[f - 1]
-    if f == 1:
-        return circle(x, y, 10 * k, fill=c)
+    if f == 1:  # a crescent, not a disc: the coin and the ring are round
+        outer = [(13 * k * math.cos(a), 13 * k * math.sin(a)) for a in (math.pi * (0.3 + 1.4 * i / 16) for i in range(17))]
+        inner = [(5 * k + 10 * k * math.cos(a), -2 * k + 10 * k * math.sin(a))
+                 for a in (math.pi * (1.62 - 1.24 * i / 16) for i in range(17))]
+        return poly([v for px, py in outer + inner for v in (x + px, y + py)], fill=c)
     if f == 2:
         return poly([x, y - 12 * k, x + 12 * k, y + 10 * k, x - 12 * k, y + 10 * k], fill=c)
     if f == 3:
@@ -106,15 +109,16 @@ def add_reveals(symbols):
                     children=[content_placement(inside, frames=[9, 10])])
 
 
-def dial_art(m, w, h, k):
-    return [layer([rect(-w / 2, -h / 2, w, h, fill="ink", stroke="slate", width=2, r=8), glyph(f, 0, 0, k)],
-                  frames=[f, f]) for f in range(1, m + 1)]
+def dial_art(m, w, h, k, look):
+    return [layer(lock_looks.dial_face(look, w, h, glyph(f, 0, 0, k)) + [hit(w, h)], frames=[f, f])
+            for f in range(1, m + 1)]
 
 
 def add_locks(symbols, rules):
-    for m in sorted({l["frames"] for l in rules.locks.values()}):
-        symbols.add(f"Dial{m}", frames=m, art=dial_art(m, DIAL_W, DIAL_H, 1.7))
+    for m, look in sorted({(l["frames"], lock_looks.LOCK_LOOKS[n]) for n, l in rules.locks.items()}):
+        symbols.add(f"Dial{m}_{look}", frames=m, art=dial_art(m, DIAL_W, DIAL_H, 1.7, look))
     for name, lock in rules.locks.items():
+        look = lock_looks.LOCK_LOOKS[name]
         k = lock["dials"]
         per_row = 7 if k > 7 else k
         rows = (k + per_row - 1) // per_row
@@ -123,14 +127,11 @@ def add_locks(symbols, rules):
         lamp_w = px if lock["gate"] else 0
         w, h = per_row * px + 2 * pad + lamp_w, rows * py + 2 * pad
         left, top = -w / 2 + pad, -h / 2 + pad
-        dials = [place(f"Dial{lock['frames']}", f"q{i + 1}", left + px / 2 + (i % per_row) * px,
+        dials = [place(f"Dial{lock['frames']}_{look}", f"q{i + 1}", left + px / 2 + (i % per_row) * px,
                        top + py / 2 + (i // per_row) * py, frames=[1, 1]) for i in range(k)]
-        closed = [rect(-w / 2, -h / 2, w, h, fill=vgrad(-h / 2, h / 2, "#5a4632", "#3a2c1f"), stroke="gold", width=3,
-                       r=12), line([-w / 2 + 14, -h / 2 + 3, w / 2 - 14, -h / 2 + 3], "paper", 1.5, 0.4)]
+        closed, opened = lock_looks.body(look, w, h)
         if lock["gate"]:  # beside the dials, the lamp of what the lock waits for
             dials.append(emblems.gate_lamp(symbols, rules, lock["gate"], w / 2 - pad - px / 2, 0, px / 72))
-        opened = [rect(-w / 2, -h / 2, w, h, fill="#2a2018", stroke="gold", width=3, r=12),
-                  rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, fill=rgrad(0, 0, w / 2, "#6b5236", "#1a130d"), r=8)]
         symbols.add(symbol_of(name), frames=2, cls="DialLockClip",
                     art=[layer(closed, frames=[1, 1]), layer(opened, frames=[2, 2])],
                     children=dials + [content_placement(world.LOCK_CONTENT[int(name[3:])], frames=[2, 2])])

@@ -58,15 +58,19 @@ def acorn(c, s):
 
 
 def coin(c, s):
-    """A coin seen a little from above: its face, and the edge below it, milled."""
-    return [ellipse(-0.9 * s, -0.62 * s, 1.8 * s, 1.38 * s, fill=shade(c, 0.6), stroke="ink", width=EDGE),
-            ellipse(-0.9 * s, -0.78 * s, 1.8 * s, 1.38 * s, fill=c, stroke="ink", width=EDGE),
-            ellipse(-0.68 * s, -0.6 * s, 1.36 * s, 1.02 * s, stroke=shade(c, 0.6), width=2),
-            # the wren struck on its face
-            ellipse(-0.3 * s, -0.22 * s, 0.56 * s, 0.34 * s, fill=shade(c, 0.65)),
-            circle(-0.28 * s, -0.2 * s, 0.15 * s, fill=shade(c, 0.65)),
-            poly([0.2 * s, -0.12 * s, 0.45 * s, -0.36 * s, 0.3 * s, -0.02 * s], fill=shade(c, 0.65)),
-            line([-0.5 * s, -0.55 * s, -0.1 * s, -0.66 * s], "#ffffff", 2, 0.6)]
+    """A coin lying tilted towards the eye: its face, and the milled edge below it."""
+    out = [ellipse(-0.95 * s, -0.42 * s, 1.9 * s, 1.08 * s, fill=shade(c, 0.6), stroke="ink", width=EDGE),
+           ellipse(-0.95 * s, -0.66 * s, 1.9 * s, 1.08 * s, fill=c, stroke="ink", width=EDGE),
+           ellipse(-0.72 * s, -0.5 * s, 1.44 * s, 0.76 * s, stroke=shade(c, 0.6), width=2)]
+    for k in range(9):  # the milling
+        x = (-0.75 + k * 0.19) * s
+        out.append(line([x, 0.32 * s - abs(x) * 0.3, x, 0.5 * s - abs(x) * 0.3], shade(c, 0.4), 1.5))
+    # the wren struck on its face
+    out += [ellipse(-0.3 * s, -0.2 * s, 0.56 * s, 0.26 * s, fill=shade(c, 0.65)),
+            circle(-0.28 * s, -0.18 * s, 0.12 * s, fill=shade(c, 0.65)),
+            poly([0.2 * s, -0.1 * s, 0.45 * s, -0.3 * s, 0.3 * s, 0.0], fill=shade(c, 0.65)),
+            line([-0.5 * s, -0.48 * s, -0.1 * s, -0.56 * s], "#ffffff", 2, 0.6)]
+    return out
 
 
 def leaf(c, s):
@@ -100,14 +104,15 @@ def shell(c, s):
 
 
 def bottle(c, s):
+    """A bottle with a long neck and its cork, a label on its belly."""
     p = _scaled(s)
-    return [poly(p([-0.2, -0.58, -0.2, -0.3, -0.55, -0.05, -0.55, 0.9, 0.55, 0.9, 0.55, -0.05, 0.2, -0.3, 0.2,
-                    -0.58]), fill=c, stroke="ink", width=EDGE),
-            poly(p([0.3, -0.05, 0.55, -0.05, 0.55, 0.9, 0.3, 0.9]), fill=shade(c, 0.7)),
-            rect(-0.24 * s, -0.98 * s, 0.48 * s, 0.42 * s, fill="#a0744a", stroke="ink", width=2, r=2),
-            rect(-0.42 * s, 0.15 * s, 0.84 * s, 0.42 * s, fill="#e2d3ad", stroke="ink", width=1.5, r=2),
-            line(p([-0.4, 0.0, -0.4, 0.08]), "#ffffff", 3, 0.6),
-            line(p([-0.42, 0.68, -0.42, 0.8]), "#ffffff", 3, 0.5)]
+    return [poly(p([-0.14, -0.72, -0.14, -0.2, -0.55, 0.1, -0.55, 0.95, 0.55, 0.95, 0.55, 0.1, 0.14, -0.2, 0.14,
+                    -0.72]), fill=c, stroke="ink", width=EDGE),
+            poly(p([0.3, 0.08, 0.55, 0.1, 0.55, 0.95, 0.3, 0.95]), fill=shade(c, 0.7)),
+            rect(-0.19 * s, -1.0 * s, 0.38 * s, 0.32 * s, fill="#a0744a", stroke="ink", width=2, r=2),
+            rect(-0.42 * s, 0.32 * s, 0.84 * s, 0.38 * s, fill="#e2d3ad", stroke="ink", width=1.5, r=2),
+            line(p([-0.4, 0.16, -0.4, 0.24]), "#ffffff", 3, 0.6),
+            line(p([-0.42, 0.78, -0.42, 0.86]), "#ffffff", 3, 0.5)]
 
 
 def bell(c, s):
@@ -124,12 +129,12 @@ def bell(c, s):
 
 def pawn(c, s):
     p = _scaled(s)
-    return [poly(p([-0.7, 0.98, 0.7, 0.98, 0.7, 0.72, 0.42, 0.6, 0.22, 0.05, 0.4, -0.05, 0.4, -0.18, 0.15, -0.25,
-                    -0.15, -0.25, -0.4, -0.18, -0.4, -0.05, -0.22, 0.05, -0.42, 0.6, -0.7, 0.72]),
+    return [poly(p([-0.88, 0.98, 0.88, 0.98, 0.88, 0.76, 0.5, 0.62, 0.18, 0.05, 0.42, -0.05, 0.42, -0.18, 0.15, -0.25,
+                    -0.15, -0.25, -0.42, -0.18, -0.42, -0.05, -0.18, 0.05, -0.5, 0.62, -0.88, 0.76]),
                  fill=c, stroke="ink", width=EDGE),
-            circle(0, -0.58 * s, 0.36 * s, fill=c, stroke="ink", width=EDGE),
-            poly(p([0.15, 0.05, 0.42, 0.6, 0.7, 0.72, 0.7, 0.98, 0.35, 0.98, 0.3, 0.6]), fill=shade(c, 0.7)),
-            line(p([-0.7, 0.75, 0.7, 0.75]), shade(c, 0.6), 1.5),
+            circle(0, -0.6 * s, 0.38 * s, fill=c, stroke="ink", width=EDGE),
+            poly(p([0.12, 0.05, 0.5, 0.62, 0.88, 0.76, 0.88, 0.98, 0.4, 0.98, 0.3, 0.6]), fill=shade(c, 0.7)),
+            line(p([-0.88, 0.78, 0.88, 0.78]), shade(c, 0.6), 1.5),
             circle(-0.12 * s, -0.7 * s, 0.1 * s, fill="#ffffff", alpha=0.5)]
 
 
@@ -145,30 +150,34 @@ def ring(c, s):
 
 
 def spool(c, s):
-    """A reel of thread: two wooden flanges, the thread wound between, a loose end."""
-    out = [rect(-0.75 * s, -0.95 * s, 1.5 * s, 0.26 * s, fill="#a0744a", stroke="ink", width=EDGE, r=3),
-           rect(-0.75 * s, 0.69 * s, 1.5 * s, 0.26 * s, fill="#6e4a30", stroke="ink", width=EDGE, r=3),
-           rect(-0.55 * s, -0.69 * s, 1.1 * s, 1.38 * s, fill=c, stroke="ink", width=EDGE)]
+    """A reel of thread: two wooden flanges wider than the thread wound between, a loose end."""
+    out = [rect(-0.95 * s, -0.95 * s, 1.9 * s, 0.24 * s, fill="#a0744a", stroke="ink", width=EDGE, r=3),
+           rect(-0.95 * s, 0.71 * s, 1.9 * s, 0.24 * s, fill="#6e4a30", stroke="ink", width=EDGE, r=3),
+           rect(-0.22 * s, -0.71 * s, 0.44 * s, 1.42 * s, fill="#6e4a30"),
+           poly([-0.6 * s, -0.71 * s, 0.6 * s, -0.71 * s, 0.4 * s, 0, 0.6 * s, 0.71 * s, -0.6 * s, 0.71 * s, -0.4 * s, 0],
+                fill=c, stroke="ink", width=EDGE)]
     for k in range(5):
         y = (-0.5 + k * 0.25) * s
-        out.append(line([-0.55 * s, y, 0.55 * s, y + 0.12 * s], shade(c, 0.65), 1.5))
-    out += [line([0.55 * s, 0.3 * s, 0.85 * s, 0.45 * s, 0.8 * s, 0.62 * s], c, 3),
-            line([-0.42 * s, -0.6 * s, -0.42 * s, 0.55 * s], "#ffffff", 2, 0.35)]
+        out.append(line([-0.45 * s, y, 0.45 * s, y + 0.12 * s], shade(c, 0.65), 1.5))
+    out += [line([0.5 * s, 0.3 * s, 0.8 * s, 0.5 * s], c, 3),
+            line([-0.42 * s, -0.6 * s, -0.3 * s, -0.1 * s], "#ffffff", 2, 0.35)]
     return out
 
 
 def thimble(c, s):
-    p = _scaled(s)
-    out = [poly(p([-0.62, 0.8, -0.55, -0.35, -0.42, -0.72, -0.18, -0.9, 0.18, -0.9, 0.42, -0.72, 0.55, -0.35,
-                   0.62, 0.8]), fill=c, stroke="ink", width=EDGE),
-           poly(p([0.25, -0.85, 0.42, -0.72, 0.55, -0.35, 0.62, 0.8, 0.32, 0.8]), fill=shade(c, 0.7)),
-           rect(-0.72 * s, 0.58 * s, 1.44 * s, 0.34 * s, fill=shade(c, 0.8), stroke="ink", width=EDGE, r=4)]
-    for row, y in enumerate((-0.55, -0.25, 0.05, 0.35)):
+    """A thimble: a dome dimpled all over, tapering to its rolled rim."""
+    import math
+    dome = [(0.5 * s * math.cos(a), -0.35 * s + 0.6 * s * math.sin(a)) for a in (math.pi * (1 + i / 12) for i in range(13))]
+    outline = [-0.62 * s, 0.8 * s] + [v for p in dome for v in p] + [0.62 * s, 0.8 * s]
+    out = [poly(outline, fill=c, stroke="ink", width=EDGE),
+           poly([0.3 * s, -0.82 * s, 0.5 * s, -0.35 * s, 0.62 * s, 0.8 * s, 0.32 * s, 0.8 * s], fill=shade(c, 0.7)),
+           rect(-0.7 * s, 0.6 * s, 1.4 * s, 0.3 * s, fill=shade(c, 0.8), stroke="ink", width=EDGE, r=6)]
+    for row, y in enumerate((-0.6, -0.3, 0.0, 0.3)):
         for k in range(-2, 3):
             x = (k + (0.5 if row % 2 else 0)) * 0.2
-            if abs(x) < 0.5 - (0.12 if y < -0.4 else 0):
+            if abs(x) < (0.25 if y < -0.5 else 0.45):
                 out.append(circle(x * s, y * s, 0.055 * s, fill=shade(c, 0.5)))
-    out.append(line(p([-0.4, -0.5, -0.45, 0.45]), "#ffffff", 2, 0.5))
+    out.append(line([-0.32 * s, -0.55 * s, -0.42 * s, 0.45 * s], "#ffffff", 2, 0.5))
     return out
 
 
