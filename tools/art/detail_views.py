@@ -18,6 +18,7 @@ sys.path.insert(1, os.path.join(os.path.dirname(__file__), ".."))
 from detail_parts import (W, H, cave, clue_mount, clue_tag, gear, hanging_cloth, key, lantern,  # noqa: E402
                           niche, night_sky, note_card, quill, table_top, tones, vignette, wall, wren)
 from detail_svg import Picture, circle, ellipse, group, line, path, poly, rect  # noqa: E402
+import board_mounts  # noqa: E402
 import lock_mounts  # noqa: E402
 from landgen.story import TEXTS  # noqa: E402
 
@@ -84,23 +85,7 @@ def backdrop(p, look, seed):
     return room(p, look, seed)
 
 
-def key_colour(look):
-    return {"cove": "teal", "star": "night", "observatory": "dusk", "orchard": "sage"}.get(look) or LOOKS[look][4]
-
-
 # ---------------------------------------------------------------- close-ups
-def board_frame(p, look, w, h, mat="wood"):
-    """A deep frame hung on the wall round a board at (640, 300), in the scene's key colour."""
-    s, b, l = tones(mat)
-    x0, y0 = 640 - w / 2, 300 - h / 2
-    kc = key_colour(look)
-    return [rect(x0 + 8, y0 + 10, w, h, fill="shadow", r=22, alpha=0.35),
-            rect(x0, y0, w, h, fill=b, stroke=s, width=2, r=22),
-            rect(x0, y0, w, 14, fill=l, r=7, alpha=0.7),
-            rect(x0 + 20, y0 + 20, w - 40, h - 40, fill=kc, r=14, alpha=0.55),
-            rect(x0 + 30, y0 + 30, w - 60, h - 60, fill="shadow", r=12, alpha=0.55)]
-
-
 def closeup(frame, look, kind, size, extra=None, seed=0):
     p = Picture()
     p.add(backdrop(p, look, seed))
@@ -108,7 +93,7 @@ def closeup(frame, look, kind, size, extra=None, seed=0):
     if kind == "lock":
         p.add(lock_mounts.MOUNTS[frame](p))
     elif kind == "board":
-        p.add(board_frame(p, look, w, h))
+        p.add(board_mounts.MOUNTS[frame](p, w, h))
     elif kind == "socket":
         p.add(niche(p, 640 - w / 2, 300 - h / 2, w, h))
     if extra:

@@ -4,7 +4,7 @@ import math
 import os
 
 from . import emblems, lock_looks, world
-from .items import ITEM_ART, SET_COLORS, item_shapes, piece_shapes, set_of
+from .items import EDGE, ITEM_ART, SET_COLORS, item_shapes, piece_shapes, set_of
 from .shapes import TAP_H, circle, ellipse, hit, layer, line, place, poly, rect, rgrad, star, text, vgrad
 
 GLYPH_COLORS = ["#e05a4f", "#e8b84a", "#4aa3d8", "#7dc25a", "#9a5ad6", "#f0f0f0"]
@@ -158,12 +158,20 @@ def grid_mark(f, x=0, y=0, k=1.0):
     return g
 
 
+def outline_part(s):
+    """Whether a shape of an object's icon is a part of its outline (inked at the edge's width), not
+    its shading or inner detail."""
+    stroke = s.get("stroke", {})
+    return stroke.get("color") == "ink" and (stroke.get("width") == EDGE or "fill" not in s)
+
+
 def hollow(k, size):
-    """The shape of set k's pieces, sunk into a place: what goes there, besides its colour."""
+    """The outline of set k's pieces, sunk into a place: what goes there, besides its colour. Only
+    the outline's parts, so that a holder stays a few shapes: a shaken one repaints only itself."""
     out = []
     for s in piece_shapes(k, size)[1:]:
         s = dict(s)
-        if s.get("alpha", 1) != 1:
+        if s.get("alpha", 1) != 1 or not outline_part(s):
             continue
         if "fill" in s:
             s["fill"] = "#0b0c12"

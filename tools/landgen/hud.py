@@ -4,7 +4,7 @@ import math
 from collections import deque
 
 from . import clues, world
-from .items import item_shapes, piece_shapes
+from .items import UNIT, item_shapes, piece_shapes
 from .shapes import H, PLAY_H, TAP_H, TAP_W, W, circle, hit, layer, line, place, poly, rect, text, vgrad
 
 BAR_Y = 612
@@ -18,6 +18,15 @@ def slot_local_x(page_x, slots, n):
     per_page = slots // len(page_x)
     page, j = (n - 1) // per_page, (n - 1) % per_page
     return (page_x[0] - page_x[page]) + SLOT_PITCH / 2 + j * SLOT_PITCH
+
+
+DRAG_SIZE = 0.9 * 22 / UNIT  # at which an object's glow is the old token's
+
+
+def drag_art(rules, offset, refresh):
+    art = [layer(piece_shapes(k, DRAG_SIZE), frames=[k + offset, k + offset]) for k in rules.sets]
+    art += [layer(piece_shapes(k, DRAG_SIZE), frames=[k + refresh, k + refresh]) for k in rules.sets]
+    return art + [layer(item_shapes(n, DRAG_SIZE), frames=[n + offset, n + offset]) for n in rules.items]
 
 
 def add_bar(symbols, rules):
@@ -34,7 +43,9 @@ def add_bar(symbols, rules):
     # a slot is found by the finger across nearly its whole pitch and the bar's height
     symbols.add("SlotIcon", frames=frames, art=icon_art + [layer([hit(SLOT_PITCH - 1.5, TAP_H)])],
                 children=[place(count_text, f"pon_txt{k}", 2, 2, frames=[k + offset, k + offset]) for k in rules.sets])
-    symbols.add("objclass", frames=frames, art=icon_art)
+    # The copy that is dragged and flies keeps the footprint the tokens had before they were drawn
+    # as objects: what a drop touches (which place of a holder it fills) is measured by it.
+    symbols.add("objclass", frames=frames, art=drag_art(rules, offset, refresh))
 
     # a tray under each page's slots, then the slots
     per_page = slots // len(page_x)
