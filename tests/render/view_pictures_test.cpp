@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/inventory.hpp"
 #include "platform/stage.hpp"
 #include "render/draw_list.hpp"
 #include "render/svg_art.hpp"
@@ -182,8 +183,8 @@ TEST(ViewPictures, NoTwoCloseUpsLookAlike) {
     }
 }
 
-// What a thing shows at the bar's size (the slots draw it at 0.9), alone on a 96 px cell: which
-// pixels it covers, at least half opaque (a piece's soft glow does not count), and their box.
+// What a slot of the bar shows, alone on a 96 px cell: which pixels it covers, at least half
+// opaque (a piece's soft glow does not count), and their box.
 constexpr int kCell = 96;
 struct Silhouette {
     std::string name;
@@ -204,7 +205,6 @@ Silhouette silhouetteOf(const std::string& name, const std::vector<content::ArtL
     content::Placement at;
     at.symbol = "Thing";
     at.x = at.y = kCell / 2;
-    at.scaleX = at.scaleY = 0.9;
     sheet.children.push_back(at);
     l.symbols["Sheet"] = sheet;
     l.rootSymbol = "Sheet";
@@ -258,16 +258,20 @@ double overlap(const Silhouette& a, const Silhouette& b) {
     return either ? double(both) / either : 1;
 }
 
+// The bar's slot showing the code's thing: the slot's layers on that frame.
+std::vector<content::ArtLayer> slotShowing(int code) {
+    std::vector<content::ArtLayer> layers;
+    for (const auto& layer : land().symbols.at("SlotIcon").art)
+        if (layer.span.covers(code)) layers.push_back(layer);
+    return layers;
+}
+
 std::vector<Silhouette> carriedThings() {
     std::vector<Silhouette> out;
-    for (int k = 1; k <= 13; ++k) {
-        const std::string name = "Piece" + std::to_string(k);
-        out.push_back(silhouetteOf(name, land().symbols.at(name).art));
-    }
-    for (int n = 14; n <= 17; ++n) {
-        const std::string name = "Item" + std::to_string(n);
-        out.push_back(silhouetteOf(name, land().symbols.at(name).art));
-    }
+    for (int k = 1; k <= 13; ++k)
+        out.push_back(silhouetteOf("set " + std::to_string(k), slotShowing(k + inventory::kCodeOffset)));
+    for (int n = 14; n <= 17; ++n)
+        out.push_back(silhouetteOf("item " + std::to_string(n), slotShowing(n + inventory::kCodeOffset)));
     return out;
 }
 

@@ -5,7 +5,7 @@ draws the shadow it casts on what it hangs on or stands on."""
 import math
 
 from detail_parts import table_top, tones
-from detail_svg import circle, ellipse, line, path, poly, rect
+from detail_svg import circle, ellipse, line, path, rect
 
 # root frame: the lock's box at its close-up's scale, w x h round (640, 300)
 LOCK_BOX = {33: (671, 231), 35: (433, 134), 43: (592, 231), 47: (354, 134), 53: (513, 134), 55: (513, 134),

@@ -4,7 +4,7 @@ import math
 import os
 
 from . import emblems, lock_looks, world
-from .items import EDGE, ITEM_ART, SET_COLORS, item_shapes, piece_shapes, set_of
+from .items import EDGE, ITEM_ART, SET_COLORS, THING_SIZE, item_shapes, piece_shapes, set_of
 from .shapes import TAP_H, circle, ellipse, hit, layer, line, place, poly, rect, rgrad, star, text, vgrad
 
 GLYPH_COLORS = ["#e05a4f", "#e8b84a", "#4aa3d8", "#7dc25a", "#9a5ad6", "#f0f0f0"]
@@ -20,10 +20,10 @@ def glyph(f, x=0, y=0, k=1.0):
     """The symbol a dial shows on its frame f, centred on x, y, scaled by k."""
     c = GLYPH_COLORS[f - 1]
     if f == 1:  # a crescent, not a disc: the coin and the ring are round
-        outer = [(13 * k * math.cos(a), 13 * k * math.sin(a)) for a in (math.pi * (0.3 + 1.4 * i / 16) for i in range(17))]
+        outer = [(13 * k * math.cos(a), 13 * k * math.sin(a)) for a in (math.pi * (0.3 + 1.4 * i / 5) for i in range(6))]
         inner = [(5 * k + 10 * k * math.cos(a), -2 * k + 10 * k * math.sin(a))
-                 for a in (math.pi * (1.62 - 1.24 * i / 16) for i in range(17))]
-        return poly([v for px, py in outer + inner for v in (x + px, y + py)], fill=c)
+                 for a in (math.pi * (1.62 - 1.24 * i / 3) for i in range(4))]
+        return poly([round(v) for px, py in outer + inner for v in (x + px, y + py)], fill=c)
     if f == 2:
         return poly([x, y - 12 * k, x + 12 * k, y + 10 * k, x - 12 * k, y + 10 * k], fill=c)
     if f == 3:
@@ -225,8 +225,8 @@ def add_holders(symbols, rules):
     for k in rules.sets:
         c = SET_COLORS[k - 1]
         symbols.add(f"Place{k}", frames=2, art=[layer([circle(0, 0, 30, fill="ink", stroke=c, width=3), hit(*PLACE_HIT)]),
-                                                layer(hollow(k, 0.85), frames=[1, 1]),
-                                                layer(piece_shapes(k, 0.85), frames=[2, 2])])
+                                                layer(hollow(k, THING_SIZE), frames=[1, 1]),
+                                                layer(piece_shapes(k, THING_SIZE), frames=[2, 2])])
     for name, h in rules.holders.items():
         n, k, open_frame = len(h["places"]), h["set"], h["openFrame"]
         radius = place_ring_radius(n)
@@ -239,7 +239,7 @@ def add_holders(symbols, rules):
         body = picture_or(layer([circle(0, 0, edge, fill=rgrad(0, 0, edge, "#2c3350", "#14161f"), stroke=c, width=4),
                                  circle(0, 0, radius, stroke=c, width=2, alpha=0.5)]),
                           circle(0, 0, edge, fill=HIT), f"Holder_{name}", [-edge, -edge, 2 * edge, 2 * edge])
-        art = body + [layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)] + hollow(k, 0.6),
+        art = body + [layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)] + hollow(k, THING_SIZE),
                             frames=[1, max(1, open_frame - 1)]),
                       layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
         symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
@@ -248,7 +248,7 @@ def add_holders(symbols, rules):
 
 def item_hollow(n):
     out = []
-    for s in item_shapes(n, 1.0):
+    for s in item_shapes(n, THING_SIZE):
         s = dict(s)
         if "fill" in s and s.get("alpha", 1) == 1:
             s["fill"] = "#0b0c12"
@@ -269,7 +269,7 @@ def socket_filled_look(item):
     if ITEM_ART[item] != "key":
         beam = [poly([-14, -30, 14, -30, 30, -REWARD_RISE, -30, -REWARD_RISE], fill="#ffe9a8", alpha=0.25),
                 circle(0, -REWARD_RISE, 44, fill=rgrad(0, -REWARD_RISE, 44, "#ffe9a8aa", "#e8b84a00"))]
-        return beam + [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))] + item_shapes(item, 0.8)
+        return beam + [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))] + item_shapes(item, THING_SIZE)
     rays = [line([0, -70, 0, -96], "gold", 4), line([-30, -76, -44, -98], "gold", 3), line([30, -76, 44, -98], "gold", 3)]
     return [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000")),
             rect(-4, -24, 8, 48, fill="gold", stroke="ink", width=1.5, r=3), circle(0, -30, 10, stroke="gold", width=5),

@@ -15,6 +15,9 @@ ITEM_ART = {14: "key", 15: "lantern", 16: "gear", 17: "crystal"}
 # At size 1 an object reaches about UNIT px from its centre: at the bar's 0.9 it fills most of a
 # 70 px slot.
 UNIT = 31
+# Wherever the props draw a thing (loose, in a place, as a hollow, in a socket) it is drawn at this
+# size, so that its shapes repeat and the land's documents compress them once.
+THING_SIZE = 0.85
 EDGE = 2.5  # the outline of a thing the player uses
 
 
@@ -62,13 +65,12 @@ def coin(c, s):
     out = [ellipse(-0.95 * s, -0.42 * s, 1.9 * s, 1.08 * s, fill=shade(c, 0.6), stroke="ink", width=EDGE),
            ellipse(-0.95 * s, -0.66 * s, 1.9 * s, 1.08 * s, fill=c, stroke="ink", width=EDGE),
            ellipse(-0.72 * s, -0.5 * s, 1.44 * s, 0.76 * s, stroke=shade(c, 0.6), width=2)]
-    for k in range(9):  # the milling
-        x = (-0.75 + k * 0.19) * s
+    for k in range(5):  # the milling
+        x = (-0.6 + k * 0.3) * s
         out.append(line([x, 0.32 * s - abs(x) * 0.3, x, 0.5 * s - abs(x) * 0.3], shade(c, 0.4), 1.5))
     # the wren struck on its face
-    out += [ellipse(-0.3 * s, -0.2 * s, 0.56 * s, 0.26 * s, fill=shade(c, 0.65)),
-            circle(-0.28 * s, -0.18 * s, 0.12 * s, fill=shade(c, 0.65)),
-            poly([0.2 * s, -0.1 * s, 0.45 * s, -0.3 * s, 0.3 * s, 0.0], fill=shade(c, 0.65)),
+    out += [poly([-0.45 * s, -0.12 * s, -0.2 * s, -0.3 * s, 0.1 * s, -0.16 * s, 0.45 * s, -0.36 * s, 0.3 * s, 0.0,
+                  -0.2 * s, 0.02 * s], fill=shade(c, 0.65)),
             line([-0.5 * s, -0.48 * s, -0.1 * s, -0.56 * s], "#ffffff", 2, 0.6)]
     return out
 
@@ -81,7 +83,6 @@ def leaf(c, s):
             poly(p([-0.3, 0.55, 0.72, -0.88, 0.7, -0.4, 0.45, 0.12, 0.05, 0.5]), fill=shade(c, 0.75)),
             line(p([-0.3, 0.55, 0.6, -0.75]), shade(c, 0.45), 2),
             line(p([-0.05, 0.18, -0.45, -0.1]), shade(c, 0.45), 1.5),
-            line(p([0.15, -0.1, -0.2, -0.55]), shade(c, 0.45), 1.5),
             line(p([0.1, 0.05, 0.45, -0.05]), shade(c, 0.45), 1.5),
             line(p([0.32, -0.3, 0.55, -0.45]), shade(c, 0.45), 1.5)]
 
@@ -156,8 +157,8 @@ def spool(c, s):
            rect(-0.22 * s, -0.71 * s, 0.44 * s, 1.42 * s, fill="#6e4a30"),
            poly([-0.6 * s, -0.71 * s, 0.6 * s, -0.71 * s, 0.4 * s, 0, 0.6 * s, 0.71 * s, -0.6 * s, 0.71 * s, -0.4 * s, 0],
                 fill=c, stroke="ink", width=EDGE)]
-    for k in range(5):
-        y = (-0.5 + k * 0.25) * s
+    for k in range(3):
+        y = (-0.4 + k * 0.4) * s
         out.append(line([-0.45 * s, y, 0.45 * s, y + 0.12 * s], shade(c, 0.65), 1.5))
     out += [line([0.5 * s, 0.3 * s, 0.8 * s, 0.5 * s], c, 3),
             line([-0.42 * s, -0.6 * s, -0.3 * s, -0.1 * s], "#ffffff", 2, 0.35)]
@@ -172,11 +173,9 @@ def thimble(c, s):
     out = [poly(outline, fill=c, stroke="ink", width=EDGE),
            poly([0.3 * s, -0.82 * s, 0.5 * s, -0.35 * s, 0.62 * s, 0.8 * s, 0.32 * s, 0.8 * s], fill=shade(c, 0.7)),
            rect(-0.7 * s, 0.6 * s, 1.4 * s, 0.3 * s, fill=shade(c, 0.8), stroke="ink", width=EDGE, r=6)]
-    for row, y in enumerate((-0.6, -0.3, 0.0, 0.3)):
-        for k in range(-2, 3):
-            x = (k + (0.5 if row % 2 else 0)) * 0.2
-            if abs(x) < (0.25 if y < -0.5 else 0.45):
-                out.append(circle(x * s, y * s, 0.055 * s, fill=shade(c, 0.5)))
+    for x, y in ((-0.1, -0.6), (0.1, -0.6), (-0.2, -0.3), (0.0, -0.3), (0.2, -0.3), (-0.1, 0.0), (0.1, 0.0),
+                 (-0.2, 0.3), (0.0, 0.3), (0.2, 0.3)):
+        out.append(circle(x * s, y * s, 0.055 * s, fill=shade(c, 0.5)))
     out.append(line([-0.32 * s, -0.55 * s, -0.42 * s, 0.45 * s], "#ffffff", 2, 0.5))
     return out
 
@@ -219,7 +218,28 @@ def piece_shapes(k, size=1.0):
     c = SET_COLORS[k - 1]
     s = UNIT * size
     glow = circle(0, 0, s + 4, fill={"radial": [0, 0, s + 6], "stops": [[0, c], [1, "#00000000"]]}, alpha=0.3)
-    return [glow] + PIECE_ART[SET_SHAPES[k - 1]](c, s)
+    return rounded([glow] + PIECE_ART[SET_SHAPES[k - 1]](c, s))
+
+
+GEOMETRY = ("polygon", "line", "rect", "ellipse")
+
+
+def rounded(shapes):
+    """The shapes with their points on whole pixels: the eye does not see the difference at these
+    sizes, and every land document is read before the first picture."""
+    def whole(v):
+        return [round(x) for x in v]
+
+    out = []
+    for s in shapes:
+        s = dict(s)
+        for key in GEOMETRY:
+            if key in s:
+                s[key] = whole(s[key])
+        if isinstance(s.get("fill"), dict) and "radial" in s["fill"]:
+            s["fill"] = dict(s["fill"], radial=whole(s["fill"]["radial"]))
+        out.append(s)
+    return out
 
 
 def key(s):
@@ -256,9 +276,10 @@ def crystal(s):
     """A cluster of three six-sided points on a rock: no diamond, no cross."""
     p = _scaled(s)
     return [poly(p([-0.8, 0.95, -0.65, 0.6, 0.65, 0.6, 0.8, 0.95]), fill="#46506e", stroke="ink", width=2),
-            poly(p([-0.7, 0.68, -0.78, -0.1, -0.58, -0.4, -0.38, -0.1, -0.3, 0.68]), fill="#7fb6d9", stroke="#14161f",
-                 width=2),
-            poly(p([0.3, 0.68, 0.38, -0.2, 0.58, -0.5, 0.78, -0.2, 0.7, 0.68]), fill="#7fb6d9", stroke="#14161f",
+            # the side points lean out, so that the cluster's head is three spikes, not a dome
+            poly(p([-0.62, 0.68, -0.98, -0.05, -0.95, -0.42, -0.68, -0.22, -0.22, 0.68]), fill="#7fb6d9",
+                 stroke="#14161f", width=2),
+            poly(p([0.22, 0.68, 0.68, -0.3, 0.95, -0.55, 0.98, -0.15, 0.62, 0.68]), fill="#7fb6d9", stroke="#14161f",
                  width=2),
             poly(p([-0.3, 0.7, -0.3, -0.6, 0.0, -1.0, 0.3, -0.6, 0.3, 0.7]), fill="#b9e3f0", stroke="#14161f",
                  width=EDGE),
@@ -271,7 +292,7 @@ ITEM_DRAW = {"key": key, "lantern": lantern, "gear": gear, "crystal": crystal}
 
 def item_shapes(n, size=1.0):
     """Icon of item n, centred on 0,0, drawn to the same size as a set's."""
-    return ITEM_DRAW[ITEM_ART[n]](UNIT * size)
+    return rounded(ITEM_DRAW[ITEM_ART[n]](UNIT * size))
 
 
 def set_of(piece):
@@ -281,7 +302,7 @@ def set_of(piece):
 
 def add(symbols, rules):
     for k in rules.sets:
-        symbols.add(f"Piece{k}", art=[layer(piece_shapes(k) + [hit(*THING_HIT)])])
-        symbols.add(f"Piece{k}Small", art=[layer(piece_shapes(k) + [hit(*SMALL_THING_HIT)])])
+        symbols.add(f"Piece{k}", art=[layer(piece_shapes(k, THING_SIZE) + [hit(*THING_HIT)])])
+        symbols.add(f"Piece{k}Small", art=[layer(piece_shapes(k, THING_SIZE) + [hit(*SMALL_THING_HIT)])])
     for n in rules.items:
-        symbols.add(f"Item{n}", art=[layer(item_shapes(n) + [hit(*THING_HIT)])])
+        symbols.add(f"Item{n}", art=[layer(item_shapes(n, THING_SIZE) + [hit(*THING_HIT)])])

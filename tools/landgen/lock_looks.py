@@ -6,6 +6,7 @@ import math
 
 from art.palette import MATERIALS
 
+from .items import rounded
 from .shapes import circle, ellipse, hit, line, poly, rect, rgrad, vgrad
 
 INK, HOLLOW = "#14161f", "#0b0c12"
@@ -93,7 +94,7 @@ def ship(w, h):
     bs, bb, bl = tones("brass")
     plate = [rect(x0 - 30, y0, w + 60, h, fill=vgrad(y0, y0 + h, bl, bs), stroke=INK, width=3, r=h / 2),
              rect(x0 - 20, y0 + 10, w + 40, h - 20, stroke=bs, width=2, r=h / 2 - 10)]
-    plate += _rivets([(x0 + k * w / 8, y0 + 5) for k in range(1, 8)] + [(x0 + k * w / 8, y0 + h - 5) for k in range(1, 8)],
+    plate += _rivets([(x0 + k * w / 4, y0 + 5) for k in range(1, 4)] + [(x0 + k * w / 4, y0 + h - 5) for k in range(1, 4)],
                      "brass")
     for x in (x0 - 4, x0 + w + 4):
         plate += [circle(x, 0, 20, fill="#2f6a7a", stroke=INK, width=3), ellipse(x - 12, -12, 12, 8, fill="#b9e3f0", alpha=0.6)]
@@ -145,8 +146,8 @@ def tablet(w, h):
     outline = [x0, y0 + h, x0, y0 + 10, x0 + 30, y0 - 14, w / 2 - 30, y0 - 14, w / 2, y0 + 10, w / 2, y0 + h]
     body = [poly(outline, fill=vgrad(y0 - 14, y0 + h, l, s), stroke=INK, width=3),
             line([x0 + 32, y0 - 11, w / 2 - 32, y0 - 11], "paper", 1.5, 0.5)]
-    for k in range(7):
-        body.append(ellipse(x0 + 6 + k * (w - 40) / 6, y0 + h - 12, 34, 14, fill="#5b7d4a" if k % 2 else "#90b07a", alpha=0.9))
+    for k in range(4):
+        body.append(ellipse(x0 + 6 + k * (w - 40) / 3, y0 + h - 12, 34, 14, fill="#5b7d4a" if k % 2 else "#90b07a", alpha=0.9))
     closed = body + [rect(x0 + 12, y0 + 8, w - 24, h - 28, fill=b, stroke=s, width=2, r=4)]
     opened = body + [rect(x0 + 12, y0 + 8, w - 24, h - 28, fill=rgrad(0, 0, w / 2, "#5a3a30", HOLLOW), r=4)]
     return closed, opened
@@ -162,8 +163,8 @@ def bronze(w, h):
         arch += [w / 2 * math.cos(a), y0 + 16 + 40 * math.sin(a)]
     arch += [w / 2, y0 + h]
     body = [poly(arch, fill=vgrad(y0 - 24, y0 + h, l, s), stroke=INK, width=3)]
-    for k in range(6):
-        body.append(ellipse(x0 + 10 + k * (w - 50) / 5, y0 + h - 14, 40, 10, fill="#3d8c8a", alpha=0.6))
+    for k in range(3):
+        body.append(ellipse(x0 + 10 + k * (w - 50) / 2, y0 + h - 14, 40, 10, fill="#3d8c8a", alpha=0.6))
     body.append(circle(0, y0 - 10, 9, fill=b, stroke=INK, width=2))  # the boss that holds the clapper
     closed = body + [rect(x0 + 12, y0 + 12, w - 24, h - 28, fill=s, r=8)]
     opened = body + [rect(x0 + 12, y0 + 12, w - 24, h - 28, fill=rgrad(0, 0, w / 2, s, HOLLOW), r=8),
@@ -201,8 +202,8 @@ def vault(w, h):
     i = tones("iron")
     plate = [rect(x0, y0, w, h, fill=vgrad(y0, y0 + h, "#8e94a6", i[0]), stroke=INK, width=3, r=4),
              rect(x0 + 10, y0 + 10, w - 20, h - 20, fill=i[1], stroke=i[0], width=2, r=2)]
-    plate += _rivets([(x0 + 10 + k * (w - 20) / 9, y0 + 5) for k in range(10)] +
-                     [(x0 + 10 + k * (w - 20) / 9, y0 + h - 5) for k in range(10)], "iron")
+    plate += _rivets([(x0 + 10 + k * (w - 20) / 4, y0 + 5) for k in range(5)] +
+                     [(x0 + 10 + k * (w - 20) / 4, y0 + h - 5) for k in range(5)], "iron")
 
     def bolts(out):
         d = 34 if out else 4
@@ -241,7 +242,7 @@ BODIES = {"iron_box": iron_box, "lintel": lintel, "cabinet": cabinet, "ship": sh
 def body(look, w, h):
     """The closed and open art of a lock of this look, each with the lock's whole box to hit."""
     closed, opened = BODIES[look](w, h)
-    return closed + [hit(w, h)], opened + [hit(w, h)]
+    return rounded(closed + [hit(w, h)]), rounded(opened + [hit(w, h)])
 
 
 # ---------------------------------------------------------------- dials
@@ -268,6 +269,10 @@ def _moved(s, dx, dy):
 
 def dial_face(look, w, h, g):
     """A dial of this look, w x h round its centre, showing the symbol g."""
+    return rounded(_dial_face(look, w, h, g))
+
+
+def _dial_face(look, w, h, g):
     x0, y0 = -w / 2, -h / 2
     if look in ("lintel", "plinth", "tablet"):  # a stone block turned in its slot, the symbol cut in
         s, b, l = {"lintel": tones("brick"), "plinth": ("#23262e", "#46506e", "#8d97b5"),
@@ -288,8 +293,8 @@ def dial_face(look, w, h, g):
         s, b, l = tones("brass") if look == "chest" else ("#8f8470", "#cfc6b0", "#f3ecd8")
         out = [rect(x0 + 4, y0, w - 8, h, fill=vgrad(y0, y0 + h, s, s), stroke=INK, width=2.5, r=6),
                rect(x0 + 4, y0 + 12, w - 8, h - 24, fill=vgrad(y0 + 12, y0 + h - 12, l, b), r=2)]
-        for k in range(5):
-            x = x0 + 10 + k * (w - 20) / 4
+        for k in range(3):
+            x = x0 + 14 + k * (w - 28) / 2
             out += [line([x, y0 + 3, x, y0 + 9], INK, 1.5), line([x, y0 + h - 9, x, y0 + h - 3], INK, 1.5)]
         return out + _carved(g, 1.5)
     # iron: a cam or tumbler, dark with a bright rim
