@@ -1,4 +1,6 @@
 """Icons of the set pieces and the single items, and their symbols Piece1.. and Item14..."""
+import math
+
 from .shapes import circle, cog, ellipse, hit, layer, line, poly, rect
 
 SET_COLORS = ["#e05a4f", "#e8a33d", "#e3d44a", "#7dc25a", "#3fae8f", "#4aa3d8", "#5a6fd6",
@@ -89,7 +91,6 @@ def leaf(c, s):
 
 def shell(c, s):
     """A scallop: ribs fanning from its hinge, a wavy lip, two ears at its foot."""
-    import math
     lip = []
     for i in range(11):
         a = math.pi * (1.08 + 0.84 * i / 10)
@@ -167,7 +168,6 @@ def spool(c, s):
 
 def thimble(c, s):
     """A thimble: a dome dimpled all over, tapering to its rolled rim."""
-    import math
     dome = [(0.5 * s * math.cos(a), -0.35 * s + 0.6 * s * math.sin(a)) for a in (math.pi * (1 + i / 12) for i in range(13))]
     outline = [-0.62 * s, 0.8 * s] + [v for p in dome for v in p] + [0.62 * s, 0.8 * s]
     out = [poly(outline, fill=c, stroke="ink", width=EDGE),
