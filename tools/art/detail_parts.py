@@ -83,33 +83,6 @@ def cave(p, seed=0):
 
 
 # ---------------------------------------------------------------- mounts for worked objects
-def door(p, x, y, w, h, mat="wood", straps="iron"):
-    """A plank door or cabinet front, with iron straps at top and foot."""
-    sh, base, light = tones(mat)
-    ish, ibase, ilight = tones(straps)
-    out = [rect(x + 8, y + 10, w, h, fill="shadow", r=10, alpha=0.35),
-           rect(x, y, w, h, fill=base, stroke=sh, width=2, r=10),
-           rect(x, y, 10, h, fill=light, alpha=0.5), poly([x + w - 16, y, x + w, y, x + w, y + h, x + w - 16, y + h], fill=sh, alpha=0.7)]
-    for k in range(1, int(w // 90)):
-        out.append(line([x + k * w / int(w // 90), y + 6, x + k * w / int(w // 90), y + h - 6], sh, 1.5))
-    for sy in (y + 26, y + h - 50):
-        out.append(rect(x - 6, sy, w + 12, 24, fill=ibase, stroke=ish, width=2, r=4))
-        out.append(line([x - 4, sy + 3, x + w + 4, sy + 3], ilight, 1.5, 0.6))
-        for k in range(5):
-            out.append(circle(x + 20 + k * (w - 40) / 4, sy + 12, 4, fill=ilight))
-    return out
-
-
-def plate(p, x, y, w, h, mat="brass", r=18):
-    """A plate set into the wall, bevelled, light on its upper left edge."""
-    sh, base, light = tones(mat)
-    return [rect(x + 6, y + 8, w, h, fill="shadow", r=r, alpha=0.3),
-            rect(x, y, w, h, fill=p.linear(x, y, x + w, y + h, [(0, light), (0.25, base), (1, sh)]), stroke="ink",
-                 width=2, r=r, alpha=1),
-            rect(x + 14, y + 14, w - 28, h - 28, fill=sh, r=r * 0.6, alpha=0.6),
-            line([x + r, y + 3, x + w - r, y + 3], "paper", 1.5, 0.4)]
-
-
 def niche(p, x, y, w, h, mat="stone"):
     """An arched niche cut into the wall."""
     sh, base, light = tones(mat)

@@ -15,9 +15,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(1, os.path.join(os.path.dirname(__file__), ".."))
-from detail_parts import (W, H, cave, clue_mount, clue_tag, door, gear, hanging_cloth, key, lantern,  # noqa: E402
-                          niche, night_sky, note_card, plate, quill, table_top, tones, vignette, wall, wren)
+from detail_parts import (W, H, cave, clue_mount, clue_tag, gear, hanging_cloth, key, lantern,  # noqa: E402
+                          niche, night_sky, note_card, quill, table_top, tones, vignette, wall, wren)
 from detail_svg import Picture, circle, ellipse, group, line, path, poly, rect  # noqa: E402
+import board_mounts  # noqa: E402
+import lock_mounts  # noqa: E402
 from landgen.story import TEXTS  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "land", "art", "views")
@@ -83,53 +85,15 @@ def backdrop(p, look, seed):
     return room(p, look, seed)
 
 
-def key_colour(look):
-    return {"cove": "teal", "star": "night", "observatory": "dusk", "orchard": "sage"}.get(look) or LOOKS[look][4]
-
-
 # ---------------------------------------------------------------- close-ups
-LOCK_MOUNTS = {  # look: (front material, straps or edging, plate material)
-    "gate": ("wood", "iron", "iron"), "hall": ("cloth", "brass", "iron"), "cove": ("wood", "brass", "iron"),
-    "well": ("stone", None, "iron"), "bell": ("wood", "iron", "brass"), "spider": ("iron", "iron", "stone"),
-    "ash": ("stone", None, "brass"), "workshop": ("wood", "brass", "iron"),
-}
-
-
-def lock_door(p, look, w, h):
-    """The front a dial lock at (640, 300) is set in: a gate, a cabinet, a sea chest, a stone."""
-    front, straps, plate_mat = LOCK_MOUNTS.get(look, ("wood", "iron", "iron"))
-    x0, y0 = 640 - w / 2, 300 - h / 2
-    if straps:
-        out = door(p, x0, y0, w, h, front, straps)
-    else:
-        s, b, l = tones(front)
-        out = [rect(x0 + 8, y0 + 10, w, h, fill="shadow", r=6, alpha=0.35),
-               rect(x0, y0, w, h, fill=b, stroke=s, width=2, r=6), rect(x0, y0, w, 14, fill=l, r=6),
-               poly([x0 + w - 18, y0, x0 + w, y0, x0 + w, y0 + h, x0 + w - 18, y0 + h], fill=s, alpha=0.8)]
-    out += plate(p, x0 + 50, y0 + 70, w - 100, h - 140, plate_mat, 16)
-    return out
-
-
-def board_frame(p, look, w, h, mat="wood"):
-    """A deep frame hung on the wall round a board at (640, 300), in the scene's key colour."""
-    s, b, l = tones(mat)
-    x0, y0 = 640 - w / 2, 300 - h / 2
-    kc = key_colour(look)
-    return [rect(x0 + 8, y0 + 10, w, h, fill="shadow", r=22, alpha=0.35),
-            rect(x0, y0, w, h, fill=b, stroke=s, width=2, r=22),
-            rect(x0, y0, w, 14, fill=l, r=7, alpha=0.7),
-            rect(x0 + 20, y0 + 20, w - 40, h - 40, fill=kc, r=14, alpha=0.55),
-            rect(x0 + 30, y0 + 30, w - 60, h - 60, fill="shadow", r=12, alpha=0.55)]
-
-
 def closeup(frame, look, kind, size, extra=None, seed=0):
     p = Picture()
     p.add(backdrop(p, look, seed))
     w, h = size
     if kind == "lock":
-        p.add(lock_door(p, look, w, h))
+        p.add(lock_mounts.MOUNTS[frame](p))
     elif kind == "board":
-        p.add(board_frame(p, look, w, h))
+        p.add(board_mounts.MOUNTS[frame](p, w, h))
     elif kind == "socket":
         p.add(niche(p, 640 - w / 2, 300 - h / 2, w, h))
     if extra:

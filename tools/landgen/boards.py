@@ -78,12 +78,23 @@ def grooves(board, pos):
     return out
 
 
-def frame_art(w, h, cy=0, under=()):
+# Each board's tray in a material of its scene, mid to dark so its tiles stand out: top, foot, rim
+# and the corner it is cut with.
+TRAYS = {"puz1": ("#3e2440", "#1d1420", "#c08f2e", 14), "puz2": ("#1f3550", "#12283a", "#b9e3f0", 4),
+         "puz3": ("#3b3f4d", "#14161f", "#e8b84a", 2), "puz4": ("#5e2420", "#2a100e", "#e8b84a", 24),
+         "puz5": ("#3e2a1e", "#1a120c", "#a0744a", 40), "puz6": ("#5e2420", "#14161f", "#cfc6b0", 10),
+         "puz7": ("#1d2233", "#0b0c12", "#c08f2e", 60), "puz8": ("#3e2a1e", "#23262e", "#6a7080", 6),
+         "puz9": ("#1d2233", "#0b0c12", "#8d97b5", 20), "puz10": ("#5a3a30", "#2c1c16", "#e2d3ad", 8)}
+
+
+def frame_art(w, h, cy=0, under=(), tray=("#2c3350", "#14161f", "gold", 14)):
     top, bottom = cy - h / 2, cy + h / 2
-    closed = [rect(-w / 2, top, w, h, fill=vgrad(top, bottom, "#2c3350", "#14161f"), stroke="gold", width=3, r=14),
-              line([-w / 2 + 14, top + 3, w / 2 - 14, top + 3], "paper", 1.5, 0.4)] + list(under)
+    c0, c1, rim, r = tray
+    r = min(r, w / 2, h / 2)
+    closed = [rect(-w / 2, top, w, h, fill=vgrad(top, bottom, c0, c1), stroke=rim, width=3, r=r),
+              line([-w / 2 + r, top + 3, w / 2 - r, top + 3], "paper", 1.5, 0.4)] + list(under)
     return [layer(closed, frames=[1, 1]),
-            layer([rect(-w / 2, top, w, h, fill="#1d2233", stroke="gold", width=3, r=14),
+            layer([rect(-w / 2, top, w, h, fill=c1, stroke=rim, width=3, r=r),
                    circle(0, cy, 60, fill=rgrad(0, cy, 60, "#ffe9a8", "#1d223300"))], frames=[2, 2])]
 
 
@@ -115,7 +126,7 @@ def board_frame(symbols, rules, board, pos, margin, under=()):
         else:
             y0 -= LAMP_BAND
         lamp = [emblems.gate_lamp(symbols, rules, board["clue"], x1 - 34, y0 + 32, 0.8)]
-    return frame_art(x1 - x0, y1 - y0, (y0 + y1) / 2, under), (x0, y0, x1, y1), lamp
+    return frame_art(x1 - x0, y1 - y0, (y0 + y1) / 2, under, TRAYS[inst]), (x0, y0, x1, y1), lamp
 
 
 def content_of(instance):

@@ -3,8 +3,8 @@ reveal clips inside them, each with what it holds on its open frame."""
 import math
 import os
 
-from . import emblems, world
-from .items import ITEM_ART, SET_COLORS, item_shapes, piece_shapes, set_of
+from . import emblems, lock_looks, world
+from .items import EDGE, ITEM_ART, SET_COLORS, THING_SIZE, item_shapes, piece_shapes, set_of
 from .shapes import TAP_H, circle, ellipse, hit, layer, line, place, poly, rect, rgrad, star, text, vgrad
 
 GLYPH_COLORS = ["#e05a4f", "#e8b84a", "#4aa3d8", "#7dc25a", "#9a5ad6", "#f0f0f0"]
@@ -19,8 +19,11 @@ DIAL_W, DIAL_H, DIAL_PITCH_X, DIAL_PITCH_Y = 62, 76, 72, 88  # near: a finger's 
 def glyph(f, x=0, y=0, k=1.0):
     """The symbol a dial shows on its frame f, centred on x, y, scaled by k."""
     c = GLYPH_COLORS[f - 1]
-    if f == 1:
-        return circle(x, y, 10 * k, fill=c)
+    if f == 1:  # a crescent, not a disc: the coin and the ring are round
+        outer = [(13 * k * math.cos(a), 13 * k * math.sin(a)) for a in (math.pi * (0.3 + 1.4 * i / 5) for i in range(6))]
+        inner = [(5 * k + 10 * k * math.cos(a), -2 * k + 10 * k * math.sin(a))
+                 for a in (math.pi * (1.62 - 1.24 * i / 3) for i in range(4))]
+        return poly([round(v) for px, py in outer + inner for v in (x + px, y + py)], fill=c)
     if f == 2:
         return poly([x, y - 12 * k, x + 12 * k, y + 10 * k, x - 12 * k, y + 10 * k], fill=c)
     if f == 3:
@@ -106,11 +109,11 @@ def add_reveals(symbols):
                     children=[content_placement(inside, frames=[9, 10])])
 
 
-def dial_art(m, w, h, k):
+def dial_art(m, w, h, k, look):
     # The finger finds a dial up to and a hair over its neighbours', so no tap on a lock falls on the
     # seam between two dials.
-    return [layer([rect(-w / 2, -h / 2, w, h, fill="ink", stroke="slate", width=2, r=8), glyph(f, 0, 0, k),
-                   hit(DIAL_PITCH_X + 2, DIAL_PITCH_Y + 2)], frames=[f, f]) for f in range(1, m + 1)]
+    return [layer(lock_looks.dial_face(look, w, h, glyph(f, 0, 0, k)) + [hit(DIAL_PITCH_X + 2, DIAL_PITCH_Y + 2)],
+                  frames=[f, f]) for f in range(1, m + 1)]
 
 
 LOCK_PAD = (DIAL_PITCH_X - DIAL_W) / 2 + 12
@@ -130,23 +133,21 @@ def lock_size(lock):
 
 
 def add_locks(symbols, rules):
-    for m in sorted({l["frames"] for l in rules.locks.values()}):
-        symbols.add(f"Dial{m}", frames=m, art=dial_art(m, DIAL_W, DIAL_H, 1.7))
+    for m, look in sorted({(l["frames"], lock_looks.LOCK_LOOKS[n]) for n, l in rules.locks.items()}):
+        symbols.add(f"Dial{m}_{look}", frames=m, art=dial_art(m, DIAL_W, DIAL_H, 1.7, look))
     for name, lock in rules.locks.items():
+        look = lock_looks.LOCK_LOOKS[name]
         k = lock["dials"]
         per_row = dials_per_row(lock)
         px, py = DIAL_PITCH_X, DIAL_PITCH_Y
         pad = LOCK_PAD
         w, h = lock_size(lock)
         left, top = -w / 2 + pad, -h / 2 + pad
-        dials = [place(f"Dial{lock['frames']}", f"q{i + 1}", left + px / 2 + (i % per_row) * px,
+        dials = [place(f"Dial{lock['frames']}_{look}", f"q{i + 1}", left + px / 2 + (i % per_row) * px,
                        top + py / 2 + (i // per_row) * py, frames=[1, 1]) for i in range(k)]
-        closed = [rect(-w / 2, -h / 2, w, h, fill=vgrad(-h / 2, h / 2, "#5a4632", "#3a2c1f"), stroke="gold", width=3,
-                       r=12), line([-w / 2 + 14, -h / 2 + 3, w / 2 - 14, -h / 2 + 3], "paper", 1.5, 0.4)]
+        closed, opened = lock_looks.body(look, w, h)
         if lock["gate"]:  # beside the dials, the lamp of what the lock waits for
             dials.append(emblems.gate_lamp(symbols, rules, lock["gate"], w / 2 - pad - px / 2, 0, px / 72))
-        opened = [rect(-w / 2, -h / 2, w, h, fill="#2a2018", stroke="gold", width=3, r=12),
-                  rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, fill=rgrad(0, 0, w / 2, "#6b5236", "#1a130d"), r=8)]
         symbols.add(symbol_of(name), frames=2, cls="DialLockClip",
                     art=[layer(closed, frames=[1, 1]), layer(opened, frames=[2, 2])],
                     children=dials + [content_placement(world.LOCK_CONTENT[int(name[3:])], frames=[2, 2])])
@@ -175,12 +176,20 @@ def grid_mark(f, x=0, y=0, k=1.0):
     return g
 
 
+def outline_part(s):
+    """Whether a shape of an object's icon is a part of its outline (inked at the edge's width), not
+    its shading or inner detail."""
+    stroke = s.get("stroke", {})
+    return stroke.get("color") == "ink" and (stroke.get("width") == EDGE or "fill" not in s)
+
+
 def hollow(k, size):
-    """The shape of set k's pieces, sunk into a place: what goes there, besides its colour."""
+    """The outline of set k's pieces, sunk into a place: what goes there, besides its colour. Only
+    the outline's parts, so that a holder stays a few shapes: a shaken one repaints only itself."""
     out = []
     for s in piece_shapes(k, size)[1:]:
         s = dict(s)
-        if s.get("alpha", 1) != 1:
+        if s.get("alpha", 1) != 1 or not outline_part(s):
             continue
         if "fill" in s:
             s["fill"] = "#0b0c12"
@@ -234,8 +243,8 @@ def add_holders(symbols, rules):
     for k in rules.sets:
         c = SET_COLORS[k - 1]
         symbols.add(f"Place{k}", frames=2, art=[layer([circle(0, 0, 30, fill="ink", stroke=c, width=3), hit(*PLACE_HIT)]),
-                                                layer(hollow(k, 0.85), frames=[1, 1]),
-                                                layer(piece_shapes(k, 0.85), frames=[2, 2])])
+                                                layer(hollow(k, THING_SIZE), frames=[1, 1]),
+                                                layer(piece_shapes(k, THING_SIZE), frames=[2, 2])])
     for name, h in rules.holders.items():
         n, k, open_frame = len(h["places"]), h["set"], h["openFrame"]
         radius = place_ring_radius(n)
@@ -248,7 +257,7 @@ def add_holders(symbols, rules):
         body = picture_or(layer([circle(0, 0, edge, fill=rgrad(0, 0, edge, "#2c3350", "#14161f"), stroke=c, width=4),
                                  circle(0, 0, radius, stroke=c, width=2, alpha=0.5)]),
                           circle(0, 0, edge, fill=HIT), f"Holder_{name}", [-edge, -edge, 2 * edge, 2 * edge])
-        art = body + [layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)] + hollow(k, 0.6),
+        art = body + [layer([circle(0, 0, 34, fill="ink", stroke="slate", width=2)] + hollow(k, THING_SIZE),
                             frames=[1, max(1, open_frame - 1)]),
                       layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
         symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
@@ -257,7 +266,7 @@ def add_holders(symbols, rules):
 
 def item_hollow(n):
     out = []
-    for s in item_shapes(n, 1.0):
+    for s in item_shapes(n, THING_SIZE):
         s = dict(s)
         if "fill" in s and s.get("alpha", 1) == 1:
             s["fill"] = "#0b0c12"
@@ -278,7 +287,7 @@ def socket_filled_look(item):
     if ITEM_ART[item] != "key":
         beam = [poly([-14, -30, 14, -30, 30, -REWARD_RISE, -30, -REWARD_RISE], fill="#ffe9a8", alpha=0.25),
                 circle(0, -REWARD_RISE, 44, fill=rgrad(0, -REWARD_RISE, 44, "#ffe9a8aa", "#e8b84a00"))]
-        return beam + [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))] + item_shapes(item, 0.8)
+        return beam + [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000"))] + item_shapes(item, THING_SIZE)
     rays = [line([0, -70, 0, -96], "gold", 4), line([-30, -76, -44, -98], "gold", 3), line([30, -76, 44, -98], "gold", 3)]
     return [ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#ffe9a8", "#2c335000")),
             rect(-4, -24, 8, 48, fill="gold", stroke="ink", width=1.5, r=3), circle(0, -30, 10, stroke="gold", width=5),

@@ -4,7 +4,7 @@ import math
 from collections import deque
 
 from . import clues, world
-from .items import item_shapes, piece_shapes
+from .items import UNIT, item_shapes, piece_shapes
 from .shapes import H, PLAY_H, TAP_H, TAP_W, W, circle, hit, layer, line, place, poly, rect, text, vgrad
 
 BAR_Y = 612
@@ -20,6 +20,30 @@ def slot_local_x(page_x, slots, n):
     return (page_x[0] - page_x[page]) + SLOT_PITCH / 2 + j * SLOT_PITCH
 
 
+BAR_SIZE = 0.9  # of a thing in a slot
+# The copy that is dragged and flies keeps the footprint the tokens had before they were drawn as
+# objects (what a drop touches, which place of a holder it fills, is measured by it): a piece's
+# glow the old token's, an item's drawing at the same share.
+PIECE_DRAG_SCALE = round((0.9 * 22 + 4) / (BAR_SIZE * UNIT + 4), 4)
+ITEM_DRAG_SCALE = round(0.9 * 22 / UNIT / BAR_SIZE, 4)
+
+
+def add_drag_copy(symbols, rules, offset, refresh):
+    """The dragged copy, its frame the thing's code: on each, the slot's drawing of the thing as a
+    clip of its own, scaled to the footprint, so that its shapes are the slot's and compress once."""
+    children = []
+    codes = [(k + offset, f"piece{k}") for k in rules.sets] + [(k + refresh, f"piece{k}") for k in rules.sets]
+    codes += [(n + offset, f"item{n}") for n in rules.items]
+    for code, what in codes:
+        name = f"BarIcon_{what}"
+        if name not in symbols.table:
+            k = int(what[5:] if what.startswith("piece") else what[4:])
+            symbols.add(name, art=[layer(piece_shapes(k, BAR_SIZE) if what.startswith("piece") else item_shapes(k, BAR_SIZE))])
+        scale = PIECE_DRAG_SCALE if what.startswith("piece") else ITEM_DRAG_SCALE
+        children.append(place(name, frames=[code, code], scale=scale))
+    symbols.add("objclass", frames=max(rules.sets) + refresh, children=children)
+
+
 def add_bar(symbols, rules):
     page_x, slots = rules.page_x, rules.slots
     count_text = symbols.add(
@@ -27,14 +51,14 @@ def add_bar(symbols, rules):
         textstyle={"size": 23, "width": 32, "height": 28, "color": "ink", "bold": True, "align": "center"})
     # a slot's frame is its content code: set K at K + offset and its refresh frame, item n at n + offset
     offset, refresh = rules.codes["offset"], rules.codes["refreshOffset"]
-    icon_art = [layer(piece_shapes(k, 0.9), frames=[k + offset, k + offset]) for k in rules.sets]
-    icon_art += [layer(piece_shapes(k, 0.9), frames=[k + refresh, k + refresh]) for k in rules.sets]
-    icon_art += [layer(item_shapes(n, 0.9), frames=[n + offset, n + offset]) for n in rules.items]
+    icon_art = [layer(piece_shapes(k, BAR_SIZE), frames=[k + offset, k + offset]) for k in rules.sets]
+    icon_art += [layer(piece_shapes(k, BAR_SIZE), frames=[k + refresh, k + refresh]) for k in rules.sets]
+    icon_art += [layer(item_shapes(n, BAR_SIZE), frames=[n + offset, n + offset]) for n in rules.items]
     frames = max(rules.sets) + refresh
     # a slot is found by the finger across nearly its whole pitch and the bar's height
     symbols.add("SlotIcon", frames=frames, art=icon_art + [layer([hit(SLOT_PITCH - 1.5, TAP_H)])],
                 children=[place(count_text, f"pon_txt{k}", 2, 2, frames=[k + offset, k + offset]) for k in rules.sets])
-    symbols.add("objclass", frames=frames, art=icon_art)
+    add_drag_copy(symbols, rules, offset, refresh)
 
     # a tray under each page's slots, then the slots
     per_page = slots // len(page_x)
