@@ -8,6 +8,7 @@
 
 #include "game/finishable.hpp"
 #include "game/hint_words.hpp"
+#include "game/thing_names.hpp"
 
 namespace wrenholt::game {
 
@@ -106,13 +107,11 @@ std::string Hints::title(const std::string& view) const {
     return view;
 }
 
-std::string Hints::thingName(const std::string& name) const {
-    if (name.rfind("tobj", 0) == 0) return say("thing.item", {{"item", name.substr(4)}});
+std::string Hints::thingName(const std::string& name, bool many) const {
+    if (name.rfind("tobj", 0) == 0) return std::string(itemName(std::atoi(name.c_str() + 4)));
     for (const auto& set : rules_.sets)
-        for (size_t p = 0; p < set.pieces.size(); ++p)
-            if (set.pieces[p] == name)
-                return say("thing.piece",
-                           {{"piece", std::to_string(p + 1)}, {"set", std::to_string(set.set)}});
+        if (std::find(set.pieces.begin(), set.pieces.end(), name) != set.pieces.end())
+            return std::string(setName(set.set, many));
     return name;
 }
 
@@ -324,7 +323,10 @@ std::string Hints::text(const HintStep& step, int level) const {
     const bool what = level == 2;
     switch (step.kind) {
         case Kind::Take:
-            if (what) return say(step.target.rfind("tobj", 0) == 0 ? "what.item" : "what.piece");
+            if (what)
+                return step.target.rfind("tobj", 0) == 0
+                           ? say("what.item", {{"thing", thingName(step.target)}})
+                           : say("what.piece", {{"things", thingName(step.target, true)}});
             return say("how.take", {{"thing", thingName(step.target)}});
         case Kind::SeeClue: {
             if (!what) return say("how.clue", {{"place", place}});
@@ -363,9 +365,9 @@ std::string Hints::text(const HintStep& step, int level) const {
             const int set = step.answer.at(0) - kCodeOffset;
             std::string count;
             for (const auto& h : rules_.holders)
-                if (h.holder == step.target) count = std::to_string(h.places.size());
-            return what ? say("what.holder", {{"count", count}})
-                        : say("how.holder", {{"set", std::to_string(set)}, {"count", count}});
+                if (h.holder == step.target) count = countWord(static_cast<int>(h.places.size()));
+            return say(what ? "what.holder" : "how.holder",
+                       {{"count", count}, {"things", std::string(setName(set, true))}});
         }
         case Kind::Socket: {
             const std::string item =

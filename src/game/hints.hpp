@@ -61,7 +61,8 @@ class Hints {
     ClueUse clueUse(const std::string& clue) const;
     ClueUse useOf(const std::string& clue, const std::string& instance) const;
     std::string title(const std::string& view) const;
-    std::string thingName(const std::string& name) const;
+    // What a piece ("Gobj21") or an item ("tobj15") is called, one or many of its kind.
+    std::string thingName(const std::string& name, bool many = false) const;
 
     const content::Land& land_;
     const Rules& rules_;

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
+#include "game/thing_names.hpp"
 #include "support/player.hpp"
 
 namespace wrenholt {
@@ -125,6 +127,46 @@ int done(const shell::GameState& s) {
     return n;
 }
 
+// What the step's words must call the thing it takes or places: the set of a piece ("Gobj42" is
+// set 3), or the single item, by the one table of names; empty where it names no thing.
+std::string nameOf(const HintStep& step, int level) {
+    auto setOfPiece = [](const std::string& piece) {
+        for (const auto& set : game::gameRules().sets)
+            if (std::find(set.pieces.begin(), set.pieces.end(), piece) != set.pieces.end())
+                return set.set;
+        return 0;
+    };
+    switch (step.kind) {
+        case Kind::Take:
+            if (step.target.rfind("tobj", 0) == 0)
+                return std::string(game::itemName(std::stoi(step.target.substr(4))));
+            return std::string(game::setName(setOfPiece(step.target), level == 2));
+        case Kind::Holder:
+            return std::string(game::setName(step.answer.at(0) - 1, true));
+        case Kind::Socket:
+            return std::string(game::itemName(step.answer.at(0) - 1));
+        default:
+            return "";
+    }
+}
+
+// The words name things as a player sees them, never by the rules' numbers.
+void expectNamed(const game::Hints& hints, const HintStep& step) {
+    static const std::regex numbered("(set|item|piece) [0-9]");
+    for (int level : {2, 3}) {
+        const std::string text = hints.text(step, level);
+        EXPECT_FALSE(std::regex_search(text, numbered)) << text;
+        const std::string name = nameOf(step, level);
+        if (step.kind == Kind::Take) {
+            EXPECT_FALSE(name.empty()) << step.target << " has no name";
+        }
+        if (!name.empty()) {
+            EXPECT_NE(text.find(name), std::string::npos)
+                << "\"" << text << "\" does not name the " << name;
+        }
+    }
+}
+
 // Follows the hint from where the player stands; false once none is left.
 bool followHint(Player& p, const game::Hints& hints) {
     auto step = hints.next(p.g.state(), p.g.scene());
@@ -144,6 +186,7 @@ TEST(HintsAlone, AWholeGameFollowingOnlyTheHintsReachesTheScore) {
             require(step.has_value(), "no hint in " + p.g.scene());
             EXPECT_EQ(askMenu(p, 1), hints.text(*step, 1));
             EXPECT_EQ(askMenu(p, 3), hints.text(*step, 3)) << "the menu shows the same step";
+            expectNamed(hints, *step);
             const int before = done(p.g.state());
             follow(p, *step);
             if (step->kind != Kind::Leave)
