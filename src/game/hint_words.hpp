@@ -12,7 +12,7 @@
 namespace wrenholt::game {
 
 // Each fits the one line of the hint field.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 29> kWords{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kWords{{
     {"where", "{place} is where to look."},
     {"what.piece", "One of the {things} lies there for the taking."},
     {"what.item", "The {thing} lies there: you can carry it."},
@@ -40,8 +40,9 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 29> k
     {"journal.clue", "{clue}: for the {kind} in {lockPlace}."},
     {"journal.used", "{clue}: for the {kind} in {lockPlace} (used: it is open)."},
     {"carried.none", "You carry nothing yet."},
-    {"carried.set", "{things}: {have} of {count}"},
+    {"carried.set", "{things}"},
     {"carried.item", "{thing}"},
+    {"carried.look", "{things}: {have} of {count}"},
 }};
 
 // The word of that key with its braces filled in; a brace with no value stays as it is.

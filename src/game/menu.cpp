@@ -231,12 +231,12 @@ std::vector<int> Menu::carried() const {
     return codes;
 }
 
-std::string Menu::carriedName(int code) const {
+std::string Menu::carriedName(int code, bool look) const {
     const int k = code - inventory::kCodeOffset;
     std::string name;
     if (k >= 1 && k <= shell::kSetsInPlay) {
         const int have = root_.state().tNo[static_cast<size_t>(k)];
-        name = say("carried.set",
+        name = say(look ? "carried.look" : "carried.set",
                    {{"things", std::string(setName(k, true))},
                     {"have", std::to_string(have)},
                     {"count", std::to_string(shell::kPiecesInSet[static_cast<size_t>(k)])}});
@@ -254,9 +254,16 @@ void Menu::showCarried(Clip& overlay) {
         const bool shown = static_cast<size_t>(n) <= codes.size();
         cell->setVisible(shown);
         if (shown) cell->gotoAndStop(codes[static_cast<size_t>(n - 1)]);
+        const int code = shown ? codes[static_cast<size_t>(n - 1)] : inventory::kEmptyCode;
         if (Clip* name = overlay.find(kThingPrefix + std::string("_txt") + std::to_string(n)))
-            name->setText(shown ? carriedName(codes[static_cast<size_t>(n - 1)])
+            name->setText(shown ? carriedName(code)
                                 : std::string(n == 1 ? say("carried.none") : ""));
+        if (Clip* count = overlay.find(kThingPrefix + std::string("_count") + std::to_string(n))) {
+            const int set = code - inventory::kCodeOffset;
+            const bool isSet = set >= 1 && set <= shell::kSetsInPlay;
+            count->setVisible(isSet);
+            if (isSet) count->setText(std::to_string(root_.state().tNo[static_cast<size_t>(set)]));
+        }
     }
     if (Clip* look = overlay.find(kLook)) look->setVisible(false);
 }
@@ -275,7 +282,7 @@ void Menu::lookAt(int n) {
     if (!shown) return;
     const int code = codes[static_cast<size_t>(n - 1)];
     if (Clip* pic = look->find("journal_look_pic")) pic->gotoAndStop(code);
-    if (Clip* name = look->find("journal_look_txt")) name->setText(carriedName(code));
+    if (Clip* name = look->find("journal_look_txt")) name->setText(carriedName(code, true));
 }
 
 void Menu::showSettings(Clip& overlay) {

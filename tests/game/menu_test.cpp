@@ -278,8 +278,10 @@ TEST_F(Menu, TheJournalShowsTheThingsCarriedLargeAndATapLooksAtOne) {
         std::vector<std::string> out;
         for (int n = 1; n <= 4; ++n) {
             auto* pic = g.find("pauseBg.journal_thing" + std::to_string(n));
+            auto* count = g.find("pauseBg.journal_thing_count" + std::to_string(n));
             out.push_back((pic->visibleOnStage() ? std::to_string(pic->currentFrame()) : "-") +
-                          " " + g.find("pauseBg.journal_thing_txt" + std::to_string(n))->text());
+                          " " + g.find("pauseBg.journal_thing_txt" + std::to_string(n))->text() +
+                          (count->visibleOnStage() ? " " + count->text() : ""));
         }
         return out;
     };
@@ -295,8 +297,8 @@ TEST_F(Menu, TheJournalShowsTheThingsCarriedLargeAndATapLooksAtOne) {
     g.game.root().changeFrame();
     const auto saved = g.store.all();
     ASSERT_TRUE(g.tap("pause_btn") && g.tap("menu_journal") && g.tap("journal_carried"));
-    EXPECT_EQ(cells(), (std::vector<std::string>{"16 Lantern", "4 Yellow coins: 2 of 6",
-                                                 "14 Cyan fish: 1 of 4", "- "}));
+    EXPECT_EQ(cells(),
+              (std::vector<std::string>{"16 Lantern", "4 Yellow coins 2", "14 Cyan fish 1", "- "}));
     EXPECT_FALSE(g.find("pauseBg.journal_look")->visibleOnStage());
     const struct {
         int cell, frame;

@@ -199,8 +199,10 @@ def carried_things(symbols, rules):
     for n in range(1, cells + 1):
         col, row = (n - 1) % CARRIED_COLUMNS, (n - 1) // CARRIED_COLUMNS
         x, y = 40 + pitch_x * (col + 0.5), 215 + row * pitch_y
+        # a set's count on its picture's corner, as the bar shows it
         out += [(thing, f"journal_thing{n}", x, y, CARRIED_SCALE),
-                (name, f"journal_thing_txt{n}", x - 98, y + 80, None)]
+                (name, f"journal_thing_txt{n}", x - 98, y + 80, None),
+                ("CountText", f"journal_thing_count{n}", x + 44, y - 76, None)]
     return out, look
 
 
