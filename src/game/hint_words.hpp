@@ -12,7 +12,7 @@
 namespace wrenholt::game {
 
 // Each fits the one line of the hint field.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kWords{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 31> kWords{{
     {"where", "{place} is where to look."},
     {"what.piece", "One of the {things} lies there for the taking."},
     {"what.item", "The {thing} lies there: you can carry it."},
@@ -29,6 +29,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 30> k
     {"how.lock", "From the left, tap the dials to symbols {symbols} (each starts at 1)."},
     {"how.grid", "Row by row, the tiles must read: {rows}"},
     {"how.board", "Move the pieces until the cells, first to last, read {solved}."},
+    {"how.moves", "Cell to empty cell, in turn: {moves}."},
     {"how.dots", "Tap the dots {dots} in turn (numbered row by row from the top left)."},
     {"how.buttons", "Press them in the order {order} (numbered from the left)."},
     {"how.holder", "Drag the {count} {things} from the bar onto the holder's places."},

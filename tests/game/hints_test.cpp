@@ -83,7 +83,12 @@ void follow(Player& p, const HintStep& step) {
                               [&](const auto& x) { return step.target == x.instance; });
             require(std::equal(step.answer.begin(), step.answer.end(), b.solved.begin()),
                     "the hint's layout is the board's own");
-            for (const auto& [from, to] : test::quickSolution(b)) {
+            // the hint's own moves where it says them, from the layout the board shows
+            std::vector<std::pair<int, int>> moves = step.moves;
+            if (moves.empty())
+                for (const auto& [from, to] : test::quickSolution(b))
+                    moves.push_back({from, to});
+            for (const auto& [from, to] : moves) {
                 press(p, step.target + ".b" + std::to_string(from));
                 press(p, step.target + ".b" + std::to_string(to));
             }
@@ -179,11 +184,19 @@ TEST(HintsAlone, AWholeGameFollowingOnlyTheHintsReachesTheScore) {
     Player p;
     game::Hints hints(p.g.stage().land(), game::gameRules());
     p.settle();
-    int steps = 0;
+    int steps = 0, boardsByMoves = 0;
     try {
         for (; steps < 400 && p.g.scene() != "gameover"; ++steps) {
             auto step = hints.next(p.g.state(), p.g.scene());
             require(step.has_value(), "no hint in " + p.g.scene());
+            if (step->kind == Kind::TileBoard && !step->moves.empty()) {
+                ++boardsByMoves;  // and following them must solve it, below
+                const auto [from, to] = step->moves.front();
+                EXPECT_NE(
+                    hints.text(*step, 3).find(std::to_string(from) + ">" + std::to_string(to)),
+                    std::string::npos)
+                    << hints.text(*step, 3);
+            }
             EXPECT_EQ(askMenu(p, 1), hints.text(*step, 1));
             EXPECT_EQ(askMenu(p, 3), hints.text(*step, 3)) << "the menu shows the same step";
             expectNamed(hints, *step);
@@ -199,6 +212,7 @@ TEST(HintsAlone, AWholeGameFollowingOnlyTheHintsReachesTheScore) {
     }
     EXPECT_EQ(p.g.scene(), "gameover");
     EXPECT_FALSE(p.g.find("score_txt")->text().empty());
+    EXPECT_GT(boardsByMoves, 2) << "the boards' moves are told where a line holds them";
 }
 
 // Saved moments of a game played by the hints, each continued in a later launch: the hint named
