@@ -237,6 +237,14 @@ class Walkthrough:
             raise SystemExit(f"make_walkthrough: the rules say no word {key}")
         return words[key].format(**values)
 
+    def name(self, kind, number, many=False):
+        """What the game calls set K or item n (`wrenholt-cli --rules-json`)."""
+        names = self.rules.get("names", {}).get(kind + "s", [])
+        found = next((n for n in names if n[kind] == number), None)
+        if not found:
+            raise SystemExit(f"make_walkthrough: the rules name no {kind} {number}")
+        return found["many" if many else "one"]
+
     def clue_title(self, flag):
         for c in self.rules.get("clueScenes", []):
             if c["flag"] == flag:
@@ -316,16 +324,19 @@ class Walkthrough:
             near = [s for s in spots if s.startswith("lying")][:2]
             second = ("Some lie in plain sight: " + "; ".join(near) + "." if near
                       else "None of them lies in plain sight: open what you can.")
-            return [f"It takes {counted(len(holder['places']), 'piece')} of one set; drag each from the bar onto it.",
+            things = self.name("set", holder["set"], many=len(holder["places"]) != 1)
+            return [f"It takes {len(holder['places'])} {things}; drag each from the bar onto it.",
                     second,
                     "All of them: " + "; ".join(spots) + "."]
         if kind == "socket":
             socket = next((s for s in r.get("sockets", []) if s["socket"] == name), None)
             need(socket, name)
             spot = self.where(f"tobj{socket['item']}")
+            item = self.name("item", socket["item"])
             return ["Something you carry fits here, and only here.",
-                    f"What fits is {self.place_words(spot)}.",
-                    f"Once you have it ({self.place_words(spot)}), drag it from the bar onto the socket in {home}."]
+                    f"What fits is the {item}, {self.place_words(spot)}.",
+                    f"Once you have the {item} ({self.place_words(spot)}), "
+                    f"drag it from the bar onto the socket in {home}."]
         return []
 
 

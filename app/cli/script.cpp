@@ -301,7 +301,7 @@ void Script::runLine(const std::string& raw) {
     } else if (cmd == "export") {
         if (w.size() != 2) return error("usage: export FILE");
         std::ofstream out(w[1]);
-        out << storeJson(session_.store()).dump(2) << '\n';
+        out << exportedGameJson(session_.store()).dump(2) << '\n';
         if (!out) return error("cannot write " + w[1]);
     } else if (cmd == "import") {
         if (w.size() != 2) return error("usage: import FILE");
@@ -314,7 +314,8 @@ void Script::runLine(const std::string& raw) {
                          std::to_string(kLargestImport) + " bytes");
         auto j = parseJsonText(text);
         // All or nothing: a file with one value the game cannot use leaves the store as it was.
-        auto saved = !j.error.empty() ? SavedGame{{}, j.error} : savedGameFromJson(j.value);
+        auto saved = !j.error.empty() ? SavedGame{{}, j.error}
+                                      : importedGameFromJson(j.value, session_.store());
         if (!saved.error.empty()) return error("import " + w[1] + " refused: " + saved.error);
         session_.store().replaceAll(saved.values);
         session_.flushStore();

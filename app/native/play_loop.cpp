@@ -10,6 +10,7 @@ namespace wrenholt::native {
 PlayLoop::PlayLoop(Window& window, game::Game& game, platform::AppNotices& notices,
                    platform::KeyValueStore& store, InputRecorder* recorder)
     : window_(window),
+      game_(game),
       stage_(game.stage()),
       notices_(notices),
       store_(store),
@@ -45,6 +46,7 @@ void PlayLoop::run() {
             flushedSecond = stage_.now() / 1000;
         }
         feedback_.collect(cues_);
+        window_.keepProportions(game_.root().playerSettings().keepProportions);
         window_.show(stage_, motion_, cues_, static_cast<double>(now));
     }
     store_.flush();
@@ -71,7 +73,7 @@ int PlayLoop::sleepMs(std::uint64_t nowMs) const {
 void PlayLoop::handle(const SDL_Event& e) {
     int w = 0, h = 0;
     window_.size(w, h);
-    if (auto input = pointer_.translate(e, w, h)) {
+    if (auto input = pointer_.translate(e, window_.view(), w, h)) {
         // Asked before the game hears the press, which may change what lies under the finger.
         const bool hint = input->kind == PointerInput::Kind::Down && e.type == SDL_FINGERDOWN &&
                           feedback_.hintControlAt(input->at);

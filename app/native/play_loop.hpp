@@ -35,6 +35,7 @@ class PlayLoop {
     void noticeLongPress(std::uint64_t nowMs);
 
     Window& window_;
+    game::Game& game_;
     platform::Stage& stage_;
     platform::AppNotices& notices_;
     platform::KeyValueStore& store_;

@@ -22,11 +22,18 @@ class PointerTranslator {
     PointerTranslator(int stageWidth, int stageHeight)
         : stageW_(stageWidth), stageH_(stageHeight) {}
 
-    // windowW and windowH: the window's size in the units of mouse events.
-    std::optional<PointerInput> translate(const SDL_Event& e, int windowW, int windowH);
+    // windowW and windowH: the window's size in the units of mouse events, the stage stretched
+    // over all of it.
+    std::optional<PointerInput> translate(const SDL_Event& e, int windowW, int windowH) {
+        return translate(e, {0, 0, static_cast<double>(windowW), static_cast<double>(windowH)},
+                         windowW, windowH);
+    }
+    // The same with the stage shown in `view` (in those units) inside the window.
+    std::optional<PointerInput> translate(const SDL_Event& e, const platform::Rect& view,
+                                          int windowW, int windowH);
 
-    // The stage point under a window point, the stage stretched over the whole window.
-    platform::Point toStage(double x, double y, int windowW, int windowH) const;
+    // The stage point under a window point.
+    platform::Point toStage(double x, double y, const platform::Rect& view) const;
 
   private:
     int stageW_, stageH_;

@@ -1,12 +1,21 @@
 #include "window.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
 #include "render/cairo_canvas.hpp"
 
 namespace wrenholt::native {
+
+SDL_Rect letterboxed(int stageW, int stageH, int outW, int outH) {
+    const double scale = std::min(static_cast<double>(outW) / std::max(stageW, 1),
+                                  static_cast<double>(outH) / std::max(stageH, 1));
+    const int w = std::clamp(static_cast<int>(std::lround(stageW * scale)), 1, std::max(outW, 1));
+    const int h = std::clamp(static_cast<int>(std::lround(stageH * scale)), 1, std::max(outH, 1));
+    return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
 
 void fittedWindowSize(int stageW, int stageH, int screenW, int screenH, int& w, int& h) {
     double scale = std::min(0.9 * screenW / stageW, 0.9 * screenH / stageH);
@@ -87,15 +96,34 @@ Window::~Window() {
     SDL_DestroyWindow(window_);
 }
 
+void Window::keepProportions(bool keep) {
+    if (keep == keepProportions_) return;
+    keepProportions_ = keep;
+    pixelsW_ = pixelsH_ = 0;  // the surface is made again at the new view's size
+}
+
+platform::Rect Window::view() const {
+    int w = 0, h = 0, px = 0, py = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &px, &py);
+    const SDL_Rect v =
+        keepProportions_ ? letterboxed(land_.width, land_.height, px, py) : SDL_Rect{0, 0, px, py};
+    const double sx = static_cast<double>(w) / std::max(px, 1);
+    const double sy = static_cast<double>(h) / std::max(py, 1);
+    return {v.x * sx, v.y * sy, v.w * sx, v.h * sy};
+}
+
 void Window::fitSurface() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w == pixelsW_ && h == pixelsH_ && texture_) return;
+    view_ = keepProportions_ ? letterboxed(land_.width, land_.height, w, h) : SDL_Rect{0, 0, w, h};
     if (texture_) SDL_DestroyTexture(texture_);
     if (surface_) cairo_surface_destroy(surface_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 std::max(w, 1), std::max(h, 1));
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+    const int vw = std::max(view_.w, 1), vh = std::max(view_.h, 1);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, vw, vh);
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, vw, vh);
     pixelsW_ = w, pixelsH_ = h;
     stale_ = true;
 }
@@ -116,8 +144,18 @@ bool Window::show(const platform::Stage& stage, render::Motion& motion,
 }
 
 bool Window::present(const render::DrawList& list) {
+    const bool whole = stale_;
     if (stale_) painter_.invalidate();
     stale_ = false;
+    auto clearToLand = [&] {
+        const auto& c = land_.background;
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::lround(c.r * 255)),
+                               static_cast<Uint8>(std::lround(c.g * 255)),
+                               static_cast<Uint8>(std::lround(c.b * 255)), 255);
+        SDL_RenderClear(renderer_);
+    };
+    // the software renderer keeps its frame: the bands round a kept stage are filled once
+    if (keepsFrame_ && whole) clearToLand();
     const auto& damage = painter_.paint(surface_, land_, list);
     if (damage.empty()) return false;
     const unsigned char* pixels = cairo_image_surface_get_data(surface_);
@@ -127,11 +165,12 @@ bool Window::present(const render::DrawList& list) {
         SDL_UpdateTexture(texture_, &area, pixels + r.y * stride + r.x * 4, stride);
         // The software renderer's frame is the window's own and outlives a present, so only
         // the damage is copied; a GPU's back buffer is lost at each present and gets it all.
-        if (keepsFrame_) SDL_RenderCopy(renderer_, texture_, &area, &area);
+        SDL_Rect to{area.x + view_.x, area.y + view_.y, area.w, area.h};
+        if (keepsFrame_) SDL_RenderCopy(renderer_, texture_, &area, &to);
     }
     if (!keepsFrame_) {
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        clearToLand();
+        SDL_RenderCopy(renderer_, texture_, nullptr, &view_);
     }
     SDL_RenderPresent(renderer_);
     return true;

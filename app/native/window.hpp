@@ -1,5 +1,6 @@
-// The game's window: the stage stretched over it (width and height scaled apart), painted by
-// Cairo where the draw list changed, those rectangles alone uploaded to the texture, and shown
+// The game's window: the stage stretched over it (width and height scaled apart), or kept in
+// proportion in the middle of it with the land's colour round it, as the player chooses; painted
+// by Cairo where the draw list changed, those rectangles alone uploaded to the texture, and shown
 // only after a paint.
 #pragma once
 
@@ -29,6 +30,10 @@ class Window {
 
     // Size in the units of mouse events.
     void size(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+    // Where the stage is shown, in the units of mouse events.
+    platform::Rect view() const;
+    // The stage letterboxed in its own proportions, or stretched over the whole window.
+    void keepProportions(bool keep);
     // The window was uncovered or resized: paint it again even if the stage did not change.
     void invalidate() { stale_ = true; }
     // Paints and shows the stage if it changed since the last call; true when it did.
@@ -55,11 +60,16 @@ class Window {
     SDL_Cursor* arrow_ = nullptr;
     bool handShown_ = false;
     bool keepsFrame_ = false;
+    bool keepProportions_ = false;
     int pixelsW_ = 0, pixelsH_ = 0;
+    SDL_Rect view_{0, 0, 0, 0};  // where the stage is shown, in pixels
     bool stale_ = true;
     render::DrawList list_;
     render::Painter painter_;
 };
+
+// The largest rectangle of the stage's aspect centred in an output of that size.
+SDL_Rect letterboxed(int stageW, int stageH, int outW, int outH);
 
 // A window of the stage's aspect, as large as fits 90% of the screen's usable area.
 void fittedWindowSize(int stageW, int stageH, int screenW, int screenH, int& w, int& h);

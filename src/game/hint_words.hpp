@@ -12,35 +12,38 @@
 namespace wrenholt::game {
 
 // Each fits the one line of the hint field.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kWords{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 31> kWords{{
     {"where", "{place} is where to look."},
-    {"what.piece", "A piece of a set lies there for the taking."},
-    {"what.item", "Something lies there that you can carry."},
+    {"what.piece", "One of the {things} lies there for the taking."},
+    {"what.item", "The {thing} lies there: you can carry it."},
     {"what.clue", "It shows what the {kind} in {lockPlace} wants."},
     {"what.lock", "The dial lock there opens now."},
     {"what.grid", "The tile grid there can be sorted now."},
     {"what.board", "The {kind} there can be solved now."},
-    {"what.holder", "The holder there takes the {count} pieces of a set you carry."},
-    {"what.socket", "The socket there takes {item}, which you carry."},
+    {"what.holder", "The holder there takes the {count} {things} you carry."},
+    {"what.socket", "The socket there takes the {item}, which you carry."},
     {"what.kit", "The switch there can be turned."},
     {"what.leave", "The way out is open there."},
-    {"how.take", "Tap {thing} there: it flies into the bar."},
+    {"how.take", "Tap the {thing} there: it flies into the bar."},
     {"how.clue", "Enter {place} and look at what it shows."},
     {"how.lock", "From the left, tap the dials to symbols {symbols} (each starts at 1)."},
     {"how.grid", "Row by row, the tiles must read: {rows}"},
     {"how.board", "Move the pieces until the cells, first to last, read {solved}."},
+    {"how.moves", "Cell to empty cell, in turn: {moves}."},
     {"how.dots", "Tap the dots {dots} in turn (numbered row by row from the top left)."},
     {"how.buttons", "Press them in the order {order} (numbered from the left)."},
-    {"how.holder", "Drag the pieces of set {set} from the bar onto its {count} places."},
-    {"how.socket", "Drag {item} from the bar onto the socket."},
+    {"how.holder", "Drag the {count} {things} from the bar onto the holder's places."},
+    {"how.socket", "Drag the {item} from the bar onto the socket."},
     {"how.kit", "Tap the switch."},
     {"how.leave", "Tap the open way out."},
-    {"thing.piece", "piece {piece} of set {set}"},
-    {"thing.item", "item {item}"},
     {"none", "Nothing is left to do: you are free."},
     {"journal.empty", "No clue seen yet."},
     {"journal.clue", "{clue}: for the {kind} in {lockPlace}."},
     {"journal.used", "{clue}: for the {kind} in {lockPlace} (used: it is open)."},
+    {"carried.none", "You carry nothing yet."},
+    {"carried.set", "{things}"},
+    {"carried.item", "{thing}"},
+    {"carried.look", "{things}: {have} of {count}"},
 }};
 
 // The word of that key with its braces filled in; a brace with no value stays as it is.

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "game/finishable.hpp"
 #include "game/hint_words.hpp"
+#include "game/thing_names.hpp"
 
 namespace wrenholt::game {
 
@@ -16,6 +18,16 @@ namespace {
 using Kind = HintStep::Kind;
 
 constexpr int kCodeOffset = 1;  // a slot shows set K or item N at content code K + 1 or N + 1
+// A board's moves the one line of the hint field holds, said as "2>7, 3>2"; more, and the hint
+// gives the solved layout instead.
+constexpr size_t kSayableMoves = 8, kSayableMovesText = 48;
+
+std::string movesText(const std::vector<std::pair<int, int>>& moves) {
+    std::string out;
+    for (const auto& [from, to] : moves)
+        out += (out.empty() ? "" : ", ") + std::to_string(from) + ">" + std::to_string(to);
+    return out;
+}
 
 std::string joined(const std::vector<int>& v, const char* sep = ", ") {
     std::string out;
@@ -65,6 +77,72 @@ std::vector<int> dotWalk(const DotBoardRule& board) {
     return walk;
 }
 
+// Where any piece may go to any empty cell: each piece straight to a cell it belongs in where
+// one is empty, else out of the way; as few moves as the search below would find, at once.
+std::vector<std::pair<int, int>> directMoves(const TileBoardRule& b, std::vector<int> at,
+                                             size_t most) {
+    std::vector<std::pair<int, int>> moves;
+    const size_t n = at.size();
+    auto misplaced = [&](size_t i) { return at[i] != b.emptyFace && at[i] != b.solved[i]; };
+    while (at != b.solved && moves.size() <= most) {
+        std::optional<std::pair<size_t, size_t>> move;
+        for (size_t j = 0; j < n && !move; ++j)
+            if (at[j] == b.emptyFace && b.solved[j] != b.emptyFace)
+                for (size_t i = 0; i < n && !move; ++i)
+                    if (misplaced(i) && at[i] == b.solved[j]) move = {i, j};
+        for (size_t i = 0; i < n && !move; ++i)
+            for (size_t j = 0; j < n && !move && misplaced(i); ++j)
+                if (at[j] == b.emptyFace && j != i) move = {i, j};
+        if (!move) return {};
+        std::swap(at[move->first], at[move->second]);
+        moves.push_back({static_cast<int>(move->first) + 1, static_cast<int>(move->second) + 1});
+    }
+    return moves.size() <= most ? moves : std::vector<std::pair<int, int>>{};
+}
+
+// The fewest moves from one layout of a tile board to its solved one: a piece goes only into an
+// empty cell that neighbours its own. None when they are more than `most`, or too far to find.
+std::vector<std::pair<int, int>> boardMoves(const TileBoardRule& b, const std::vector<int>& from,
+                                            size_t most) {
+    const size_t n = from.size();
+    if (b.solved.size() != n || b.neighbours.size() != n) return {};
+    if (std::all_of(b.neighbours.begin(), b.neighbours.end(),
+                    [&](const auto& v) { return v.size() + 1 == n; }))
+        return directMoves(b, from, most);
+    constexpr size_t kLayoutsTried = 20000;  // the smaller boards' every layout, at most
+    using Layout = std::vector<int>;
+    std::map<Layout, std::pair<Layout, std::pair<int, int>>> came{{from, {{}, {0, 0}}}};
+    std::deque<std::pair<Layout, size_t>> todo{{from, 0}};
+    bool found = from == b.solved;
+    while (!todo.empty() && !found && came.size() < kLayoutsTried) {
+        auto [at, depth] = todo.front();
+        todo.pop_front();
+        if (depth == most) continue;
+        for (size_t i = 0; i < n && !found; ++i) {
+            if (at[i] == b.emptyFace) continue;
+            for (int j : b.neighbours[i]) {
+                const auto to = static_cast<size_t>(j - 1);
+                if (to >= n || at[to] != b.emptyFace) continue;
+                Layout next = at;
+                std::swap(next[i], next[to]);
+                if (!came.emplace(next, std::pair{at, std::pair{static_cast<int>(i) + 1, j}})
+                         .second)
+                    continue;
+                if (next == b.solved) {
+                    found = true;
+                    break;
+                }
+                todo.push_back({next, depth + 1});
+            }
+        }
+    }
+    std::vector<std::pair<int, int>> moves;
+    if (!found) return moves;
+    for (Layout at = b.solved; at != from; at = came.at(at).first)
+        moves.insert(moves.begin(), came.at(at).second);
+    return moves;
+}
+
 std::string kindOf(const std::string& instance, const Rules& r) {
     for (const auto& l : r.locks)
         if (l.instance == instance) return "dial lock";
@@ -106,13 +184,11 @@ std::string Hints::title(const std::string& view) const {
     return view;
 }
 
-std::string Hints::thingName(const std::string& name) const {
-    if (name.rfind("tobj", 0) == 0) return say("thing.item", {{"item", name.substr(4)}});
+std::string Hints::thingName(const std::string& name, bool many) const {
+    if (name.rfind("tobj", 0) == 0) return std::string(itemName(std::atoi(name.c_str() + 4)));
     for (const auto& set : rules_.sets)
-        for (size_t p = 0; p < set.pieces.size(); ++p)
-            if (set.pieces[p] == name)
-                return say("thing.piece",
-                           {{"piece", std::to_string(p + 1)}, {"set", std::to_string(set.set)}});
+        if (std::find(set.pieces.begin(), set.pieces.end(), name) != set.pieces.end())
+            return std::string(setName(set.set, many));
     return name;
 }
 
@@ -184,7 +260,8 @@ std::optional<HintStep> Hints::next(const shell::GameState& s, const std::string
     std::vector<Candidate> found;
     auto add = [&](Kind kind, const std::string& target, std::optional<int> frame,
                    const std::string& flag, std::vector<int> answer = {}) {
-        if (frame) found.push_back({{kind, target, model_.labelOf(*frame), flag, answer}, *frame});
+        if (frame)
+            found.push_back({{kind, target, model_.labelOf(*frame), flag, answer, {}}, *frame});
     };
     auto open = [&](const std::string& gate) { return gate.empty() || flags.count(gate); };
     auto frameOfScene = [&](const std::string& scene) {
@@ -265,7 +342,18 @@ std::optional<HintStep> Hints::next(const shell::GameState& s, const std::string
         return std::pair{late(a), distance(a.frame)} < std::pair{late(b), distance(b.frame)};
     });
     if (best == found.end()) return std::nullopt;
-    return best->step;
+    HintStep step = best->step;
+    for (const auto& b : rules_.tileBoards)
+        if (step.kind == Kind::TileBoard && b.instance == step.target) {
+            // from the layout the board shows, or its first one before it was ever shown
+            std::vector<int> layout = b.initial;
+            if (s.FFFnk[static_cast<size_t>(b.n)])
+                for (size_t k = 0; k < layout.size(); ++k)
+                    layout[k] = s.TileArr[static_cast<size_t>(b.n)].intAt(k + 1);
+            step.moves = boardMoves(b, layout, kSayableMoves);
+            if (movesText(step.moves).size() > kSayableMovesText) step.moves.clear();
+        }
+    return step;
 }
 
 Hints::ClueUse Hints::clueUse(const std::string& clue) const { return useOf(clue, ""); }
@@ -324,7 +412,10 @@ std::string Hints::text(const HintStep& step, int level) const {
     const bool what = level == 2;
     switch (step.kind) {
         case Kind::Take:
-            if (what) return say(step.target.rfind("tobj", 0) == 0 ? "what.item" : "what.piece");
+            if (what)
+                return step.target.rfind("tobj", 0) == 0
+                           ? say("what.item", {{"thing", thingName(step.target)}})
+                           : say("what.piece", {{"things", thingName(step.target, true)}});
             return say("how.take", {{"thing", thingName(step.target)}});
         case Kind::SeeClue: {
             if (!what) return say("how.clue", {{"place", place}});
@@ -348,10 +439,8 @@ std::string Hints::text(const HintStep& step, int level) const {
         }
         case Kind::TileBoard: {
             if (what) return say("what.board", {{"kind", "tile board"}});
-            for (const auto& b : rules_.tileBoards)
-                if (b.instance == step.target)
-                    return say("how.board", {{"solved", joined(b.solved, " ")}});
-            return "";
+            if (!step.moves.empty()) return say("how.moves", {{"moves", movesText(step.moves)}});
+            return say("how.board", {{"solved", joined(step.answer, " ")}});
         }
         case Kind::DotBoard:
             return what ? say("what.board", {{"kind", "dot board"}})
@@ -363,9 +452,9 @@ std::string Hints::text(const HintStep& step, int level) const {
             const int set = step.answer.at(0) - kCodeOffset;
             std::string count;
             for (const auto& h : rules_.holders)
-                if (h.holder == step.target) count = std::to_string(h.places.size());
-            return what ? say("what.holder", {{"count", count}})
-                        : say("how.holder", {{"set", std::to_string(set)}, {"count", count}});
+                if (h.holder == step.target) count = countWord(static_cast<int>(h.places.size()));
+            return say(what ? "what.holder" : "how.holder",
+                       {{"count", count}, {"things", std::string(setName(set, true))}});
         }
         case Kind::Socket: {
             const std::string item =

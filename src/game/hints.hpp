@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/model.hpp"
@@ -35,6 +36,9 @@ struct HintStep {
     // How: the dial symbols or the solved layout, the dots or buttons in turn, or for a holder
     // or socket the content code of what is dragged onto it.
     std::vector<int> answer;
+    // For a tile board, when few enough to say on one line: its moves from the layout it shows
+    // now, each a piece's cell and the empty cell it goes to.
+    std::vector<std::pair<int, int>> moves;
 };
 
 class Hints {
@@ -61,7 +65,8 @@ class Hints {
     ClueUse clueUse(const std::string& clue) const;
     ClueUse useOf(const std::string& clue, const std::string& instance) const;
     std::string title(const std::string& view) const;
-    std::string thingName(const std::string& name) const;
+    // What a piece ("Gobj21") or an item ("tobj15") is called, one or many of its kind.
+    std::string thingName(const std::string& name, bool many = false) const;
 
     const content::Land& land_;
     const Rules& rules_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/game_root.hpp"
 #include "shell/save_rules.hpp"
 #include "shell/state_json.hpp"
 
@@ -116,6 +117,24 @@ SavedGame savedGameFromJson(const json& j) {
     }
     if (auto problem = shell::readSavedGame(out)) return {{}, problem->text};
     return {std::move(out), ""};
+}
+
+json exportedGameJson(const platform::KeyValueStore& store) {
+    json j = storeJson(store);
+    for (const auto& [key, _] : store.all())
+        if (shell::isPlayerSettingKey(key)) j.erase(key);
+    return j;
+}
+
+SavedGame importedGameFromJson(json j, const platform::KeyValueStore& store) {
+    if (j.is_object())
+        for (auto it = j.begin(); it != j.end();)
+            it = shell::isPlayerSettingKey(it.key()) ? j.erase(it) : std::next(it);
+    SavedGame game = savedGameFromJson(j);
+    if (game.error.empty())
+        for (const auto& [key, value] : store.all())
+            if (shell::isPlayerSettingKey(key)) game.values[key] = value;
+    return game;
 }
 
 }  // namespace wrenholt::game

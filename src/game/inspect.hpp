@@ -27,6 +27,12 @@ struct SavedGame {
     std::string error;
 };
 SavedGame savedGameFromJson(const nlohmann::json& j);
+// The saved game as an export writes it: the store less the player's settings, which belong to
+// the player, not to the game.
+nlohmann::json exportedGameJson(const platform::KeyValueStore& store);
+// A saved game to import into `store`, read as above from the file less any settings it holds;
+// its values keep the settings the store holds now, so an import neither carries nor replaces them.
+SavedGame importedGameFromJson(nlohmann::json j, const platform::KeyValueStore& store);
 nlohmann::json number(double d);
 
 }  // namespace wrenholt::game

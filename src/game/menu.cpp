@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 
 #include "game/hint_words.hpp"
+#include "game/thing_names.hpp"
+#include "inventory/inventory.hpp"
 
 namespace wrenholt::game {
 
@@ -21,6 +24,9 @@ constexpr const char* kMapPrefix = "map_";
 constexpr int kVolumeStep = 25;
 constexpr const char* kJournalClue = "JournalClue";  // its frames: the views' clues, by view label
 constexpr const char* kForPrefix = "for_";
+constexpr const char* kCarriedLabel = "carried";
+constexpr const char* kThingPrefix = "journal_thing";
+constexpr const char* kLook = "journal_look";
 
 void onPress(Clip* c, const char* id, std::function<void()> fn) {
     if (!c) return;
@@ -83,6 +89,14 @@ void Menu::bind(Clip& overlay) {
             ++journalPage_;
             if (Clip* o = root_.find(kOverlay)) showJournal(*o);
         });
+        onPress(overlay.find("journal_carried"), "openPage", [this] { open(kCarriedLabel); });
+    }
+    if (overlay.currentLabel() == kCarriedLabel) {
+        showCarried(overlay);
+        onPress(overlay.find("journal_clues"), "openPage", [this] { open("journal"); });
+        for (int n = 1; Clip* cell = overlay.find(kThingPrefix + std::to_string(n)); ++n)
+            onPress(cell, "lookAtThing", [this, n] { lookAt(n); });
+        onPress(overlay.find(kLook), "closeLook", [this] { lookAt(0); });
     }
     if (overlay.currentLabel() == "settings") {
         showSettings(overlay);
@@ -206,6 +220,69 @@ void Menu::showJournal(Clip& overlay) {
             pic->setAlpha(hints_.used(s, rows[i].second) ? kUsedAlpha : 1.0);
         }
     }
+}
+
+std::vector<int> Menu::carried() const {
+    const auto& s = root_.state();
+    std::vector<int> codes;
+    for (int slot = 1; slot <= shell::kSlots; ++slot)
+        if (const int code = s.isetArr.intAt(slot); !carriedName(code).empty())
+            codes.push_back(code);
+    return codes;
+}
+
+std::string Menu::carriedName(int code, bool look) const {
+    const int k = code - inventory::kCodeOffset;
+    std::string name;
+    if (k >= 1 && k <= shell::kSetsInPlay) {
+        const int have = root_.state().tNo[static_cast<size_t>(k)];
+        name = say(look ? "carried.look" : "carried.set",
+                   {{"things", std::string(setName(k, true))},
+                    {"have", std::to_string(have)},
+                    {"count", std::to_string(shell::kPiecesInSet[static_cast<size_t>(k)])}});
+    } else if (!itemName(k).empty()) {
+        name = say("carried.item", {{"thing", std::string(itemName(k))}});
+    }
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+void Menu::showCarried(Clip& overlay) {
+    const auto codes = carried();
+    for (int n = 1; Clip* cell = overlay.find(kThingPrefix + std::to_string(n)); ++n) {
+        const bool shown = static_cast<size_t>(n) <= codes.size();
+        cell->setVisible(shown);
+        if (shown) cell->gotoAndStop(codes[static_cast<size_t>(n - 1)]);
+        const int code = shown ? codes[static_cast<size_t>(n - 1)] : inventory::kEmptyCode;
+        if (Clip* name = overlay.find(kThingPrefix + std::string("_txt") + std::to_string(n)))
+            name->setText(shown ? carriedName(code)
+                                : std::string(n == 1 ? say("carried.none") : ""));
+        if (Clip* count = overlay.find(kThingPrefix + std::string("_count") + std::to_string(n))) {
+            const int set = code - inventory::kCodeOffset;
+            const bool isSet = set >= 1 && set <= shell::kSetsInPlay;
+            count->setVisible(isSet);
+            if (isSet) count->setText(std::to_string(root_.state().tNo[static_cast<size_t>(set)]));
+        }
+    }
+    if (Clip* look = overlay.find(kLook)) look->setVisible(false);
+}
+
+void Menu::lookAt(int n) {
+    if (invisible()) {
+        root_.resumeGame();
+        return;
+    }
+    Clip* overlay = root_.find(kOverlay);
+    Clip* look = overlay ? overlay->find(kLook) : nullptr;
+    if (!look) return;
+    const auto codes = carried();
+    const bool shown = n >= 1 && static_cast<size_t>(n) <= codes.size();
+    look->setVisible(shown);
+    if (!shown) return;
+    const int code = codes[static_cast<size_t>(n - 1)];
+    if (Clip* pic = look->find("journal_look_pic")) pic->gotoAndStop(code);
+    if (Clip* name = look->find("journal_look_txt")) name->setText(carriedName(code, true));
 }
 
 void Menu::showSettings(Clip& overlay) {

@@ -48,6 +48,13 @@ class Menu {
     // The journal a page of rows at a time, "More" turning to the next.
     void showJournal(platform::Clip& overlay);
     std::vector<int> journal() const;
+    // The journal's things carried, read from the bar: the content codes of its slots in their
+    // order, each drawn large with its name; a tap on one shows it larger still (n 0 closes that).
+    std::vector<int> carried() const;
+    // A thing's name in its cell, or with its count, as the large look says it.
+    std::string carriedName(int code, bool look = false) const;
+    void showCarried(platform::Clip& overlay);
+    void lookAt(int n);
     // Of each journal entry, the view that shows the clue and the locks and boards it is for.
     std::pair<std::string, std::vector<std::string>> entry(int n) const;
     void changeSettings(const std::function<void(shell::PlayerSettings&)>& change);

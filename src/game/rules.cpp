@@ -1,6 +1,7 @@
 #include "game/rules.hpp"
 
 #include "game/hint_words.hpp"
+#include "game/thing_names.hpp"
 #include "inventory/inventory.hpp"
 #include "inventory/use_targets.hpp"
 #include "navigation/dispatcher.hpp"
@@ -228,6 +229,11 @@ nlohmann::json rulesJson(const Rules& r) {
     out["firstScene"] = r.firstScene;
     out["backButton"] = r.backButton;
     out["exitControl"] = r.exitControl;
+    // what each set and item is called, for the walkthrough page to call it so too
+    for (const auto& n : kSetNames)
+        out["names"]["sets"].push_back({{"set", n.number}, {"one", n.one}, {"many", n.many}});
+    for (const auto& n : kItemNames)
+        out["names"]["items"].push_back({{"item", n.number}, {"one", n.one}, {"many", n.many}});
     // what the hints say, for the walkthrough page to say it in the same words
     for (const auto& [key, word] : kWords)
         out["words"][std::string(key)] = std::string(word);

@@ -38,6 +38,10 @@ struct PlayerSettings {
     bool keepProportions = false;
 };
 
+// Whether a store key holds one of the player's settings: no part of a saved game, so an export
+// of the game leaves it out and an import of one keeps it as it is.
+bool isPlayerSettingKey(const std::string& key);
+
 class GameRoot {
   public:
     // What the rule folders above the shell add to its routines; the game fills them in.

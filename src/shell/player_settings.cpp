@@ -1,6 +1,7 @@
 // The player's settings: read from the store each time they are needed (a sound started, an idle
 // notice), so a change applies at once and a later launch finds it.
 #include <algorithm>
+#include <array>
 
 #include "shell/game_root.hpp"
 
@@ -13,8 +14,14 @@ constexpr const char* kEffectsKey = "effectsVolume";
 constexpr const char* kIdleKey = "idlePause";
 constexpr const char* kVibrationKey = "vibration";
 constexpr const char* kProportionsKey = "keepProportions";
+constexpr std::array<const char*, 5> kKeys{kMusicKey, kEffectsKey, kIdleKey, kVibrationKey,
+                                           kProportionsKey};
 
 }  // namespace
+
+bool isPlayerSettingKey(const std::string& key) {
+    return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
+}
 
 PlayerSettings GameRoot::playerSettings() const {
     PlayerSettings out;

@@ -139,6 +139,46 @@ TEST(Script, ExportAndImportMoveAWholeStore) {
     fs::remove_all(dir);
 }
 
+// The player's settings belong to the player, not to a game: an export leaves them out, and an
+// import, whatever its file says of them, keeps the settings the player has.
+TEST(Script, ExportAndImportLeaveThePlayersSettingsAlone) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "wrenholt-script-settings-test";
+    fs::create_directories(dir);
+    Driver d;
+    d.session.store().set("chk7", true);
+    d.session.store().set("musicVolume", 25);
+    d.session.store().set("idlePause", false);
+    d.run("export " + (dir / "save.json").string() + "\n");
+    std::ifstream in(dir / "save.json");
+    const std::string exported((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(exported.find("\"chk7\""), std::string::npos) << exported;
+    EXPECT_EQ(exported.find("musicVolume"), std::string::npos) << exported;
+    EXPECT_EQ(exported.find("idlePause"), std::string::npos) << exported;
+
+    const struct {
+        const char* file;
+        const char* why;
+    } imports[] = {
+        {R"({"chk7": true})", "a file without settings"},
+        {R"({"chk7": true, "musicVolume": 0, "idlePause": true, "vibration": false})",
+         "a file with other settings"},
+        {R"({"chk7": true, "musicVolume": 500})", "a file with a setting no game could hold"},
+    };
+    for (const auto& c : imports) {
+        Driver other;
+        other.session.store().set("musicVolume", 75);
+        other.session.store().set("vibration", true);
+        std::ofstream(dir / "in.json") << c.file;
+        EXPECT_EQ(other.run("import " + (dir / "in.json").string() +
+                            "\nstore chk7\nstore musicVolume\nstore vibration\nstore idlePause\n"),
+                  "store chk7 = true\nstore musicVolume = 75\nstore vibration = true\n"
+                  "store idlePause absent\n")
+            << c.why;
+    }
+    fs::remove_all(dir);
+}
+
 TEST(Script, KillLosesWhatWasNotFlushedAndRestartKeepsIt) {
     namespace fs = std::filesystem;
     fs::path file = fs::temp_directory_path() / "wrenholt-kill-test.db";

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
+#include "game/thing_names.hpp"
 #include "support/player.hpp"
 
 namespace wrenholt {
@@ -81,7 +83,12 @@ void follow(Player& p, const HintStep& step) {
                               [&](const auto& x) { return step.target == x.instance; });
             require(std::equal(step.answer.begin(), step.answer.end(), b.solved.begin()),
                     "the hint's layout is the board's own");
-            for (const auto& [from, to] : test::quickSolution(b)) {
+            // the hint's own moves where it says them, from the layout the board shows
+            std::vector<std::pair<int, int>> moves = step.moves;
+            if (moves.empty())
+                for (const auto& [from, to] : test::quickSolution(b))
+                    moves.push_back({from, to});
+            for (const auto& [from, to] : moves) {
                 press(p, step.target + ".b" + std::to_string(from));
                 press(p, step.target + ".b" + std::to_string(to));
             }
@@ -125,6 +132,46 @@ int done(const shell::GameState& s) {
     return n;
 }
 
+// What the step's words must call the thing it takes or places: the set of a piece ("Gobj42" is
+// set 3), or the single item, by the one table of names; empty where it names no thing.
+std::string nameOf(const HintStep& step, int level) {
+    auto setOfPiece = [](const std::string& piece) {
+        for (const auto& set : game::gameRules().sets)
+            if (std::find(set.pieces.begin(), set.pieces.end(), piece) != set.pieces.end())
+                return set.set;
+        return 0;
+    };
+    switch (step.kind) {
+        case Kind::Take:
+            if (step.target.rfind("tobj", 0) == 0)
+                return std::string(game::itemName(std::stoi(step.target.substr(4))));
+            return std::string(game::setName(setOfPiece(step.target), level == 2));
+        case Kind::Holder:
+            return std::string(game::setName(step.answer.at(0) - 1, true));
+        case Kind::Socket:
+            return std::string(game::itemName(step.answer.at(0) - 1));
+        default:
+            return "";
+    }
+}
+
+// The words name things as a player sees them, never by the rules' numbers.
+void expectNamed(const game::Hints& hints, const HintStep& step) {
+    static const std::regex numbered("(set|item|piece) [0-9]");
+    for (int level : {2, 3}) {
+        const std::string text = hints.text(step, level);
+        EXPECT_FALSE(std::regex_search(text, numbered)) << text;
+        const std::string name = nameOf(step, level);
+        if (step.kind == Kind::Take) {
+            EXPECT_FALSE(name.empty()) << step.target << " has no name";
+        }
+        if (!name.empty()) {
+            EXPECT_NE(text.find(name), std::string::npos)
+                << "\"" << text << "\" does not name the " << name;
+        }
+    }
+}
+
 // Follows the hint from where the player stands; false once none is left.
 bool followHint(Player& p, const game::Hints& hints) {
     auto step = hints.next(p.g.state(), p.g.scene());
@@ -137,13 +184,22 @@ TEST(HintsAlone, AWholeGameFollowingOnlyTheHintsReachesTheScore) {
     Player p;
     game::Hints hints(p.g.stage().land(), game::gameRules());
     p.settle();
-    int steps = 0;
+    int steps = 0, boardsByMoves = 0;
     try {
         for (; steps < 400 && p.g.scene() != "gameover"; ++steps) {
             auto step = hints.next(p.g.state(), p.g.scene());
             require(step.has_value(), "no hint in " + p.g.scene());
+            if (step->kind == Kind::TileBoard && !step->moves.empty()) {
+                ++boardsByMoves;  // and following them must solve it, below
+                const auto [from, to] = step->moves.front();
+                EXPECT_NE(
+                    hints.text(*step, 3).find(std::to_string(from) + ">" + std::to_string(to)),
+                    std::string::npos)
+                    << hints.text(*step, 3);
+            }
             EXPECT_EQ(askMenu(p, 1), hints.text(*step, 1));
             EXPECT_EQ(askMenu(p, 3), hints.text(*step, 3)) << "the menu shows the same step";
+            expectNamed(hints, *step);
             const int before = done(p.g.state());
             follow(p, *step);
             if (step->kind != Kind::Leave)
@@ -156,6 +212,7 @@ TEST(HintsAlone, AWholeGameFollowingOnlyTheHintsReachesTheScore) {
     }
     EXPECT_EQ(p.g.scene(), "gameover");
     EXPECT_FALSE(p.g.find("score_txt")->text().empty());
+    EXPECT_GT(boardsByMoves, 2) << "the boards' moves are told where a line holds them";
 }
 
 // Saved moments of a game played by the hints, each continued in a later launch: the hint named

@@ -271,5 +271,61 @@ TEST_F(Menu, AJournalOfEveryClueTurnsItsPagesWithMore) {
     EXPECT_EQ(row(1).rfind("1. ", 0), 0u) << row(1);
 }
 
+// The journal's things carried are the bar's, in its order, each drawn large with its name; a
+// tap on one looks at it larger still, and nothing of it is saved or changes the bar.
+TEST_F(Menu, TheJournalShowsTheThingsCarriedLargeAndATapLooksAtOne) {
+    auto cells = [&] {
+        std::vector<std::string> out;
+        for (int n = 1; n <= 4; ++n) {
+            auto* pic = g.find("pauseBg.journal_thing" + std::to_string(n));
+            auto* count = g.find("pauseBg.journal_thing_count" + std::to_string(n));
+            out.push_back((pic->visibleOnStage() ? std::to_string(pic->currentFrame()) : "-") +
+                          " " + g.find("pauseBg.journal_thing_txt" + std::to_string(n))->text() +
+                          (count->visibleOnStage() ? " " + count->text() : ""));
+        }
+        return out;
+    };
+    ASSERT_TRUE(g.tap("pause_btn") && g.tap("menu_journal") && g.tap("journal_carried"));
+    EXPECT_EQ(shown(), "carried");
+    EXPECT_EQ(cells(), (std::vector<std::string>{"- You carry nothing yet.", "- ", "- ", "- "}));
+    g.stage().keyUp('P');
+
+    g.holdItem(15, 1);
+    g.hold(3, 2, 2);
+    g.hold(13, 1, 10);  // on the bar's second page
+    const auto bar = g.state().isetArr.items();
+    g.game.root().changeFrame();
+    const auto saved = g.store.all();
+    ASSERT_TRUE(g.tap("pause_btn") && g.tap("menu_journal") && g.tap("journal_carried"));
+    EXPECT_EQ(cells(),
+              (std::vector<std::string>{"16 Lantern", "4 Yellow coins 2", "14 Cyan fish 1", "- "}));
+    EXPECT_FALSE(g.find("pauseBg.journal_look")->visibleOnStage());
+    const struct {
+        int cell, frame;
+        const char* name;
+    } looks[] = {{2, 4, "Yellow coins: 2 of 6"}, {1, 16, "Lantern"}, {3, 14, "Cyan fish: 1 of 4"}};
+    for (const auto& l : looks) {
+        const auto small = g.find("pauseBg.journal_thing" + std::to_string(l.cell))->stageBounds();
+        ASSERT_TRUE(g.tap("journal_thing" + std::to_string(l.cell))) << l.name;
+        EXPECT_TRUE(g.find("pauseBg.journal_look")->visibleOnStage()) << l.name;
+        const auto* pic = g.find("pauseBg.journal_look.journal_look_pic");
+        EXPECT_EQ(pic->currentFrame(), l.frame) << l.name;
+        EXPECT_GT(pic->stageBounds().w, 2 * small.w) << "the look is larger than its cell";
+        EXPECT_EQ(g.find("pauseBg.journal_look.journal_look_txt")->text(), l.name);
+        ASSERT_TRUE(g.tap("journal_look"));
+        EXPECT_FALSE(g.find("pauseBg.journal_look")->visibleOnStage()) << "a tap closes the look";
+        EXPECT_EQ(shown(), "carried");
+    }
+    EXPECT_GT(g.find("pauseBg.journal_thing1")->stageBounds().w, g.slot(1)->stageBounds().w)
+        << "drawn larger than in the bar";
+    ASSERT_TRUE(g.tap("journal_clues"));
+    EXPECT_EQ(shown(), "journal");
+    g.game.root().changeFrame();
+    EXPECT_EQ(g.store.all(), saved) << "the things carried are the bar's, not saved apart";
+    EXPECT_EQ(g.state().isetArr.items(), bar) << "the bar is as it was";
+    g.stage().keyUp('P');
+    EXPECT_FALSE(paused());
+}
+
 }  // namespace
 }  // namespace wrenholt

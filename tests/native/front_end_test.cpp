@@ -48,6 +48,33 @@ TEST(PointerInput, MouseAndTouchLandOnTheStretchedStage) {
     EXPECT_DOUBLE_EQ(touch->at.y, 360);
 }
 
+// Kept in proportion, the stage is shown in the middle of the window: a point lands where it is
+// drawn, and a band beside the stage lies off it.
+TEST(PointerInput, MouseAndTouchLandOnAStageKeptInProportion) {
+    const SDL_Rect v = letterboxed(1280, 720, 1000, 800);
+    EXPECT_EQ((std::vector<int>{v.x, v.y, v.w, v.h}), (std::vector<int>{0, 118, 1000, 563}));
+    const SDL_Rect tall = letterboxed(1280, 720, 2000, 720);
+    EXPECT_EQ((std::vector<int>{tall.x, tall.y, tall.w, tall.h}),
+              (std::vector<int>{360, 0, 1280, 720}));
+    const platform::Rect view{360, 0, 1280, 720};
+    const struct {
+        SDL_Event e;
+        double x, y;
+    } cases[] = {
+        {mouse(SDL_MOUSEBUTTONDOWN, 1000, 360), 640, 360},
+        {mouse(SDL_MOUSEMOTION, 360, 0), 0, 0},
+        {mouse(SDL_MOUSEBUTTONUP, 100, 700), -260, 700},
+        {finger(SDL_FINGERDOWN, 0.5f, 0.5f), 640, 360},
+    };
+    for (const auto& c : cases) {
+        PointerTranslator t(1280, 720);
+        auto at = t.translate(c.e, view, 2000, 720);
+        ASSERT_TRUE(at);
+        EXPECT_NEAR(at->at.x, c.x, 1e-3);
+        EXPECT_NEAR(at->at.y, c.y, 1e-3);
+    }
+}
+
 TEST(PointerInput, TheCopiesSdlMakesAndOtherButtonsAreDropped) {
     PointerTranslator t(1280, 720);
     EXPECT_FALSE(t.translate(mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID), 1280, 720));

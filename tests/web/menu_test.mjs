@@ -113,6 +113,28 @@ await run("on a phone a refusal buzzes, and keeping proportions letterboxes the 
   await page.waitForTimeout(300);
   assert.deepEqual(await page.evaluate(() => window.buzzes), [30], "the refusal buzzed once");
 
+  // the journal's things carried are the bar's, large, and a tap on one looks at it
+  await page.waitForTimeout(1000);
+  await tap(page, "pause_btn");
+  await tap(page, "menu_journal");
+  await tap(page, "journal_carried");
+  assert.deepEqual([await text(page, "journal_thing_txt1"), await text(page, "journal_thing_txt2")],
+                   ["Orange acorns", "Crystal"]);
+  assert.equal(await text(page, "journal_thing_count1"), "3", "a set's count on its picture");
+  assert.ok(!(await shown(page, "journal_thing_count2")), "an item has none");
+  assert.ok(!(await shown(page, "journal_thing3")), "nothing more is carried");
+  await tap(page, "journal_thing2");
+  assert.ok(await shown(page, "journal_look"), "a tap on a thing looks at it");
+  assert.equal(await text(page, "journal_look_txt"), "Crystal");
+  await page.screenshot({ path: path.join(shots, "phone-journal-look.png") });
+  await tap(page, "journal_look");
+  assert.ok(!(await shown(page, "journal_look")), "and a tap on the look closes it");
+  await page.screenshot({ path: path.join(shots, "phone-journal-carried.png") });
+  await page.keyboard.press("p");
+  await page.waitForTimeout(300);
+  assert.ok(!(await shown(page, "pauseBg")), "resumed");
+  assert.equal(await scene(page), "s3", "where it stood");
+
   const filled = await canvasBox(page);
   assert.deepEqual(filled, [0, 0, 844, 390], "the stage fills the screen at first");
   await tap(page, "pause_btn");

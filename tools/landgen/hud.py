@@ -109,6 +109,7 @@ def add_buttons(symbols):
 
 
 MENU_PAGES = ["hint", "journal", "map", "settings"]  # the pause menu's pages, after the menu itself
+PAGE_TITLES = {"carried": "Things carried"}
 
 
 def menu_button(symbols, name, label, w=190, h=96):
@@ -194,6 +195,41 @@ def journal_clue(symbols, rules):
     return symbols.add("JournalClue", frames=len(by_view), labels=labels, children=children)
 
 
+CARRIED_COLUMNS = 6  # the journal's page of things carried: a cell for each set and item in play
+CARRIED_SCALE, LOOK_SCALE = 1.7, 5  # a cell's picture, and the large one a tap on it shows
+
+
+def carried_things(symbols, rules):
+    """The journal's page of the things carried: a cell for each set and item the bar can hold,
+    its picture by the slot's content code and its name below, and the large look a tap on a
+    cell opens over the page (a tap on the look closes it)."""
+    offset = rules.codes["offset"]
+    art = [layer([rect(-45, -45, 90, 90, fill="dusk", stroke="slate", width=2, r=14), hit(90, 90)])]
+    art += [layer(piece_shapes(k), frames=[k + offset, k + offset]) for k in rules.sets]
+    art += [layer(item_shapes(n), frames=[n + offset, n + offset]) for n in rules.items]
+    thing = symbols.add("CarriedThing", frames=max(rules.items) + offset, art=art)
+    name = symbols.add("CarriedText", kind="text", textstyle={"size": 23, "width": 196, "height": 32,
+                                                              "color": "paper", "align": "center", "default": ""})
+    look_name = symbols.add("CarriedLookText", kind="text", textstyle={"size": 34, "width": 900, "height": 48,
+                                                                        "color": "paper", "bold": True,
+                                                                        "align": "center", "default": ""})
+    look = symbols.add("CarriedLook", art=[layer([rect(0, 0, W, H, fill="#0b0c12"),
+                                                  text("Tap to close", W / 2, 640, 26, "mist", "center")])],
+                       children=[place(thing, "journal_look_pic", W / 2, 300, scale=LOOK_SCALE),
+                                 place(look_name, "journal_look_txt", W / 2 - 450, 540)])
+    cells = len(rules.sets) + len(rules.items)
+    pitch_x, pitch_y = (W - 80) / CARRIED_COLUMNS, 165
+    out = []
+    for n in range(1, cells + 1):
+        col, row = (n - 1) % CARRIED_COLUMNS, (n - 1) // CARRIED_COLUMNS
+        x, y = 40 + pitch_x * (col + 0.5), 215 + row * pitch_y
+        # a set's count on its picture's corner, as the bar shows it
+        out += [(thing, f"journal_thing{n}", x, y, CARRIED_SCALE),
+                (name, f"journal_thing_txt{n}", x - 98, y + 80, None),
+                ("CountText", f"journal_thing_count{n}", x + 44, y - 76, None)]
+    return out, look
+
+
 def add_overlays(symbols, rules):
     symbols.add("ResumeRing", art=[layer([circle(0, 0, 46, fill="gold", stroke="paper", width=3),
                                           poly([-12, -20, 22, 0, -12, 20], fill="ink")])])
@@ -208,13 +244,16 @@ def add_overlays(symbols, rules):
     symbols.add("MenuPage", art=[layer([rect(0, 0, W, H, fill="#0b0c12")])])
     buttons = {page: menu_button(symbols, f"Menu{page.title()}Button", page.title()) for page in MENU_PAGES}
     back = menu_button(symbols, "MenuBackButton", "Menu", 170, 90)
-    menu_frame, all_frames = [1, 1], [1, 1 + len(MENU_PAGES)]
-    pages = {page: [2 + i, 2 + i] for i, page in enumerate(MENU_PAGES)}
+    # the journal's things carried are a page of their own, reached from the journal
+    subpages = MENU_PAGES + ["carried"]
+    menu_frame, all_frames = [1, 1], [1, 1 + len(subpages)]
+    pages = {page: [2 + i, 2 + i] for i, page in enumerate(subpages)}
     on_pages = [2, all_frames[1]]
     page_children = []
     for page, span in pages.items():
         title = symbols.add(f"Menu{page.title()}Title",
-                            art=[layer([text(page.title(), 0, 0, 44, "paper", "center", True)])])
+                            art=[layer([text(PAGE_TITLES.get(page, page.title()), 0, 0, 44, "paper", "center",
+                                              True)])])
         page_children.append(place(title, None, W / 2, 80, frames=span))
     hint = pages["hint"]
     hint_text = symbols.add("HintText", kind="text", textstyle={"size": 26, "width": 1200, "height": 40,
@@ -232,6 +271,12 @@ def add_overlays(symbols, rules):
                           place(journal_text, f"journal_txt{n}", 170, y, frames=pages["journal"])]
     page_children.append(place(menu_button(symbols, "JournalMoreButton", "More", 170, 90), "journal_more",
                                W - 110, 64, frames=pages["journal"]))
+    page_children.append(place(menu_button(symbols, "JournalCarriedButton", "Carried", 190, 90),
+                               "journal_carried", W - 300, 64, frames=pages["journal"]))
+    page_children.append(place(menu_button(symbols, "JournalCluesButton", "Clues", 170, 90),
+                               "journal_clues", W - 110, 64, frames=pages["carried"]))
+    cells, look = carried_things(symbols, rules)
+    page_children += [place(sym, name, x, y, frames=pages["carried"], scale=scale) for sym, name, x, y, scale in cells]
     settings = pages["settings"]
     setting_text = symbols.add("SettingText", kind="text", textstyle={"size": 28, "width": 560, "height": 40,
                                                                       "color": "paper", "default": ""})
@@ -255,7 +300,8 @@ def add_overlays(symbols, rules):
                 [place(buttons[page], f"menu_{page}", W / 2 + (i - 1.5) * 220, 580, frames=menu_frame)
                  for i, page in enumerate(MENU_PAGES)] +
                 [place("MenuPage", "menu_page", frames=on_pages)] + page_children +
-                [place(back, "menu_back", 110, 64, frames=on_pages)])
+                [place(back, "menu_back", 110, 64, frames=on_pages),
+                 place(look, "journal_look", frames=pages["carried"])])
     symbols.add("ReturnZone", art=[layer([rect(0, 0, 120, 96, fill="#00000000")])])
     symbols.add("InputBlocker", art=[layer([rect(0, 0, W, PLAY_H, fill="#0b0c1214")])])
     symbols.add("Container")
