@@ -86,6 +86,7 @@
   let started = false;
   function afterFirstPicture() {
     started = true;
+    prepareSoon();
     if (sound) sound.open();
     if ("serviceWorker" in navigator && location.protocol !== "file:") {
       navigator.serviceWorker.register("sw.js").catch(e => console.log("wrenholt: no offline play: " + e));
@@ -277,31 +278,52 @@
   // ------------------------------------------------------------ SVG art
   // The browser draws the land's SVG files itself. Each file is fetched and decoded once, and
   // each picture kept as a bitmap of the size it is shown at, so a frame only copies pixels.
-  // Bitmaps past the budget go, least recently drawn first.
-  const ART_BUDGET = 96 << 20; // bytes
-  const artFiles = new Map(); // file -> { image, failed }
+  // The bitmaps are bounded by what the screen shows: the view's and, rendered ahead while the
+  // player looks, the backdrops of the views one tap away; past that the least recently drawn
+  // go first, never one the last paint drew. The decoded files are bounded likewise.
+  const ART_SCREENS = 4; // the view shown and the views a tap away, each a screen of pixels at most
+  const ART_FILES_KEPT = 16; // decoded files kept past the near ones
+  const artFiles = new Map(); // file -> { image, failed, used }
   const artBitmaps = new Map(); // file and sizes -> { canvas, bytes, used }
   let artBytes = 0, artClock = 0, artPending = 0;
+  let shownArt = new Set(); // the bitmaps the last paint drew
+  let nearFiles = new Set(), nearViews = []; // what wh_art_near named last
+  const artBudget = () => ART_SCREENS * canvas.width * canvas.height * 4;
 
   function artFile(file) {
     let art = artFiles.get(file);
-    if (art) return art;
-    art = { image: null, failed: false };
+    if (art) { art.used = ++artClock; return art; }
+    art = { image: null, failed: false, used: ++artClock };
     artFiles.set(file, art);
     const image = new Image();
     image.src = "land/" + file;
     artPending++;
     image.decode()
-      .then(() => { art.image = image; dirty = true; painted = null; wake(); })
+      .then(() => {
+        art.image = image;
+        // Only a picture the list shows repaints; one fetched ahead waits to be shown.
+        if (items.some(it => it.svg === file)) { dirty = true; painted = null; wake(); }
+        else prepareSoon();
+      })
       .catch(() => { art.failed = true; console.error("Wrenholt: cannot draw land/" + file); })
       .finally(() => { artPending--; });
     return art;
+  }
+
+  // Forgets the decoded files neither near nor among the most recently used.
+  function trimArtFiles() {
+    const spare = [...artFiles].filter(([file, art]) => !nearFiles.has(file) && !art.failed && art.image)
+      .sort((a, b) => b[1].used - a[1].used);
+    for (const [file] of spare.slice(ART_FILES_KEPT)) artFiles.delete(file);
   }
 
   // Whether the list shows a picture still on its way.
   function artArriving(list) {
     return list.some(it => it.svg && !artFile(it.svg).image && !artFile(it.svg).failed);
   }
+
+  const bitmapKey = (file, box, place) =>
+    file + " " + box[2] + " " + box[3] + " " + Math.round(place.dw * 64) + " " + Math.round(place.dh * 64);
 
   function artBitmap(image, box, place) {
     const canvas = document.createElement("canvas");
@@ -314,24 +336,27 @@
     return { canvas, bytes: canvas.width * canvas.height * 4, used: 0 };
   }
 
+  // Keeps a new bitmap, making room for it; false when what is shown leaves too little.
+  function keepBitmap(key, bitmap) {
+    const spare = [...artBitmaps].filter(([k]) => !shownArt.has(k)).sort((a, b) => a[1].used - b[1].used);
+    while (artBytes + bitmap.bytes > artBudget() && spare.length) {
+      const [k, b] = spare.shift();
+      artBitmaps.delete(k);
+      artBytes -= b.bytes;
+    }
+    artBitmaps.set(key, bitmap);
+    artBytes += bitmap.bytes;
+    return artBytes <= artBudget();
+  }
+
   function drawArt(g, it, sx, sy) {
     const art = artFile(it.svg);
     if (!art.image) return;
     const box = it.box, place = artPlacement(it, sx, sy);
     if (!place.dw || !place.dh) return;
-    const key = it.svg + " " + box[2] + " " + box[3] + " " + Math.round(place.dw * 64) + " " + Math.round(place.dh * 64);
+    const key = bitmapKey(it.svg, box, place);
     let bitmap = artBitmaps.get(key);
-    if (!bitmap) {
-      bitmap = artBitmap(art.image, box, place);
-      artBitmaps.set(key, bitmap);
-      artBytes += bitmap.bytes;
-      while (artBytes > ART_BUDGET && artBitmaps.size > 1) {
-        let oldest = null;
-        for (const [k, b] of artBitmaps) if (k !== key && (!oldest || b.used < oldest[1].used)) oldest = [k, b];
-        artBitmaps.delete(oldest[0]);
-        artBytes -= oldest[1].bytes;
-      }
-    }
+    if (!bitmap) keepBitmap(key, bitmap = artBitmap(art.image, box, place));
     bitmap.used = ++artClock;
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.shadowBlur = 0;
@@ -341,7 +366,39 @@
   // The art of the view shown and of the views one hotspot away, fetched before it is needed.
   function fetchArtNear() {
     const near = call("wh_art_near", "string", [], []);
-    if (near) for (const file of JSON.parse(near)) artFile(file);
+    if (!near) return;
+    const { files, views } = JSON.parse(near);
+    nearFiles = new Set(files);
+    nearViews = views;
+    for (const file of files) artFile(file);
+    trimArtFiles();
+    prepareSoon();
+  }
+
+  // Renders ahead, one a task while the page has nothing else to do, the backdrop of each view
+  // a tap away at the size the canvas will show it, so that the tap only copies its pixels. Stops
+  // where the budget would take a bitmap the view shown draws.
+  let preparing = 0;
+  const idle = window.requestIdleCallback || (fn => setTimeout(fn, 50));
+  function prepareSoon() {
+    if (!preparing && started) preparing = idle(prepareOne);
+  }
+  function prepareOne() {
+    preparing = 0;
+    if (dirty || frameAsked) { prepareSoon(); return; } // the view shown goes first
+    const sx = canvas.width / stageW, sy = canvas.height / stageH;
+    for (const [file, ...box] of nearViews) {
+      const art = artFiles.get(file);
+      if (!art || !art.image) continue;
+      const place = artPlacement({ box, t: [1, 1, 0, 0] }, sx, sy), key = bitmapKey(file, box, place);
+      if (artBitmaps.has(key)) continue;
+      const bitmap = artBitmap(art.image, box, place);
+      if (!keepBitmap(key, bitmap)) return;
+      bitmap.used = ++artClock;
+      bitmap.canvas.getContext("2d").getImageData(0, 0, 1, 1); // rendered now, not when first drawn
+      prepareSoon();
+      return;
+    }
   }
 
   // ------------------------------------------------------------ the paint
@@ -391,7 +448,9 @@
 
   function paint() {
     fitCanvas();
-    const view = damage.describe(items, canvas.width / stageW, canvas.height / stageH, canvas.width, canvas.height);
+    const sx = canvas.width / stageW, sy = canvas.height / stageH;
+    shownArt = new Set(items.filter(it => it.svg).map(it => bitmapKey(it.svg, it.box, artPlacement(it, sx, sy))));
+    const view = damage.describe(items, sx, sy, canvas.width, canvas.height);
     const rects = painted ? damage.damage(painted, view) : null;
     painted = view;
     dirty = false;
