@@ -288,6 +288,7 @@
   let artBytes = 0, artClock = 0, artPending = 0;
   let shownArt = new Set(); // the bitmaps the last paint drew
   let nearFiles = new Set(), nearViews = []; // what wh_art_near named last
+  let renderedInPaints = []; // for tests: the files a paint had to render afresh
   const artBudget = () => ART_SCREENS * canvas.width * canvas.height * 4;
 
   function artFile(file) {
@@ -336,17 +337,22 @@
     return { canvas, bytes: canvas.width * canvas.height * 4, used: 0 };
   }
 
-  // Keeps a new bitmap, making room for it; false when what is shown leaves too little.
-  function keepBitmap(key, bitmap) {
-    const spare = [...artBitmaps].filter(([k]) => !shownArt.has(k)).sort((a, b) => a[1].used - b[1].used);
-    while (artBytes + bitmap.bytes > artBudget() && spare.length) {
+  // Keeps a new bitmap of `bytes`, making room for it without dropping those `spared`; one the
+  // screen must show is kept even past the budget, one rendered ahead only within it. Returns
+  // whether it was kept.
+  function keepBitmap(key, bytes, make, spared, mustShow) {
+    const spare = [...artBitmaps].filter(([k]) => !spared.has(k)).sort((a, b) => a[1].used - b[1].used);
+    const room = artBudget() - artBytes + spare.reduce((n, [, b]) => n + b.bytes, 0);
+    if (!mustShow && bytes > room) return null;
+    while (artBytes + bytes > artBudget() && spare.length) {
       const [k, b] = spare.shift();
       artBitmaps.delete(k);
       artBytes -= b.bytes;
     }
+    const bitmap = make();
     artBitmaps.set(key, bitmap);
     artBytes += bitmap.bytes;
-    return artBytes <= artBudget();
+    return bitmap;
   }
 
   function drawArt(g, it, sx, sy) {
@@ -356,7 +362,10 @@
     if (!place.dw || !place.dh) return;
     const key = bitmapKey(it.svg, box, place);
     let bitmap = artBitmaps.get(key);
-    if (!bitmap) keepBitmap(key, bitmap = artBitmap(art.image, box, place));
+    if (!bitmap) {
+      bitmap = keepBitmap(key, place.w * place.h * 4, () => artBitmap(art.image, box, place), shownArt, true);
+      renderedInPaints.push(it.svg);
+    }
     bitmap.used = ++artClock;
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.shadowBlur = 0;
@@ -387,13 +396,17 @@
     preparing = 0;
     if (dirty || frameAsked) { prepareSoon(); return; } // the view shown goes first
     const sx = canvas.width / stageW, sy = canvas.height / stageH;
-    for (const [file, ...box] of nearViews) {
+    const backdrops = nearViews.map(([file, ...box]) => {
+      const place = artPlacement({ box, t: [1, 1, 0, 0] }, sx, sy);
+      return { file, box, place, key: bitmapKey(file, box, place) };
+    });
+    // Neither what is shown nor another backdrop a tap away makes room for one.
+    const spared = new Set([...shownArt, ...backdrops.map(b => b.key)]);
+    for (const { file, box, place, key } of backdrops) {
       const art = artFiles.get(file);
-      if (!art || !art.image) continue;
-      const place = artPlacement({ box, t: [1, 1, 0, 0] }, sx, sy), key = bitmapKey(file, box, place);
-      if (artBitmaps.has(key)) continue;
-      const bitmap = artBitmap(art.image, box, place);
-      if (!keepBitmap(key, bitmap)) return;
+      if (!art || !art.image || artBitmaps.has(key)) continue;
+      const bitmap = keepBitmap(key, place.w * place.h * 4, () => artBitmap(art.image, box, place), spared, false);
+      if (!bitmap) return;
       bitmap.used = ++artClock;
       bitmap.canvas.getContext("2d").getImageData(0, 0, 1, 1); // rendered now, not when first drawn
       prepareSoon();
@@ -594,6 +607,11 @@
     // The line the player is told something in, or "" while none is shown.
     notice: () => (noticeLine.hidden ? "" : noticeLine.textContent),
     artPending: () => artPending,
+    // The bitmaps kept against their budget (bytes), the backdrops of the views a tap away and
+    // which of them are rendered ahead, and the files the paints rendered afresh.
+    art: () => ({ bytes: artBytes, budget: artBudget(), kept: [...artBitmaps.keys()], shown: [...shownArt],
+                  near: nearViews.map(([file]) => file), prepared: [...new Set([...artBitmaps.keys()].map(k => k.split(" ")[0]))],
+                  renderedInPaints }),
     // The rectangles the last paint repainted ([x, y, w, h] in canvas pixels), null when it
     // repainted all; and that list painted whole, to compare the canvas with.
     lastDamage: () => lastDamage,
