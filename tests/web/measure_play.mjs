@@ -5,7 +5,9 @@
 // first scene:
 // - a tap that changes the view: from the finger's lift (the event's own time) to the end of the
 //   first animation frame that painted the stage after it, against the two frames (33 ms) the
-//   player may wait; the next view's art has had the time a player takes to look to come;
+//   player may wait, and against the floor of this browser so slowed, a page that only fills
+//   its canvas in the frame after a lift (its runs alternate with the walks); the next view's
+//   art has had the time a player takes to look to come;
 // - the page's renderer: its resident memory (the process's own count) after the walk, against
 //   the same on the start page before it.
 // Not a test: it prints figures.
@@ -16,6 +18,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { serve, launch, phone, gameReady, scene } from "./harness.mjs";
+import { withFloorPage } from "./floor_page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const dist = path.resolve(process.argv[2] || "build/web/dist");
@@ -74,6 +77,40 @@ async function rendererMiB(browserCdp) {
   return Math.max(...processInfo.filter(p => p.type === "renderer").map(p => rss(p.id)));
 }
 
+async function onPhone(context) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", {
+    offline: false, latency: LINK.roundTripMs, downloadThroughput: LINK.bitsPerSecond / 8, uploadThroughput: 750e3 / 8 });
+  return page;
+}
+
+// The time from each lift to the end of the first frame that painted after it.
+const sinceLift = page => page.evaluate(() => window.paints.find(p => p >= window.lifts[0]) - window.lifts[0]);
+
+// As many taps on the floor page, at the centre.
+async function floorTaps(browser, site, count) {
+  const context = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
+  await context.addInitScript(probe);
+  try {
+    const page = await onPhone(context);
+    await page.goto(site.url + "floor_tap.html");
+    await page.waitForFunction(() => window.ready);
+    const delays = [];
+    for (let i = 0; i < count; i++) {
+      await page.evaluate(() => { window.lifts = []; window.paints = []; });
+      await page.touchscreen.tap(phone.viewport.width / 2, phone.viewport.height / 2);
+      await page.waitForTimeout(300);
+      delays.push(await sinceLift(page));
+    }
+    return delays;
+  } finally {
+    await context.close();
+  }
+}
+
 async function walk(browser, site, { taps, save }) {
   const context = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
   await context.addInitScript(probe);
@@ -82,12 +119,7 @@ async function walk(browser, site, { taps, save }) {
   }, save);
   const browserCdp = await browser.newBrowserCDPSession();
   try {
-    const page = await context.newPage();
-    const cdp = await context.newCDPSession(page);
-    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-    await cdp.send("Network.enable");
-    await cdp.send("Network.emulateNetworkConditions", {
-      offline: false, latency: LINK.roundTripMs, downloadThroughput: LINK.bitsPerSecond / 8, uploadThroughput: 750e3 / 8 });
+    const page = await onPhone(context);
     await page.goto(site.url);
     await gameReady(page);
     const settled = () => page.waitForFunction(() => window.wrenholt.artPending() === 0, null, { timeout: 30000, polling: 100 });
@@ -109,8 +141,7 @@ async function walk(browser, site, { taps, save }) {
       const now = await scene(page);
       if (now === before) throw new Error(`the tap at ${x} ${y} left the page in ${before}`);
       scenes.add(now);
-      const [lift, painted] = await page.evaluate(() => [window.lifts[0], window.paints.find(p => p >= window.lifts[0])]);
-      delays.push(painted - lift);
+      delays.push(await sinceLift(page));
       await settled();
     }
     await page.waitForTimeout(2000);
@@ -126,17 +157,21 @@ const median = xs => { const s = [...xs].sort((a, b) => a - b); return s[Math.fl
 const range = (xs, digits = 0) => `${Math.min(...xs).toFixed(digits)} to ${Math.max(...xs).toFixed(digits)}`;
 
 const walkPlan = plan();
-const site = await serve(dist);
+const site = await serve(withFloorPage(dist));
 const browser = await launch();
 try {
-  const runs = [];
-  for (let i = 0; i < series; i++) runs.push(await walk(browser, site, walkPlan));
+  const runs = [], floors = [];
+  for (let i = 0; i < series; i++) {  // alternated, so a busy stretch of the machine touches both
+    runs.push(await walk(browser, site, walkPlan));
+    floors.push(median(await floorTaps(browser, site, 20)));
+  }
   const perRun = runs.map(r => median(r.delays)), worst = runs.map(r => Math.max(...r.delays));
-  const tapMs = median(perRun);
+  const [tapMs, floorMs] = [median(perRun), median(floors)];
   console.log(`a tap that changes the view, to the end of the first frame that painted it: ${tapMs.toFixed(1)} ms ` +
               `(median of ${series} walks' medians of ${walkPlan.taps.length} taps, ${range(perRun, 1)}; the slowest tap of ` +
               `each walk ${range(worst)}), against two animation frames, ${TWO_FRAMES_MS.toFixed(1)} ms: ` +
-              `${(tapMs / TWO_FRAMES_MS).toFixed(2)} times it (mark: at most 1)`);
+              `${(tapMs / TWO_FRAMES_MS).toFixed(2)} times it (mark: at most 1); a page that only fills its canvas after a ` +
+              `lift takes ${floorMs.toFixed(1)} ms (${range(floors, 1)}) here, ${(tapMs / floorMs).toFixed(2)} times it`);
   const ratios = runs.map(r => r.after / r.atStart);
   const [start, after] = [median(runs.map(r => r.atStart)), median(runs.map(r => r.after))];
   console.log(`the page's renderer after walking ${runs[0].scenes} scenes at ratio 3: ${after.toFixed(1)} MiB resident, ` +

@@ -281,8 +281,8 @@
   // The bitmaps are bounded by what the screen shows: the view's and, rendered ahead while the
   // player looks, the backdrops of the views one tap away; past that the least recently drawn
   // go first, never one the last paint drew. The decoded files are bounded likewise.
-  const ART_SCREENS = 4; // the view shown and the views a tap away, each a screen of pixels at most
-  const ART_FILES_KEPT = 16; // decoded files kept past the near ones
+  const ART_SCREENS = 3; // the view shown and the views a tap away, each a screen of pixels at most
+  const ART_FILES_KEPT = 8; // decoded files kept past the near ones
   const artFiles = new Map(); // file -> { image, failed, used }
   const artBitmaps = new Map(); // file and sizes -> { canvas, bytes, used }
   let artBytes = 0, artClock = 0, artPending = 0;
