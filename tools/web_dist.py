@@ -9,7 +9,10 @@ import re
 import shutil
 import subprocess
 
-PAGE_FILES = ["index.html", "wrenholt.js", "land.js", "sound.js", "damage.js"]
+# The page's scripts are ES modules, every one of them in the page's folder, started from the
+# first; the service worker there is a template that tools/web_offline.py fills in.
+ENTRY_MODULE = "wrenholt.js"
+WORKER = "sw.js"
 # name, pixel size, maskable
 ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False), ("icon-maskable-512.png", 512, True),
          ("apple-touch-icon.png", 180, True), ("favicon.png", 32, False)]
@@ -26,13 +29,23 @@ def land_background(land):
     return value.lower()
 
 
-def preloads(docs):
-    """The links that name the core and the land's documents in the page, so they come in one
-    round with its scripts instead of each after the one that asks for it. Not the start page's
+def page_modules(page):
+    """The page's ES modules, the one it starts from first."""
+    names = sorted(f for f in os.listdir(page) if f.endswith(".js") and f != WORKER)
+    if ENTRY_MODULE not in names:
+        raise SystemExit(f"{page}: no {ENTRY_MODULE} to start the page from")
+    return [ENTRY_MODULE] + [f for f in names if f != ENTRY_MODULE]
+
+
+def preloads(docs, modules):
+    """The links that name the core, the land's documents and the modules the first one imports
+    in the page, so they come in one round with its scripts instead of each after the one that
+    asks for it (a module's imports are found only once it has come). Not the start page's
     picture: an image preloaded so changes how this Chromium draws the canvas's text afterwards
     (by a level at the edges of some glyphs, from one full repaint to the next)."""
     fetched = ["wrenholt-core.wasm", "land/manifest.json"] + ["land/" + d for d in docs]
-    return "\n".join(f'<link rel="preload" href="{f}" as="fetch" crossorigin>' for f in fetched)
+    links = [f'<link rel="preload" href="{f}" as="fetch" crossorigin>' for f in fetched]
+    return "\n".join(links + [f'<link rel="modulepreload" href="{m}">' for m in modules[1:]])
 
 
 def maskable(svg):
@@ -78,8 +91,9 @@ def main():
     with open(os.path.join(land, "manifest.json"), "w") as f:
         json.dump({"documents": docs}, f)
 
-    links = preloads(docs)
-    for name in PAGE_FILES:
+    modules = page_modules(args.page)
+    links = preloads(docs, modules)
+    for name in ["index.html"] + modules:
         with open(os.path.join(args.page, name)) as f:
             text = f.read()
         with open(os.path.join(args.out, name), "w") as f:

@@ -1,5 +1,7 @@
 // The draw list as JSON for the page's Canvas 2D painter: colours resolved, transforms absolute.
-// The page keeps the list it was given; each change hands over only the items that differ.
+// The page keeps the list it was given; each change hands over only the items that differ. Its
+// records and their short keys are written down in draw_list_schema.json, which both sides'
+// tests hold them to.
 #pragma once
 
 #include <string>

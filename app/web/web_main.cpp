@@ -1,5 +1,5 @@
 // The game in the browser: the page feeds it the land's documents, pointer, keys and time, and
-// draws the list it hands back with Canvas 2D. Every export is one call from page/wrenholt.js.
+// draws the list it hands back with Canvas 2D. Every export is one call from the page (page/).
 #include <emscripten.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "game/game.hpp"
 #include "game/inspect.hpp"
 #include "game/json_text.hpp"
+#include "render/damage_rules.hpp"
 #include "render/motion.hpp"
 #include "web_services.hpp"
 
@@ -228,6 +229,16 @@ EMSCRIPTEN_KEEPALIVE const char* wh_background() {
 // The player's choice of stage on the page: 1 letterboxed in proportion, 0 stretched to fill.
 EMSCRIPTEN_KEEPALIVE int wh_keep_proportions() {
     return page().game->root().playerSettings().keepProportions ? 1 : 0;
+}
+
+// How the page finds what to repaint, as the native painter does (see render::DamageRules).
+EMSCRIPTEN_KEEPALIVE const char* wh_damage_rules() {
+    using R = render::DamageRules;
+    return answer(nlohmann::json{{"margin", R::kMargin},
+                                 {"lookAhead", R::kLookAhead},
+                                 {"mostRects", R::kMostRects},
+                                 {"mostlyChanged", R::kMostlyChanged}}
+                      .dump());
 }
 
 EMSCRIPTEN_KEEPALIVE int wh_stage_width() {

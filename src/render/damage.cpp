@@ -7,13 +7,10 @@ namespace wrenholt::render {
 
 namespace {
 
-// How far ahead a change is looked past for the next operation both lists share. A change of
-// view differs everywhere and ends in a full repaint anyway.
-constexpr size_t kLookAhead = 48;
-// Past this many rectangles, one box round them all is cheaper to clip to.
-constexpr size_t kMostRects = 16;
-// Past this share of the target, repainting all of it costs no more.
-constexpr double kMostlyChanged = 0.6;
+constexpr auto kMargin = DamageRules::kMargin;
+constexpr auto kLookAhead = DamageRules::kLookAhead;
+constexpr auto kMostRects = DamageRules::kMostRects;
+constexpr auto kMostlyChanged = DamageRules::kMostlyChanged;
 
 PixelRect united(const PixelRect& a, const PixelRect& b) {
     int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
@@ -40,10 +37,10 @@ void merge(std::vector<PixelRect>& rects) {
 
 PixelRect devicePixels(const platform::Rect& r, double sx, double sy, int width, int height) {
     if (r.w <= 0 || r.h <= 0) return {};
-    int l = std::max(0, static_cast<int>(std::floor(r.x * sx)) - 1);
-    int t = std::max(0, static_cast<int>(std::floor(r.y * sy)) - 1);
-    int rt = std::min(width, static_cast<int>(std::ceil(r.right() * sx)) + 1);
-    int b = std::min(height, static_cast<int>(std::ceil(r.bottom() * sy)) + 1);
+    int l = std::max(0, static_cast<int>(std::floor(r.x * sx)) - kMargin);
+    int t = std::max(0, static_cast<int>(std::floor(r.y * sy)) - kMargin);
+    int rt = std::min(width, static_cast<int>(std::ceil(r.right() * sx)) + kMargin);
+    int b = std::min(height, static_cast<int>(std::ceil(r.bottom() * sy)) + kMargin);
     if (rt <= l || b <= t) return {};
     return {l, t, rt - l, b - t};
 }

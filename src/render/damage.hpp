@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "render/damage_rules.hpp"
 #include "render/paint_ops.hpp"
 
 namespace wrenholt::render {
@@ -18,7 +19,7 @@ struct PixelRect {
     }
 };
 
-// The device box of a stage box at scale (sx, sy), grown by a pixel and cut to the target.
+// The device box of a stage box at scale (sx, sy), grown by the margin and cut to the target.
 PixelRect devicePixels(const platform::Rect& stage, double sx, double sy, int width, int height);
 
 // The rectangles to repaint, few and not overlapping; the whole target when most of it changed.

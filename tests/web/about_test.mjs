@@ -1,14 +1,11 @@
 // The maker's logo on the start page, in a build that names no maker's site: it opens the game's
 // own about page, shipped beside the game, never the site's home (a second game on the same save).
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+import { run, openGame, scene, tap } from "./harness.mjs";
 
 await run("the maker's logo opens the shipped about page: name, version, licences and credits",
           async ({ site, browser, failures }) => {
-  const context = await browser.newContext(phone);
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
+  const { context, page } = await openGame({ site, browser, failures });
 
   const opened = context.waitForEvent("page");
   await tap(page, "logo_mc");

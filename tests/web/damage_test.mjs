@@ -4,15 +4,9 @@
 // pixel ratio 1 and 3, the canvas must equal, pixel for pixel, the list it last painted painted whole. Most steps
 // must have repainted only a part, or the comparison proves little.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { run, phone, openPage, gameReady, tap } from "./harness.mjs";
+import { run, openGame, scenarioSave, tap } from "./harness.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-// A continued game holds every key of its bookkeeping: the piece laid over a whole new game.
-const readSave = name => JSON.parse(readFileSync(path.join(here, "../scenarios", name), "utf8"));
-const save = { ...readSave("new_game.json"), ...readSave("one_piece_in_blue.json") };
+const save = scenarioSave("new_game.json", "one_piece_in_blue.json");
 
 // Waits for the page's next frame, then compares its canvas with the same list painted whole.
 async function compare(page) {
@@ -39,15 +33,9 @@ const centre = (page, name) => page.evaluate(n => {
   return [r.left + (e.bounds[0] + e.bounds[2] / 2) * r.width / w, r.top + (e.bounds[1] + e.bounds[3] / 2) * r.height / h];
 }, name);
 
-await run("a repaint of the damaged rectangles equals a full repaint, pixel for pixel", async ({ site, browser, failures }) => {
+await run("a repaint of the damaged rectangles equals a full repaint, pixel for pixel", async test => {
   for (const deviceScaleFactor of [1, 3]) {
-    const context = await browser.newContext({ ...phone, deviceScaleFactor });
-    await context.addInitScript(save => {
-      for (const [key, value] of Object.entries(save)) localStorage.setItem("wrenholt:" + key, JSON.stringify(value));
-    }, save);
-    const page = await openPage(context, failures);
-    await page.goto(site.url);
-    await gameReady(page);
+    const { context, page } = await openGame(test, { context: { deviceScaleFactor }, save });
     const steps = [];
     const check = async what => {
       const result = await compare(page);

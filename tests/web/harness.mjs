@@ -3,9 +3,11 @@
 // the game's elements by the names the rules use.
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
+import { readFileSync } from "node:fs";
 import { readFile, stat } from "node:fs/promises";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
@@ -72,6 +74,36 @@ export async function openPage(context, failures) {
 export async function gameReady(page, scene = "startPage") {
   await page.waitForFunction(() => window.wrenholt && window.wrenholt.ready, null, { timeout: 15000 });
   await page.waitForFunction(s => window.wrenholt.scene() === s, scene, { timeout: 5000 });
+}
+
+// A saved game as the driver's scenarios keep it (tests/scenarios), the files laid over each other
+// in turn: a continued game holds every key of its bookkeeping, so a piece is laid over a whole
+// new game.
+export function scenarioSave(...files) {
+  const scenarios = path.join(path.dirname(fileURLToPath(import.meta.url)), "../scenarios");
+  return Object.assign({}, ...files.map(f => JSON.parse(readFileSync(path.join(scenarios, f), "utf8"))));
+}
+
+function laySave(save) {
+  for (const [key, value] of Object.entries(save)) localStorage.setItem("wrenholt:" + key, JSON.stringify(value));
+}
+
+// The game opened in a browser context of its own, at its start page. `context`: more options of
+// the context than the phone's; `scripts`: run in every page before its own, each a function or
+// [function, argument]; `save`: a saved game (see scenarioSave) laid in local storage at every
+// load; `play`: on through the start and about pages into the first scene.
+export async function openGame({ site, browser, failures }, { context: options = {}, scripts = [], save = null, play = false } = {}) {
+  const context = await browser.newContext({ ...phone, ...options });
+  if (save) await context.addInitScript(laySave, save);
+  for (const script of scripts) await context.addInitScript(...[script].flat());
+  const page = await openPage(context, failures);
+  await page.goto(site.url);
+  await gameReady(page);
+  if (play) {
+    await tap(page, "start_btn");
+    await tap(page, "play_btn");
+  }
+  return { context, page };
 }
 
 // The saved game as local storage holds it: the record, and its journal when of the same

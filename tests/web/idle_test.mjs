@@ -2,19 +2,16 @@
 // game next needs time (the clock's second), not every display frame, and the game's clock
 // still keeps real time.
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+import { run, openGame, scene, tap } from "./harness.mjs";
 
 await run("the page left standing wakes a few times a second at most, and its clock keeps time",
-          async ({ site, browser, failures }) => {
-  const context = await browser.newContext(phone);
-  await context.addInitScript(() => {
+          async test => {
+  const countFrames = () => {
     window.framesRun = 0;
     const ask = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = fn => ask(t => { window.framesRun++; fn(t); });
-  });
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
+  };
+  const { page } = await openGame(test, { scripts: [countFrames] });
   const framesIn = async ms => {
     const before = await page.evaluate(() => window.framesRun);
     await page.waitForTimeout(ms);

@@ -5,7 +5,7 @@ import path from "node:path";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+import { run, phone, openPage, openGame, gameReady, scene, tap } from "./harness.mjs";
 
 const text = (page, name) => page.evaluate(n => window.wrenholt.element(n).text, name);
 const shown = (page, name) => page.evaluate(n => window.wrenholt.element(n).visible, name);
@@ -24,13 +24,7 @@ const gains = page => page.evaluate(() => window.playedGains.splice(0));
 
 await run("on a phone the menu opens each page, tells a hint in three levels, walks by its map and sets both volumes",
           async ({ site, browser, failures, shots }) => {
-  const context = await browser.newContext(phone);
-  await context.addInitScript(spyOnGains);
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
-  await tap(page, "start_btn");
-  await tap(page, "play_btn");
+  const { page } = await openGame({ site, browser, failures }, { scripts: [spyOnGains], play: true });
   assert.equal(await scene(page), "s1");
   await page.waitForTimeout(1200);
   await tap(page, "s2");

@@ -2,7 +2,7 @@
 // then on the page shows the still frame, the same as a page asked for less motion shows. A long
 // press of a finger on a control rings what can be tapped, and a loose item glints round itself.
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+import { run, openGame, scene, tap } from "./harness.mjs";
 
 // The play area's pixels (the bar, where the clock runs on, left out) as one number.
 const PLAY_AREA = () => {
@@ -14,21 +14,11 @@ const PLAY_AREA = () => {
   return hash;
 };
 
-async function intoFirstScene(browser, failures, options) {
-  const context = await browser.newContext({ ...phone, ...options });
-  const page = await openPage(context, failures);
-  return { context, page };
-}
-
 await run("a change of view cross-fades within 150 ms and then shows the still frame",
-          async ({ site, browser, failures }) => {
+          async test => {
   const still = {};
   for (const reducedMotion of ["reduce", "no-preference"]) {
-    const { context, page } = await intoFirstScene(browser, failures, { reducedMotion });
-    await page.goto(site.url);
-    await gameReady(page);
-    await tap(page, "start_btn");
-    await tap(page, "play_btn");
+    const { context, page } = await openGame(test, { context: { reducedMotion }, play: true });
     assert.equal(await scene(page), "s1");
     await page.waitForTimeout(600);
     await page.evaluate(hashOf => {
@@ -83,13 +73,9 @@ async function holdFinger(page, name, ms) {
 }
 
 await run("a long press on a page arrow or mute rings what can be tapped for a second; on pause it only pauses",
-          async ({ site, browser, failures }) => {
+          async test => {
   for (const [control, rings] of [["rmove", true], ["mute_btn", true], ["pause_btn", false]]) {
-    const { context, page } = await intoFirstScene(browser, failures, {});
-    await page.goto(site.url);
-    await gameReady(page);
-    await tap(page, "start_btn");
-    await tap(page, "play_btn");
+    const { context, page } = await openGame(test, { play: true });
     await page.waitForTimeout(400);
     await page.evaluate(hashOf => {
       const hash = new Function("return (" + hashOf + ")()");
@@ -121,9 +107,8 @@ await run("a long press on a page arrow or mute rings what can be tapped for a s
 });
 
 await run("a loose item glints with the clock's frames and one of its own, repainting round it alone, and leaves the still frame",
-          async ({ site, browser, failures }) => {
-  const context = await browser.newContext(phone);
-  await context.addInitScript(() => {
+          async test => {
+  const recordPaints = () => {
     window.paints = [];
     const ask = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = fn => ask(t => {
@@ -132,12 +117,8 @@ await run("a loose item glints with the clock's frames and one of its own, repai
       const after = window.wrenholt && window.wrenholt.lastDamage();
       if (after !== before) window.paints.push({ t: performance.now(), rects: after });
     });
-  });
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
-  await tap(page, "start_btn");
-  await tap(page, "play_btn");
+  };
+  const { context, page } = await openGame(test, { scripts: [recordPaints], play: true });
   assert.equal(await scene(page), "s1");
   const shownAt = await page.evaluate(() => performance.now());
   await page.waitForTimeout(7000);

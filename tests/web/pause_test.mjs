@@ -4,7 +4,7 @@
 // the "turn your device" screen as if left idle, and shows its pause once turned back.
 import path from "node:path";
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+import { run, phone, openGame, scene, tap } from "./harness.mjs";
 
 const clock = page => page.evaluate(() => window.wrenholt.element("time_txt").text);
 const overlay = page => page.evaluate(() => {
@@ -20,13 +20,8 @@ const setVisibility = (page, state) => page.evaluate(s => {
   document.dispatchEvent(new Event("visibilitychange"));
 }, state);
 
-async function newGame({ site, browser, failures }) {
-  const context = await browser.newContext(phone);
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
-  await tap(page, "start_btn");
-  await tap(page, "play_btn");
+async function newGame(test) {
+  const { page } = await openGame(test, { play: true });
   assert.equal(await scene(page), "s1");
   await page.waitForTimeout(2200);
   return page;

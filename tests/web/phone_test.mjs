@@ -3,14 +3,11 @@
 // the game after the page is loaded again.
 import path from "node:path";
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap, savedGame } from "./harness.mjs";
+import { run, openGame, gameReady, scene, tap, savedGame } from "./harness.mjs";
 
 await run("the web build walks from the start page to s2 on a phone screen and continues there after a reload",
           async ({ site, browser, failures, shots }) => {
-  const context = await browser.newContext(phone);
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
+  const { page } = await openGame({ site, browser, failures });
 
   await tap(page, "start_btn");
   assert.equal(await scene(page), "aboutpage");

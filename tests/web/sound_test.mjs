@@ -5,7 +5,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+import { run, phone, openPage, openGame, gameReady, scene, tap } from "./harness.mjs";
 import { spyOnSound as spy, soundSeconds } from "./sound_spy.mjs";
 
 const started = page => page.evaluate(() => window.startedSounds);
@@ -18,11 +18,7 @@ await run("the first button sound plays, the loop starts after Continue, a page 
   const loop = soundSeconds(path.join(dist, "land", land.bgSnd));
   assert.ok(Math.abs(btn - loop) > 0.05, "the test tells the two sounds apart by their length");
 
-  const context = await browser.newContext(phone);
-  await context.addInitScript(spy);
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
+  const { page } = await openGame({ site, browser, failures }, { scripts: [spy] });
   await tap(page, "start_btn");
   await page.waitForFunction(() => window.startedSounds.length > 0, null, { timeout: 3000 });
   const first = (await started(page))[0];

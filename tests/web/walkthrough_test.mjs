@@ -2,16 +2,11 @@
 // thing to work with its picture, every hint hidden until the player opens it, each hint's row a
 // finger's height on a phone.
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap } from "./harness.mjs";
+import { run, openGame, scene, tap } from "./harness.mjs";
 
 await run("the \"?\" button opens the shipped walkthrough, and its hints show one at a time",
           async ({ site, browser, failures }) => {
-  const context = await browser.newContext(phone);
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
-  await tap(page, "start_btn");
-  await tap(page, "play_btn");
+  const { context, page } = await openGame({ site, browser, failures }, { play: true });
   assert.equal(await scene(page), "s1");
 
   const opened = context.waitForEvent("page");

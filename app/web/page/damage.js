@@ -9,14 +9,13 @@
 // rectangle grows until no outline crosses its border. Only pictures and plain filled
 // rectangles, whose every pixel depends on that pixel alone, may be cut. Under a clip of several
 // rectangles Skia antialiases otherwise even what none cuts, so the page paints one at a time.
-"use strict";
-
-// Room round every box for antialiasing, in device pixels, as the native painter keeps.
-const DAMAGE_MARGIN = 1;
+//
+// The numbers of that finding are the native painter's, handed over by the core
+// (wh_damage_rules): { margin, lookAhead, mostRects, mostlyChanged }, see render::DamageRules.
 
 // Where a picture's bitmap lies on the canvas: its top left corner (fractional) and its size in
 // whole device pixels, which the painter draws it at; a flip mirrors it in place.
-function artPlacement(it, sx, sy) {
+export function artPlacement(it, sx, sy) {
   const t = it.t, box = it.box;
   const dw = sx * t[0] * box[2], dh = sy * t[1] * box[3];
   const x0 = sx * (t[0] * box[0] + t[2]), y0 = sy * (t[1] * box[1] + t[3]);
@@ -25,7 +24,7 @@ function artPlacement(it, sx, sy) {
 }
 
 // Where a text field's text is set: its anchor for the alignment and its baseline.
-function fieldAnchor(f) {
+export function fieldAnchor(f) {
   return [f.align === "center" ? f.w / 2 : f.align === "right" ? f.w : 0, f.h / 2 + f.size * 0.36];
 }
 
@@ -33,25 +32,106 @@ function fieldAnchor(f) {
 // blur's deviation is half of it, and three deviations are all that round to a visible level.
 const shadowReach = shadowBlur => Math.ceil(1.5 * shadowBlur);
 
+const overlaps = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+const contains = (a, b) => a[0] <= b[0] && a[1] <= b[1] && b[0] + b[2] <= a[0] + a[2] && b[1] + b[3] <= a[1] + a[3];
+const united = (a, b) => {
+  const l = Math.min(a[0], b[0]), t = Math.min(a[1], b[1]);
+  return [l, t, Math.max(a[0] + a[2], b[0] + b[2]) - l, Math.max(a[1] + a[3], b[1] + b[3]) - t];
+};
+const transparent = p => !p || (p.c !== undefined && /,0\)$/.test(p.c));
+
+// Whether a clip may cut the item without changing a pixel it draws inside the clip.
+function cuttable(it, glow) {
+  if (it.svg) return true;
+  const s = it.shape;
+  if (!s || s.k !== "r" || s.s || glow) return false;
+  return !(Math.min(s.r || 0, s.g[2] / 2, s.g[3] / 2) > 0);
+}
+
+function deviceBox(xa, xb, ya, yb, pad, width, height) {
+  const l = Math.max(0, Math.floor(Math.min(xa, xb) - pad)), r = Math.min(width, Math.ceil(Math.max(xa, xb) + pad));
+  const t = Math.max(0, Math.floor(Math.min(ya, yb) - pad)), b = Math.min(height, Math.ceil(Math.max(ya, yb) + pad));
+  return r > l && b > t ? [l, t, r - l, b - t] : null;
+}
+
+// A group's mask, a box of stage space, in device pixels rounded outwards, with the margin its
+// antialiased edge needs; a mask off the canvas lets nothing through.
+const NOWHERE = [0, 0, 0, 0];
+function maskBox(m, sx, sy, width, height, margin) {
+  return deviceBox(sx * m[0], sx * (m[0] + m[2]), sy * m[1], sy * (m[1] + m[3]), margin, width, height) || NOWHERE;
+}
+
+// The part of `box` inside `clip` (null: no clip); null when none of it is.
+function clipped(clip, box) {
+  if (!clip) return box;
+  if (!box) return null;
+  const l = Math.max(clip[0], box[0]), t = Math.max(clip[1], box[1]);
+  const r = Math.min(clip[0] + clip[2], box[0] + box[2]), b = Math.min(clip[1] + clip[3], box[1] + box[3]);
+  return r > l && b > t ? [l, t, r - l, b - t] : null;
+}
+
+function merge(rects) {
+  for (let merged = true; merged;) {
+    merged = false;
+    for (let x = 0; x < rects.length && !merged; x++) {
+      for (let y = x + 1; y < rects.length; y++) {
+        if (overlaps(rects[x], rects[y])) { rects[x] = united(rects[x], rects[y]); rects.splice(y, 1); merged = true; break; }
+      }
+    }
+  }
+}
+
+// Grows the rectangles until none cuts an outline of `view`, merging them as they meet.
+function enclose(rects, view, mostRects) {
+  for (let grown = true; grown;) {
+    grown = false;
+    merge(rects);
+    if (rects.length > mostRects) rects.splice(0, rects.length, rects.reduce(united));
+    for (let n = 0; n < view.boxes.length; n++) {
+      const box = view.boxes[n];
+      if (!box || view.cuts[n]) continue;
+      for (let k = 0; k < rects.length; k++) {
+        if (overlaps(rects[k], box) && !contains(rects[k], box)) { rects[k] = united(rects[k], box); grown = true; }
+      }
+    }
+  }
+}
+
+// The rectangles to repaint, few and not overlapping; null when repainting everything costs no more.
+function damageOf(before, after, rules) {
+  const rects = [];
+  const add = box => { if (box) rects.push(box); };
+  const a = before.sigs, b = after.sigs, n = a.length, m = b.length;
+  const same = (i, j) => a[i] === b[j] && before.within[i] === after.within[j];
+  let i = 0, j = 0;
+  while (i < n && j < m) {
+    if (same(i, j)) { i++; j++; continue; }
+    let found = false;
+    for (let step = 1; step <= rules.lookAhead && !found; step++) {
+      for (let di = 0; di <= step; di++) {
+        const dj = step - di;
+        if (i + di < n && j + dj < m && same(i + di, j + dj)) {
+          for (let k = 0; k < di; k++) add(before.boxes[i + k]);
+          for (let k = 0; k < dj; k++) add(after.boxes[j + k]);
+          i += di; j += dj; found = true;
+          break;
+        }
+      }
+    }
+    if (!found) break;
+  }
+  for (; i < n; i++) add(before.boxes[i]);
+  for (; j < m; j++) add(after.boxes[j]);
+  enclose(rects, after, rules.mostRects);
+  const area = rects.reduce((s, r) => s + r[2] * r[3], 0);
+  return area > rules.mostlyChanged * after.width * after.height ? null : rects;
+}
+
 // `ink(text, size, bold, align)` gives a text's measured ink, [left, right, ascent, descent],
-// from its anchor; `shadowBlur(glow, sx)` what the painter gives a glow.
-function createDamage(ink, shadowBlur) {
-  // How far ahead a change is looked past for the next item both lists share; a change of view
-  // differs everywhere and ends in a full repaint anyway.
-  const LOOK_AHEAD = 48;
-  // Past this many rectangles, one box round them all is cheaper to paint: each is a pass.
-  const MOST_RECTS = 16;
-  // Past this share of the canvas, repainting all of it costs no more.
-  const MOSTLY_CHANGED = 0.6;
-
-  const overlaps = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
-  const contains = (a, b) => a[0] <= b[0] && a[1] <= b[1] && b[0] + b[2] <= a[0] + a[2] && b[1] + b[3] <= a[1] + a[3];
-  const united = (a, b) => {
-    const l = Math.min(a[0], b[0]), t = Math.min(a[1], b[1]);
-    return [l, t, Math.max(a[0] + a[2], b[0] + b[2]) - l, Math.max(a[1] + a[3], b[1] + b[3]) - t];
-  };
-  const transparent = p => !p || (p.c !== undefined && /,0\)$/.test(p.c));
-
+// from its anchor; `shadowBlur(glow, sx)` what the painter gives a glow; `rules` the core's.
+export function createDamage(ink, shadowBlur, rules) {
+  for (const name of ["margin", "lookAhead", "mostRects", "mostlyChanged"])
+    if (typeof rules[name] !== "number") throw new Error(`the core gives no damage rule ${name}`);
   // A text's ink set at (x, baseline y) in its own space, with room for hinting.
   function textBox(x, y, text, size, bold, align) {
     const [l, r, a, d] = ink(text, size, bold, align), pad = 1 + size * 0.1;
@@ -81,20 +161,6 @@ function createDamage(ink, shadowBlur) {
     return [box[0] - w, box[1] - w, box[2] + w, box[3] + w];
   }
 
-  // Whether a clip may cut the item without changing a pixel it draws inside the clip.
-  function cuttable(it, glow) {
-    if (it.svg) return true;
-    const s = it.shape;
-    if (!s || s.k !== "r" || s.s || glow) return false;
-    return !(Math.min(s.r || 0, s.g[2] / 2, s.g[3] / 2) > 0);
-  }
-
-  function deviceBox(xa, xb, ya, yb, pad, width, height) {
-    const l = Math.max(0, Math.floor(Math.min(xa, xb) - pad)), r = Math.min(width, Math.ceil(Math.max(xa, xb) + pad));
-    const t = Math.max(0, Math.floor(Math.min(ya, yb) - pad)), b = Math.min(height, Math.ceil(Math.max(ya, yb) + pad));
-    return r > l && b > t ? [l, t, r - l, b - t] : null;
-  }
-
   // An item's text, what pairs it with an item of the other list: the page keeps the objects of
   // the items that did not change, so each is written out once.
   const texts = new WeakMap();
@@ -104,31 +170,15 @@ function createDamage(ink, shadowBlur) {
     return t;
   }
 
-  // A group's mask, a box of stage space, in device pixels rounded outwards, with the margin its
-  // antialiased edge needs; a mask off the canvas lets nothing through.
-  const NOWHERE = [0, 0, 0, 0];
-  function maskBox(m, sx, sy, width, height) {
-    return deviceBox(sx * m[0], sx * (m[0] + m[2]), sy * m[1], sy * (m[1] + m[3]), DAMAGE_MARGIN, width, height) || NOWHERE;
-  }
-
-  // The part of `box` inside `clip` (null: no clip); null when none of it is.
-  function clipped(clip, box) {
-    if (!clip) return box;
-    if (!box) return null;
-    const l = Math.max(clip[0], box[0]), t = Math.max(clip[1], box[1]);
-    const r = Math.min(clip[0] + clip[2], box[0] + box[2]), b = Math.min(clip[1] + clip[3], box[1] + box[3]);
-    return r > l && b > t ? [l, t, r - l, b - t] : null;
-  }
-
   function itemBox(it, glow, sx, sy, width, height) {
     if (!(it.a > 0)) return null;
     if (it.svg) {
       const p = artPlacement(it, sx, sy);
-      return deviceBox(p.x, p.x + p.w, p.y, p.y + p.h, DAMAGE_MARGIN, width, height);
+      return deviceBox(p.x, p.x + p.w, p.y, p.y + p.h, rules.margin, width, height);
     }
     const b = localBox(it), t = it.t;
     if (!b) return null;
-    const pad = DAMAGE_MARGIN + (glow ? shadowReach(shadowBlur(glow, sx)) : 0);
+    const pad = rules.margin + (glow ? shadowReach(shadowBlur(glow, sx)) : 0);
     return deviceBox(sx * (t[0] * b[0] + t[2]), sx * (t[0] * b[2] + t[2]),
                      sy * (t[1] * b[1] + t[3]), sy * (t[1] * b[3] + t[3]), pad, width, height);
   }
@@ -147,7 +197,7 @@ function createDamage(ink, shadowBlur) {
         prefixes.push(prefixes[prefixes.length - 1] + text(it));
         glows.push(it.glow || glows[glows.length - 1]);
         const outer = masks[masks.length - 1];
-        masks.push(it.m ? clipped(outer, maskBox(it.m, sx, sy, width, height)) || NOWHERE : outer);
+        masks.push(it.m ? clipped(outer, maskBox(it.m, sx, sy, width, height, rules.margin)) || NOWHERE : outer);
         groups[i] = { end: list.length, items: sigs.length, box: null };
         open.push(groups[i]);
         continue;
@@ -180,62 +230,5 @@ function createDamage(ink, shadowBlur) {
     return { list: list.slice(), sigs, within, boxes, cuts, groups, width, height };
   }
 
-  function merge(rects) {
-    for (let merged = true; merged;) {
-      merged = false;
-      for (let x = 0; x < rects.length && !merged; x++) {
-        for (let y = x + 1; y < rects.length; y++) {
-          if (overlaps(rects[x], rects[y])) { rects[x] = united(rects[x], rects[y]); rects.splice(y, 1); merged = true; break; }
-        }
-      }
-    }
-  }
-
-  // Grows the rectangles until none cuts an outline of `view`, merging them as they meet.
-  function enclose(rects, view) {
-    for (let grown = true; grown;) {
-      grown = false;
-      merge(rects);
-      if (rects.length > MOST_RECTS) rects.splice(0, rects.length, rects.reduce(united));
-      for (let n = 0; n < view.boxes.length; n++) {
-        const box = view.boxes[n];
-        if (!box || view.cuts[n]) continue;
-        for (let k = 0; k < rects.length; k++) {
-          if (overlaps(rects[k], box) && !contains(rects[k], box)) { rects[k] = united(rects[k], box); grown = true; }
-        }
-      }
-    }
-  }
-
-  // The rectangles to repaint, few and not overlapping; null when repainting everything costs no more.
-  function damage(before, after) {
-    const rects = [];
-    const add = box => { if (box) rects.push(box); };
-    const a = before.sigs, b = after.sigs, n = a.length, m = b.length;
-    const same = (i, j) => a[i] === b[j] && before.within[i] === after.within[j];
-    let i = 0, j = 0;
-    while (i < n && j < m) {
-      if (same(i, j)) { i++; j++; continue; }
-      let found = false;
-      for (let step = 1; step <= LOOK_AHEAD && !found; step++) {
-        for (let di = 0; di <= step; di++) {
-          const dj = step - di;
-          if (i + di < n && j + dj < m && same(i + di, j + dj)) {
-            for (let k = 0; k < di; k++) add(before.boxes[i + k]);
-            for (let k = 0; k < dj; k++) add(after.boxes[j + k]);
-            i += di; j += dj; found = true;
-            break;
-          }
-        }
-      }
-      if (!found) break;
-    }
-    for (; i < n; i++) add(before.boxes[i]);
-    for (; j < m; j++) add(after.boxes[j]);
-    enclose(rects, after);
-    const area = rects.reduce((s, r) => s + r[2] * r[3], 0);
-    return area > MOSTLY_CHANGED * after.width * after.height ? null : rects;
-  }
-
-  return { describe, damage, overlaps };
+  return { describe, damage: (before, after) => damageOf(before, after, rules), overlaps };
 }

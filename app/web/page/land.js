@@ -1,10 +1,9 @@
 // The land's documents: fetched while the core compiles (the page names them for the browser
 // first thing, see index.html), then handed to the core through its own memory, since a string
 // argument is copied onto its stack, which a large land overflows.
-"use strict";
 
 // Resolves to { documents: [[file, bytes]] } in the manifest's order, or { error } in one line.
-function fetchLand(base) {
+export function fetchLand(base) {
   const bytes = file => fetch(base + file).then(r => {
     if (!r.ok) throw new Error(`${file}: the server answered ${r.status}`);
     return r.arrayBuffer();
@@ -15,10 +14,10 @@ function fetchLand(base) {
 }
 
 // What a document says, as text.
-const documentText = bytes => new TextDecoder().decode(bytes);
+export const documentText = bytes => new TextDecoder().decode(bytes);
 
 // Reads each document into the core; returns "" when all were read, else the error line.
-function addDocuments(core, documents) {
+export function addDocuments(core, documents) {
   for (const [file, bytes] of documents) {
     const at = core._malloc(bytes.length);
     if (!at) return `${file}: ${bytes.length} bytes, more than the memory this browser leaves the page`;

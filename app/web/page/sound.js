@@ -3,11 +3,10 @@
 // context starts suspended until a user activation resumes it, as browsers require. A sound the
 // game asks for before it can be heard waits: a loop starts as soon as it can, a one-shot only
 // while it is still fresh, so a late click never sounds out of place.
-"use strict";
 
 const STALE_ONE_SHOT_MS = 400;
 
-function createSound(files, base) {
+export function createSound(files, base) {
   const Context = window.AudioContext || window.webkitAudioContext;
   let audio = null;
   const buffers = new Map();
