@@ -184,7 +184,8 @@ EMSCRIPTEN_KEEPALIVE const char* wh_art_near() {
     nlohmann::json views = nlohmann::json::array();
     for (const content::SvgArt* art : content::viewPicturesNear(w.land, frame))
         views.push_back({art->file, art->box[0], art->box[1], art->box[2], art->box[3]});
-    return answer(nlohmann::json{{"files", content::artNear(w.land, frame)}, {"views", views}}.dump());
+    return answer(
+        nlohmann::json{{"files", content::artNear(w.land, frame)}, {"views", views}}.dump());
 }
 
 EMSCRIPTEN_KEEPALIVE int wh_hand_cursor(double x, double y) {

@@ -37,7 +37,8 @@ std::vector<int> viewsNear(const Symbol& root, int rootFrame) {
     std::vector<int> frames;
     for (const auto& p : root.children)
         if (p.span.covers(rootFrame) && !p.name.empty())
-            if (auto next = root.frameOf(p.name); next && *next != rootFrame) frames.push_back(*next);
+            if (auto next = root.frameOf(p.name); next && *next != rootFrame)
+                frames.push_back(*next);
     return frames;
 }
 

@@ -53,7 +53,8 @@ TEST(ArtNear, TheBackdropsOfTheViewsOneHotspotAway) {
         std::vector<std::array<double, 4>> boxes;
     };
     for (const Case& c : std::vector<Case>{
-             {1, {"art/cellar.svg", "art/roof.svg", "art/attic.svg"},
+             {1,
+              {"art/cellar.svg", "art/roof.svg", "art/attic.svg"},
               {{0, 0, 10, 10}, {0, 5, 10, 5}, {0, 0, 10, 10}}},
              {2, {"art/attic.svg"}, {{0, 0, 10, 10}}},
              {4, {}, {}},
