@@ -8,18 +8,60 @@ import { artPlacement } from "./damage.js";
 const SCREENS = 3; // the view shown and the views a tap away, each a screen of pixels at most
 const SPARE_FILES = 8; // decoded files kept past the near ones
 
+// A picture's bitmap, by its file and the size it is shown at.
+const keyOf = (name, box, place) =>
+  name + " " + box[2] + " " + box[3] + " " + Math.round(place.dw * 64) + " " + Math.round(place.dh * 64);
+
+function bitmap(image, box, place) {
+  const canvas = document.createElement("canvas");
+  canvas.width = place.w;
+  canvas.height = place.h;
+  const g = canvas.getContext("2d");
+  // A flipped placement shows the picture mirrored, as its shapes are.
+  g.setTransform(place.dw / box[2], 0, 0, place.dh / box[3], place.dw < 0 ? -place.dw : 0, place.dh < 0 ? -place.dh : 0);
+  g.drawImage(image, 0, 0, box[2], box[3]);
+  return { canvas, bytes: canvas.width * canvas.height * 4, used: 0 };
+}
+
+// The bitmaps kept within `budget()` bytes.
+function createBitmaps(budget) {
+  const kept = new Map(); // key -> { canvas, bytes, used }
+  let bytes = 0;
+  return {
+    get: key => kept.get(key),
+    keys: () => [...kept.keys()],
+    bytes: () => bytes,
+    // Keeps a new bitmap, making room for it without dropping those `spared`; one the screen
+    // must show is kept even past the budget, one rendered ahead only within it (else null).
+    keep(key, image, box, place, spared, mustShow) {
+      const size = place.w * place.h * 4;
+      const spare = [...kept].filter(([k]) => !spared.has(k)).sort((a, b) => a[1].used - b[1].used);
+      if (!mustShow && size > budget() - bytes + spare.reduce((n, [, b]) => n + b.bytes, 0)) return null;
+      while (bytes + size > budget() && spare.length) {
+        const [k, b] = spare.shift();
+        kept.delete(k);
+        bytes -= b.bytes;
+      }
+      const made = bitmap(image, box, place);
+      kept.set(key, made);
+      bytes += made.bytes;
+      return made;
+    },
+  };
+}
+
 // `arrived(name)` is told each time a file can be drawn that could not before; `busy()` whether
 // a paint waits, which goes before rendering ahead; `canvas` the stage's, whose size bounds
 // the bitmaps.
 export function createArt(base, arrived, busy, canvas) {
   const files = new Map(); // file -> { image, failed, used }
-  const bitmaps = new Map(); // file and sizes -> { canvas, bytes, used }
-  let bytes = 0, clock = 0, pending = 0;
+  const budget = () => SCREENS * canvas.width * canvas.height * 4;
+  const bitmaps = createBitmaps(budget);
+  let clock = 0, pending = 0;
   let shown = new Set(); // the bitmaps the last paint drew
   let nearFiles = new Set(), nearViews = [], nearStage = null; // what the core named last, and its stage
   let ahead = false, asked = 0; // rendering ahead began (after the first picture); one is asked
   const renderedInPaints = []; // for tests: the files a paint had to render afresh
-  const budget = () => SCREENS * canvas.width * canvas.height * 4;
 
   function file(name) {
     let art = files.get(name);
@@ -43,37 +85,6 @@ export function createArt(base, arrived, busy, canvas) {
     for (const [name] of spare.slice(SPARE_FILES)) files.delete(name);
   }
 
-  const keyOf = (name, box, place) =>
-    name + " " + box[2] + " " + box[3] + " " + Math.round(place.dw * 64) + " " + Math.round(place.dh * 64);
-
-  function bitmap(image, box, place) {
-    const canvas = document.createElement("canvas");
-    canvas.width = place.w;
-    canvas.height = place.h;
-    const g = canvas.getContext("2d");
-    // A flipped placement shows the picture mirrored, as its shapes are.
-    g.setTransform(place.dw / box[2], 0, 0, place.dh / box[3], place.dw < 0 ? -place.dw : 0, place.dh < 0 ? -place.dh : 0);
-    g.drawImage(image, 0, 0, box[2], box[3]);
-    return { canvas, bytes: canvas.width * canvas.height * 4, used: 0 };
-  }
-
-  // Keeps a new bitmap, making room for it without dropping those `spared`; one the screen must
-  // show is kept even past the budget, one rendered ahead only within it (else null).
-  function keep(key, image, box, place, spared, mustShow) {
-    const size = place.w * place.h * 4;
-    const spare = [...bitmaps].filter(([k]) => !spared.has(k)).sort((a, b) => a[1].used - b[1].used);
-    if (!mustShow && size > budget() - bytes + spare.reduce((n, [, b]) => n + b.bytes, 0)) return null;
-    while (bytes + size > budget() && spare.length) {
-      const [k, b] = spare.shift();
-      bitmaps.delete(k);
-      bytes -= b.bytes;
-    }
-    const made = bitmap(image, box, place);
-    bitmaps.set(key, made);
-    bytes += made.bytes;
-    return made;
-  }
-
   // Renders ahead, one a task while the page has nothing else to do, the backdrop of each view
   // a tap away at the size the canvas will show it, so that the tap only copies its pixels. Stops
   // where the budget would take what is shown or another of them.
@@ -92,8 +103,8 @@ export function createArt(base, arrived, busy, canvas) {
     const spared = new Set([...shown, ...backdrops.map(b => b.key)]);
     for (const { name, box, place, key } of backdrops) {
       const art = files.get(name);
-      if (!art || !art.image || bitmaps.has(key)) continue;
-      const made = keep(key, art.image, box, place, spared, false);
+      if (!art || !art.image || bitmaps.get(key)) continue;
+      const made = bitmaps.keep(key, art.image, box, place, spared, false);
       if (!made) return;
       made.used = ++clock;
       made.canvas.getContext("2d").getImageData(0, 0, 1, 1); // rendered now, not when first drawn
@@ -129,7 +140,7 @@ export function createArt(base, arrived, busy, canvas) {
       const key = keyOf(it.svg, box, place);
       let made = bitmaps.get(key);
       if (!made) {
-        made = keep(key, art.image, box, place, shown, true);
+        made = bitmaps.keep(key, art.image, box, place, shown, true);
         renderedInPaints.push(it.svg);
       }
       made.used = ++clock;
@@ -139,8 +150,8 @@ export function createArt(base, arrived, busy, canvas) {
     },
     // For tests: the bitmaps kept against their budget (bytes), the backdrops of the views a tap
     // away and which files have a bitmap, and the files the paints rendered afresh.
-    state: () => ({ bytes, budget: budget(), kept: [...bitmaps.keys()], shown: [...shown],
-                    near: nearViews.map(([name]) => name), prepared: [...new Set([...bitmaps.keys()].map(k => k.split(" ")[0]))],
+    state: () => ({ bytes: bitmaps.bytes(), budget: budget(), kept: bitmaps.keys(), shown: [...shown],
+                    near: nearViews.map(([name]) => name), prepared: [...new Set(bitmaps.keys().map(k => k.split(" ")[0]))],
                     renderedInPaints }),
   };
 }
