@@ -4,34 +4,18 @@
 // ahead while the player looked, so the tap only copies it.
 //   node art_cache_test.mjs [DIST] [OUT_DIR]; the driver is $WRENHOLT_CLI, or the asan build's.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { run, phone, openPage, gameReady, scene } from "./harness.mjs";
+import { planWalk } from "./walk_plan.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const tools = path.join(here, "../../tools");
 const cli = path.resolve(process.env.WRENHOLT_CLI || path.join(here, "../../build/asan/wrenholt-cli"));
 const TAPS = 24; // far enough for the backdrops of many more views than the budget holds
 
-function walkPlan() {
-  const work = mkdtempSync(path.join(tmpdir(), "wrenholt-walk-"));
-  try {
-    const taps = execFileSync("python3", [path.join(tools, "walk_scenes.py"), cli, path.join(work, "save.db")])
-      .toString().trim().split("\n").map(line => line.split(" ").map(Number));
-    const save = JSON.parse(execFileSync("python3", ["-c", "import json, walk_scenes; print(json.dumps(walk_scenes.save()))"],
-                                         { cwd: tools }).toString());
-    return { taps: taps.slice(0, TAPS), save };
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
-}
-
 await run("the kept art stays within its budget, keeps what is shown, and the next view's backdrop is ready before the tap",
           async ({ browser, site, failures }) => {
-  const { taps, save } = walkPlan();
+  const walk = planWalk(cli), taps = walk.taps.slice(0, TAPS), save = walk.save;
   const context = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
   await context.addInitScript(save => {
     for (const [key, value] of Object.entries(save)) localStorage.setItem("wrenholt:" + key, JSON.stringify(value));

@@ -12,37 +12,18 @@
 //   the same on the start page before it.
 // Not a test: it prints figures.
 //   node tests/web/measure_play.mjs build/web/dist WRENHOLT_CLI [series]
-import { readFileSync, mkdtempSync, rmSync } from "node:fs";
-import { execFileSync } from "node:child_process";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 import { serve, launch, phone, gameReady, scene } from "./harness.mjs";
 import { withFloorPage } from "./floor_page.mjs";
+import { planWalk } from "./walk_plan.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const cli = path.resolve(process.argv[3] || "build/release/wrenholt-cli");
 const series = Number(process.argv[4] || 5);
 const LINK = { bitsPerSecond: 1.6e6, roundTripMs: 150 };
 const TWO_FRAMES_MS = 2000 / 60;
 const LOOK_MS = 1200; // a player looks at a view before tapping on: the desktop walk's pause
-
-// The walk: the stage points to tap, from the start page's continue button on, and the saved
-// game it is planned on.
-function plan() {
-  const work = mkdtempSync(path.join(tmpdir(), "wrenholt-walk-"));
-  try {
-    const tools = path.join(here, "../../tools");
-    const taps = execFileSync("python3", [path.join(tools, "walk_scenes.py"), cli, path.join(work, "save.db")]).toString()
-      .trim().split("\n").map(line => line.split(" ").map(Number));
-    const keys = JSON.parse(execFileSync("python3", ["-c", "import json, walk_scenes; print(json.dumps(walk_scenes.save()))"],
-                                         { cwd: tools }).toString());
-    return { taps, save: keys };
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
-}
 
 // Marks the end of each animation frame that painted the stage, and the time of each lift.
 function probe() {
@@ -156,7 +137,7 @@ async function walk(browser, site, { taps, save }) {
 const median = xs => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const range = (xs, digits = 0) => `${Math.min(...xs).toFixed(digits)} to ${Math.max(...xs).toFixed(digits)}`;
 
-const walkPlan = plan();
+const walkPlan = planWalk(cli);
 const site = await serve(withFloorPage(dist));
 const browser = await launch();
 try {
