@@ -6,7 +6,7 @@
 import { artPlacement } from "./damage.js";
 
 const SCREENS = 3; // the view shown and the views a tap away, each a screen of pixels at most
-const SPARE_FILES = 8; // decoded files kept past the near ones
+const SPARE_FILES = 2; // decoded files kept past the near ones: a view just left
 
 // A picture's bitmap, by its file and the size it is shown at.
 const keyOf = (name, box, place) =>
