@@ -5,7 +5,7 @@
 // one line, and a new game starts. A page refused local storage plays and says it is not saved.
 import path from "node:path";
 import assert from "node:assert/strict";
-import { run, phone, openPage, gameReady, scene, tap, savedGame } from "./harness.mjs";
+import { run, openGame, gameReady, scene, tap, savedGame } from "./harness.mjs";
 
 const FULL = "The browser's storage is full: the game is not being saved.";
 const DAMAGED = "The saved game was damaged: it is kept aside, and a new game starts.";
@@ -27,12 +27,7 @@ const free = (page, keys) => page.evaluate(keys => keys.forEach(k => localStorag
 
 await run("with local storage full the game plays on, says so once, saves what waited when there is room, and a reload continues a whole save",
           async ({ site, browser, failures, shots }) => {
-  const context = await browser.newContext(phone);
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
-  await tap(page, "start_btn");
-  await tap(page, "play_btn");
+  const { page } = await openGame({ site, browser, failures }, { play: true });
   await tap(page, "s2");
   await page.waitForTimeout(1300);
   assert.equal((await savedGame(page)).savedValue, "s2");
@@ -73,12 +68,7 @@ await run("with local storage full the game plays on, says so once, saves what w
 
 await run("an earlier build's save continues; one edited out of shape is kept aside, said in one line, and a new game starts",
           async ({ site, browser, failures, shots }) => {
-  const context = await browser.newContext(phone);
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
-  await tap(page, "start_btn");
-  await tap(page, "play_btn");
+  const { page } = await openGame({ site, browser, failures }, { play: true });
   await tap(page, "s2");
   await page.waitForTimeout(1300);
   const values = await savedGame(page);
@@ -133,13 +123,10 @@ await run("an earlier build's save continues; one edited out of shape is kept as
 
 await run("a browser that refuses local storage to the page: the game plays and says it is not saved",
           async ({ site, browser, failures }) => {
-  const context = await browser.newContext(phone);
-  await context.addInitScript(() => {
+  const refuseStorage = () => {
     Object.defineProperty(window, "localStorage", { get() { throw new DOMException("refused", "SecurityError"); } });
-  });
-  const page = await openPage(context, failures);
-  await page.goto(site.url);
-  await gameReady(page);
+  };
+  const { page } = await openGame({ site, browser, failures }, { scripts: [refuseStorage] });
   assert.equal(await notice(page), "This browser keeps no saved game for this page: the game is not saved.");
   await tap(page, "start_btn");
   await tap(page, "play_btn");

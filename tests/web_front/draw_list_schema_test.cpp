@@ -44,11 +44,12 @@ class Schema {
   private:
     std::string primitive(const std::string& type, const json& v) const {
         static const std::regex colour(R"(rgba\(\d{1,3},\d{1,3},\d{1,3},[-+.e0-9]+\))");
-        bool ok = type == "number"      ? v.is_number()
-                  : type == "count"     ? v.is_number_unsigned() || (v.is_number_integer() && v >= 0)
-                  : type == "boolean"   ? v.is_boolean()
-                  : type == "text"      ? v.is_string()
-                  : type == "colour"    ? v.is_string() && std::regex_match(v.get<std::string>(), colour)
+        bool ok = type == "number"    ? v.is_number()
+                  : type == "count"   ? v.is_number_unsigned() || (v.is_number_integer() && v >= 0)
+                  : type == "boolean" ? v.is_boolean()
+                  : type == "text"    ? v.is_string()
+                  : type == "colour"
+                      ? v.is_string() && std::regex_match(v.get<std::string>(), colour)
                   : type == "alignment" ? v == "left" || v == "center" || v == "right"
                                         : false;
         return ok ? "" : "not a " + type + ": " + v.dump();
@@ -64,21 +65,27 @@ class Schema {
         return "";
     }
 
-    std::string record(const std::string& name, const json& def, const json& v, std::set<std::string>& seen) {
+    std::string record(const std::string& name, const json& def, const json& v,
+                       std::set<std::string>& seen) {
         if (def.contains("one of")) {
             std::string whys;
             int matched = 0;
             for (const auto& alternative : def.at("one of")) {
                 std::set<std::string> its;
                 auto why = check(alternative, v, its);
-                if (why.empty()) ++matched, seen.insert(its.begin(), its.end());
-                else whys += " " + alternative.get<std::string>() + ": " + why + ";";
+                if (!why.empty()) {
+                    whys += " " + alternative.get<std::string>() + ": " + why + ";";
+                    continue;
+                }
+                ++matched;
+                seen.insert(its.begin(), its.end());
             }
             return matched == 1 ? "" : name + " matched by " + std::to_string(matched) + ":" + whys;
         }
         if (def.contains("tuple")) {
             const auto& parts = def.at("tuple");
-            if (!v.is_array() || v.size() != parts.size()) return name + " of another shape: " + v.dump();
+            if (!v.is_array() || v.size() != parts.size())
+                return name + " of another shape: " + v.dump();
             for (std::size_t i = 0; i < parts.size(); ++i)
                 if (auto why = check(parts[i], v[i], seen); !why.empty()) return name + ": " + why;
             return "";
@@ -151,7 +158,8 @@ TEST(DrawListSchema, EveryViewOfTheLandIsWrittenAsTheSchemaSays) {
 
 // The schema's checker refuses what the page could not read.
 TEST(DrawListSchema, RefusesWhatThePageCouldNotRead) {
-    const char* shape = R"j("shape":{"k":"r","g":[0,0,10,10],"r":0,"f":{"c":"rgba(1,2,3,1)"}},"t":[1,1,0,0],"a":1)j";
+    const char* shape =
+        R"j("shape":{"k":"r","g":[0,0,10,10],"r":0,"f":{"c":"rgba(1,2,3,1)"}},"t":[1,1,0,0],"a":1)j";
     struct Case {
         const char* what;
         std::string items;
@@ -163,18 +171,26 @@ TEST(DrawListSchema, RefusesWhatThePageCouldNotRead) {
         {"a key no record has", std::string("{") + shape + R"j(,"z":1})j", false},
         {"an item without its alpha", R"j({"svg":"a.svg","box":[0,0,1,1],"t":[1,1,0,0]})j", false},
         {"a kind of group unknown", R"j({"k":"gg"})j", false},
-        {"a transform of three numbers", R"j({"svg":"a.svg","box":[0,0,1,1],"t":[1,1,0],"a":1})j", false},
-        {"a polygon of an odd count", R"j({"shape":{"k":"p","g":[0,0,5]},"t":[1,1,0,0],"a":1})j", false},
-        {"a colour the canvas does not read", R"j({"k":"g","glow":{"c":"red","blur":2,"strength":1}})j", false},
-        {"a gradient with two kinds", R"j({"shape":{"k":"e","g":[0,0,5,5],"f":{"lin":[0,0,1,1],"rad":[0,0,1],"st":[]}},"t":[1,1,0,0],"a":1})j", false},
-        {"a field aligned to the middle", R"j({"field":{"text":"a","size":9,"w":9,"h":9,"bold":false,"c":"rgba(0,0,0,1)","align":"middle"},"t":[1,1,0,0],"a":1})j", false},
+        {"a transform of three numbers", R"j({"svg":"a.svg","box":[0,0,1,1],"t":[1,1,0],"a":1})j",
+         false},
+        {"a polygon of an odd count", R"j({"shape":{"k":"p","g":[0,0,5]},"t":[1,1,0,0],"a":1})j",
+         false},
+        {"a colour the canvas does not read",
+         R"j({"k":"g","glow":{"c":"red","blur":2,"strength":1}})j", false},
+        {"a gradient with two kinds",
+         R"j({"shape":{"k":"e","g":[0,0,5,5],"f":{"lin":[0,0,1,1],"rad":[0,0,1],"st":[]}},"t":[1,1,0,0],"a":1})j",
+         false},
+        {"a field aligned to the middle",
+         R"j({"field":{"text":"a","size":9,"w":9,"h":9,"bold":false,"c":"rgba(0,0,0,1)","align":"middle"},"t":[1,1,0,0],"a":1})j",
+         false},
     };
     Schema schema;
     for (const auto& c : cases) {
         auto why = schema.check(json::parse(R"j({"from":0,"to":0,"items":[)j" + c.items + "]}"));
         EXPECT_EQ(why.empty(), c.ok) << c.what << ": " << why;
     }
-    EXPECT_NE(schema.check(json::parse(R"j({"from":-1,"to":0,"items":[]})j")), "") << "a change from before the list";
+    EXPECT_NE(schema.check(json::parse(R"j({"from":-1,"to":0,"items":[]})j")), "")
+        << "a change from before the list";
 }
 
 }  // namespace
