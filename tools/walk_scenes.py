@@ -16,6 +16,16 @@ MAIN_SCENES = {f"s{n}" for n in range(1, 26)}
 SAVE = {"hkk4": True, "arrD1": 2, "arrD2": 2, "arrD3": 2, "ckk1": True, "ckk2": True,
         "csk4": True, "csk21": True, "csk28": True, "savedValue": "s1", "pFrame": "s1", "timecount": 60}
 SETTLE_MS = 1000  # a scene's entry has played out
+NEW_GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "scenarios", "new_game.json")
+
+
+def save():
+    """The saved game the walk is planned on: SAVE laid over a whole new game, as every save of
+    the game holds all its keys."""
+    with open(NEW_GAME) as f:
+        keys = json.load(f)
+    keys.update(SAVE)
+    return keys
 
 
 class Driver:
@@ -75,7 +85,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         plan_store = os.path.join(work, "plan.db")
         with open(os.path.join(work, "save.json"), "w") as f:
-            json.dump(SAVE, f)
+            json.dump(save(), f)
         setup = Driver(cli, store)
         setup.ask(f"import {os.path.join(work, 'save.json')}")
         setup.close()

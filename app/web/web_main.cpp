@@ -173,14 +173,19 @@ EMSCRIPTEN_KEEPALIVE void wh_show_tappable() {
     page().feedback->showTappable();
 }
 
-// The SVG files of the view shown and of the views one hotspot away, as a JSON array, when the
-// view changed since the last call; else "".
+// When the view changed since the last call, {"files": the SVG files of the view shown and of
+// the views one hotspot away, "views": [file, x, y, w, h] of those views' backdrops, drawn in
+// stage units}; else "".
 EMSCRIPTEN_KEEPALIVE const char* wh_art_near() {
     auto& w = page();
     int frame = w.game->stage().root().currentFrame();
     if (frame == w.artShownFor) return answer("");
     w.artShownFor = frame;
-    return answer(nlohmann::json(content::artNear(w.land, frame)).dump());
+    nlohmann::json views = nlohmann::json::array();
+    for (const content::SvgArt* art : content::viewPicturesNear(w.land, frame))
+        views.push_back({art->file, art->box[0], art->box[1], art->box[2], art->box[3]});
+    return answer(
+        nlohmann::json{{"files", content::artNear(w.land, frame)}, {"views", views}}.dump());
 }
 
 EMSCRIPTEN_KEEPALIVE int wh_hand_cursor(double x, double y) {

@@ -32,6 +32,16 @@ struct Collector {
     }
 };
 
+// The frames of the views a placement shown on `rootFrame` leads to by its name, in order.
+std::vector<int> viewsNear(const Symbol& root, int rootFrame) {
+    std::vector<int> frames;
+    for (const auto& p : root.children)
+        if (p.span.covers(rootFrame) && !p.name.empty())
+            if (auto next = root.frameOf(p.name); next && *next != rootFrame)
+                frames.push_back(*next);
+    return frames;
+}
+
 }  // namespace
 
 std::vector<std::string> artNear(const Land& land, int rootFrame) {
@@ -39,10 +49,21 @@ std::vector<std::string> artNear(const Land& land, int rootFrame) {
     if (!root) return {};
     Collector c{land, {}, {}};
     c.view(*root, rootFrame);
-    for (const auto& p : root->children)
-        if (p.span.covers(rootFrame) && !p.name.empty())
-            if (auto next = root->frameOf(p.name); next && *next != rootFrame) c.view(*root, *next);
+    for (int next : viewsNear(*root, rootFrame))
+        c.view(*root, next);
     return c.files;
+}
+
+std::vector<const SvgArt*> viewPicturesNear(const Land& land, int rootFrame) {
+    const Symbol* root = land.find(land.rootSymbol);
+    if (!root) return {};
+    std::vector<const SvgArt*> pictures;
+    for (int next : viewsNear(*root, rootFrame))
+        for (const auto& layer : root->art)
+            if (layer.svg && layer.span.covers(next) && !layer.span.covers(rootFrame) &&
+                std::find(pictures.begin(), pictures.end(), &*layer.svg) == pictures.end())
+                pictures.push_back(&*layer.svg);
+    return pictures;
 }
 
 }  // namespace wrenholt::content

@@ -15,4 +15,9 @@ namespace wrenholt::content {
 // Each file once, the view's own first.
 std::vector<std::string> artNear(const Land& land, int rootFrame);
 
+// The root's own SVG layers on the views one hotspot away from `rootFrame`: the pictures drawn
+// in the stage's units, each a view's backdrop, which a front end may render ahead at the size
+// it will show them. Each layer once, in the order of artNear.
+std::vector<const SvgArt*> viewPicturesNear(const Land& land, int rootFrame);
+
 }  // namespace wrenholt::content

@@ -16,10 +16,25 @@ export const FLOOR_PAGE = `<!doctype html><meta charset="utf-8"><canvas id="stag
   });
 })();</script>`;
 
-// A folder of the build's files, linked, with floor.html beside them.
+// The floor under a tap's answer: a canvas of the stage's size that a lift fills anew in the
+// next animation frame, nothing more.
+export const FLOOR_TAP_PAGE = `<!doctype html><meta charset="utf-8"><canvas id="stage" style="width:100vw;height:100vh;touch-action:none"></canvas>
+<script>
+  const c = document.getElementById("stage"), g = c.getContext("2d");
+  c.width = c.clientWidth * devicePixelRatio; c.height = c.clientHeight * devicePixelRatio;
+  let shade = 0;
+  c.addEventListener("pointerup", () => requestAnimationFrame(() => {
+    g.fillStyle = (shade = 1 - shade) ? "#14161f" : "#1d2233";
+    g.fillRect(0, 0, c.width, c.height);
+  }));
+  window.ready = true;
+</script>`;
+
+// A folder of the build's files, linked, with floor.html and floor_tap.html beside them.
 export function withFloorPage(dist) {
   const dir = mkdtempSync(path.join(tmpdir(), "wrenholt-measure-"));
   for (const entry of readdirSync(dist)) symlinkSync(path.join(dist, entry), path.join(dir, entry));
   writeFileSync(path.join(dir, "floor.html"), FLOOR_PAGE);
+  writeFileSync(path.join(dir, "floor_tap.html"), FLOOR_TAP_PAGE);
   return dir;
 }

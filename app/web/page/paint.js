@@ -1,7 +1,7 @@
 // Painting: the draw list the core hands over, kept and painted with Canvas 2D. A change
 // repaints only where the new list differs from the one painted last (see damage.js): clipped
 // to those rectangles, the background filled there and only the items that touch them drawn. A
-// new size of the canvas, a picture that arrives and the first paint repaint all.
+// new size of the canvas, a picture of the list that arrives and the first paint repaint all.
 import { createArt } from "./art.js";
 import { createDamage, fieldAnchor } from "./damage.js";
 import { drawShape, drawText, font } from "./shapes.js";
@@ -46,7 +46,10 @@ function paintItem(g, it, sx, sy, glow, art) {
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");
   const damage = createDamage(inkMeter(ctx), shadowBlur, JSON.parse(call("wh_damage_rules", "string", [], [])));
-  const art = createArt("land/", () => { dirty = true; painted = null; wake(); });
+  // Only a picture the list shows repaints; one fetched ahead waits to be shown.
+  const art = createArt("land/", file => {
+    if (items.some(it => it.svg === file)) { dirty = true; painted = null; wake(); }
+  }, () => dirty, canvas);
   const items = [];
   let dirty = true;     // a paint waits
   let painted = null;   // the list last painted, as damage.js describes it; null: repaint all
@@ -99,6 +102,9 @@ export function createPainter(canvas, call, stage, wake) {
     get dirty() { return dirty; },
     invalidate() { dirty = true; },
     artPending: art.pending,
+    // From the first picture on: the backdrops a tap away rendered ahead (see art.js).
+    renderAhead: art.renderAhead,
+    art: art.state,
 
     // The core's change of the list ({from, to, items}, see draw_list_json.hpp).
     apply(change) {
@@ -112,7 +118,7 @@ export function createPainter(canvas, call, stage, wake) {
     // The art of the view shown and of the views one hotspot away, fetched before it is needed.
     fetchArtNear() {
       const near = call("wh_art_near", "string", [], []);
-      if (near) for (const file of JSON.parse(near)) art.file(file);
+      if (near) art.near(JSON.parse(near), stage);
     },
 
     // The stage stretched over the safe area, or kept in proportion with the land's colour round
@@ -127,7 +133,9 @@ export function createPainter(canvas, call, stage, wake) {
 
     paint() {
       fitCanvas();
-      const view = damage.describe(items, canvas.width / stage.width, canvas.height / stage.height, canvas.width, canvas.height);
+      const sx = canvas.width / stage.width, sy = canvas.height / stage.height;
+      art.showing(items, sx, sy);
+      const view = damage.describe(items, sx, sy, canvas.width, canvas.height);
       const rects = painted ? damage.damage(painted, view) : null;
       painted = view;
       dirty = false;

@@ -99,7 +99,7 @@ async function start() {
   const stage = fitPageToLand(call);
   let loop = null;
   const painter = createPainter(canvas, call, stage, () => loop.wake());
-  loop = createLoop({ call, painter, storage, shared, afterFirstPicture });
+  loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => { afterFirstPicture(); painter.renderAhead(); } });
   followMotionWish(call, loop.wake);
   listenForInput({ canvas, call, stage, painter, loop, storage, shared });
   painter.fitStage();
@@ -113,6 +113,8 @@ async function start() {
     // The line the player is told something in, or "" while none is shown.
     notice: notices.text,
     artPending: painter.artPending,
+    // The kept art against its budget, and what was rendered ahead (see art.js).
+    art: painter.art,
     // The rectangles the last paint repainted, and that list painted whole (see paint.js).
     lastDamage: painter.lastDamage,
     paintedWhole: painter.paintedWhole,
