@@ -268,9 +268,11 @@ class Walkthrough:
                 first = self.clue_hint(gate if gate.startswith("hint") else None, home)
                 if gate:
                     first += " It opens only once you have seen it."
-            return [first,
-                    f"Each of its {lock['dials']} dials steps through {lock['frames']} symbols, one a tap.",
-                    self.word("how.lock", symbols=", ".join(map(str, lock["solution"])))]
+            means = f"Each of its {lock['dials']} dials steps through {lock['frames']} symbols, one a tap."
+            step = r.get("clueSteps", {}).get(name)
+            if step:
+                means += " " + self.word(f"what.lock.{step}")
+            return [first, means, self.word("how.lock", symbols=", ".join(map(str, lock["solution"])))]
         if kind == "tile grid":
             grid = r.get("grid")
             need(grid and grid.get("instance") == name, name)
@@ -305,8 +307,11 @@ class Walkthrough:
         if kind == "button board":
             board = r.get("buttonBoard")
             need(board and board.get("instance") == name, name)
-            return [self.clue_hint(board.get("clue"), home),
-                    f"Its {len(board['order'])} buttons must be pressed in one order; a wrong one starts it over.",
+            means = f"Its {len(board['order'])} buttons must be pressed in one order; a wrong one starts it over."
+            step = r.get("clueSteps", {}).get(name)
+            if step:
+                means += " " + self.word(f"what.board.{step}")
+            return [self.clue_hint(board.get("clue"), home), means,
                     self.word("how.buttons", order=", ".join(map(str, board["order"])))]
         if kind == "holder":
             holder = next((h for h in r.get("holders", []) if h["holder"] == name), None)

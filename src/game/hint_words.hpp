@@ -12,14 +12,18 @@
 namespace wrenholt::game {
 
 // Each fits the one line of the hint field.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kWords{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 32> kWords{{
     {"where", "{place} is where to look."},
     {"what.piece", "A piece of a set lies there for the taking."},
     {"what.item", "Something lies there that you can carry."},
     {"what.clue", "It shows what the {kind} in {lockPlace} wants."},
+    {"what.clue.count", "It counts for the {kind} in {lockPlace}: n marks, a dial's n-th symbol."},
+    {"what.clue.turns", "It counts for the {kind} in {lockPlace}: n marks, a button's turn."},
     {"what.lock", "The dial lock there opens now."},
+    {"what.lock.count", "n marks under a dial in its clue mean that dial's n-th symbol."},
     {"what.grid", "The tile grid there can be sorted now."},
     {"what.board", "The {kind} there can be solved now."},
+    {"what.board.turns", "n marks over a button in its clue: press it n-th."},
     {"what.holder", "The holder there takes the {count} pieces of a set you carry."},
     {"what.socket", "The socket there takes {item}, which you carry."},
     {"what.kit", "The switch there can be turned."},

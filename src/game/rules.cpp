@@ -1,5 +1,6 @@
 #include "game/rules.hpp"
 
+#include "game/clue_steps.hpp"
 #include "game/hint_words.hpp"
 #include "inventory/inventory.hpp"
 #include "inventory/use_targets.hpp"
@@ -228,6 +229,9 @@ nlohmann::json rulesJson(const Rules& r) {
     out["firstScene"] = r.firstScene;
     out["backButton"] = r.backButton;
     out["exitControl"] = r.exitControl;
+    // how each clue asks to be read, for the land to draw it so
+    for (const auto& s : kClueSteps)
+        out["clueSteps"][std::string(s.instance)] = std::string(s.step);
     // what the hints say, for the walkthrough page to say it in the same words
     for (const auto& [key, word] : kWords)
         out["words"][std::string(key)] = std::string(word);

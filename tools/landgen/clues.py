@@ -48,6 +48,28 @@ def lock_clue(lock, x, y, caption):
     return shapes, signs
 
 
+def marks(n, x, y):
+    """n gold marks in a slot, laid as on a die so a glance counts them."""
+    return [rect(x - 17, y - 17, 34, 34, stroke="bone", width=1.5, r=6)], boards.pips(n, x, y, 1.0, "gold")
+
+
+def count_clue(lock, x, y, caption):
+    """In the place of each dial, marks as many as the number of its symbol: the player counts
+    them and steps the dial to that symbol. Records the marks it draws."""
+    signs = lock["solution"]
+    per_row = 7
+    rows = (len(signs) + per_row - 1) // per_row
+    cols = min(len(signs), per_row)
+    shapes, x, y = plaque(x, y, cols * 44 + 36, rows * 44 + 26, caption)
+    counted = []
+    for i, f in enumerate(signs):
+        r, c = divmod(i, per_row)
+        slot, drawn = marks(f, x - (cols - 1) * 22 + c * 44, y - (rows - 1) * 22 + r * 44)
+        shapes += slot + drawn
+        counted.append(len(drawn))
+    return shapes, counted
+
+
 def board_clue(board, x, y, caption):
     faces = board["solved"]
     k = 0.62
@@ -101,7 +123,34 @@ def order_clue(board, x, y, caption):
     return shapes, order
 
 
+def turns_clue(board, x, y, caption):
+    """Over the place of each button, marks as many as its turn in the order. Records the marks
+    it draws, button by button from the left."""
+    order = board["order"]
+    n = len(order)
+    shapes, x, y = plaque(x, y, n * 60 + 30, 116, caption)
+    counted = []
+    for i in range(n):
+        cx = x - (n - 1) * 30 + i * 60
+        slot, drawn = marks(order.index(i + 1) + 1, cx, y - 24)
+        shapes += slot + drawn + [circle(cx, y + 30, 20, fill="gold", stroke="paper", width=2)]
+        counted.append(len(drawn))
+    return shapes, counted
+
+
 def clue(rules, what, x, y, caption=()):
+    """The drawing of the clue, what it records, and the step of thought it asks."""
+    step = rules.doc.get("clueSteps", {}).get(what, "")
+    if step == "count":
+        return (*count_clue(rules.locks[what], x, y, caption), step)
+    if step == "turns":
+        return (*turns_clue(rules.button_board, x, y, caption), step)
+    if step:
+        raise SystemExit(f"make_land: the rules ask the clue for {what} a step no drawing knows: {step}")
+    return (*plain_clue(rules, what, x, y, caption), "")
+
+
+def plain_clue(rules, what, x, y, caption):
     if what.startswith("drw"):
         return lock_clue(rules.locks[what], x, y, caption)
     if what == rules.grid["instance"]:
@@ -140,11 +189,11 @@ def add(rules):
     for what, x, y, frame in PLACES:
         gated = frame is None
         frame = frame or rules.clue_frame[gate_of(rules, what)]
-        shapes, shows = clue(rules, what, x, y, gate_words(rules, what) if gated else ())
+        shapes, shows, step = clue(rules, what, x, y, gate_words(rules, what) if gated else ())
         if gated:  # the sign of this scene, the same the waiting lock or board shows on its dark lamp
             box = shapes[0]["rect"]
             shapes += [circle(box[0] + 4, box[1] + 4, 22, fill="#0b0c12", stroke="gold", width=2.5)]
             shapes += emblems.sign(emblems.SCENE_SIGNS[frame], box[0] + 4, box[1] + 4, 0.75, "gold")
         by_frame.setdefault(frame, []).extend(shapes)
-        record.append({"frame": frame, "for": what, "shows": shows})
+        record.append({"frame": frame, "for": what, **({"step": step} if step else {}), "shows": shows})
     return [layer(shapes, frames=[f, f]) for f, shapes in by_frame.items()], record
