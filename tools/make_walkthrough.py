@@ -289,8 +289,11 @@ class Walkthrough:
             board = next((b for b in r.get("tileBoards", []) if b["instance"] == name), None)
             need(board, name)
             empty = board["emptyFace"]
-            return [self.clue_hint(board.get("clue"), home),
-                    piece_moves(board),
+            means = piece_moves(board)
+            step = r.get("clueSteps", {}).get(name)
+            if step:
+                means += " " + self.word(f"what.board.{step}")
+            return [self.clue_hint(board.get("clue"), home), means,
                     f"Finished, its {board['tiles']} cells from the first to the last show "
                     + " ".join(map(str, board["solved"])) + f" ({empty} is an empty cell; it starts as "
                     + " ".join(map(str, board["initial"])) + ")."]

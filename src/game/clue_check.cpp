@@ -1,11 +1,13 @@
 #include "game/clue_check.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "game/clue_steps.hpp"
+#include "game/land_check.hpp"
 
 namespace wrenholt::game {
 
@@ -38,7 +40,7 @@ std::string listed(const std::vector<int>& v) {
     std::string s;
     for (int x : v)
         s += (s.empty() ? "" : ", ") + std::to_string(x);
-    return s;
+    return s.empty() ? "nothing" : s;
 }
 
 std::string frameName(const content::Land& land, int frame) {
@@ -58,11 +60,49 @@ std::vector<int> sorted(std::vector<int> v) {
     return v;
 }
 
-std::string marks(int n) { return std::to_string(n) + (n == 1 ? " mark" : " marks"); }
+std::string marks(int n) {
+    return std::to_string(n) + (n == 1 ? " mark" : " marks");
+}
 
 // What a clue's drawn inputs give, read by the step it asks; a line per input that gives nothing.
-std::vector<int> answerOf(const std::string& step, const std::vector<int>& shows, const Expected& e,
-                          const std::string& clue, std::vector<std::string>& problems) {
+// A key's sign stands for the face it names; two signs for one face make the key say two things.
+std::vector<int> keyed(const content::Land& land, const json& c, const std::vector<int>& shows,
+                       const std::string& clue, std::vector<std::string>& problems) {
+    const json key = c.value("key", json());
+    const json keyFrame = c.value("keyFrame", json());
+    if (!key.is_object() || !keyFrame.is_number_integer()) {
+        problems.push_back(clue + " needs its \"key\" and the \"keyFrame\" it is drawn in");
+        return {};
+    }
+    std::map<int, int> stands;  // sign -> face
+    std::map<int, int> signOf;  // face -> sign
+    for (const auto& [sign, face] : key.items()) {
+        const int s = std::atoi(sign.c_str());
+        const int f = face.is_number_integer() ? face.get<int>() : 0;
+        if (signOf.count(f))
+            problems.push_back(clue + ": its key gives face " + std::to_string(f) + " to signs " +
+                               std::to_string(signOf[f]) + " and " + std::to_string(s));
+        signOf[f] = s;
+        stands[s] = f;
+    }
+    const auto reached = reachableFrames(land);
+    if (std::find(reached.begin(), reached.end(), keyFrame.get<int>()) == reached.end())
+        problems.push_back(clue + ": its key in " + frameName(land, keyFrame.get<int>()) +
+                           " stands in no view a player reaches");
+    std::vector<int> gives;
+    for (size_t i = 0; i < shows.size(); ++i) {
+        if (!stands.count(shows[i]))
+            problems.push_back(clue + " shows sign " + std::to_string(shows[i]) + " at cell " +
+                               std::to_string(i + 1) + ", which its key does not hold");
+        gives.push_back(stands.count(shows[i]) ? stands[shows[i]] : 0);
+    }
+    return gives;
+}
+
+std::vector<int> answerOf(const content::Land& land, const json& c, const std::string& step,
+                          const std::vector<int>& shows, const Expected& e, const std::string& clue,
+                          std::vector<std::string>& problems) {
+    if (step == kKeyStep) return keyed(land, c, shows, clue, problems);
     if (step == kCountStep) {
         for (size_t i = 0; i < shows.size(); ++i)
             if (shows[i] < 1 || shows[i] > e.symbols)
@@ -138,7 +178,7 @@ std::vector<std::string> checkClues(const content::Land& land, const Rules& rule
                                                : "ask the step " + std::string(wanted)));
             continue;
         }
-        const std::vector<int> gives = answerOf(step, shows, e, clue, problems);
+        const std::vector<int> gives = answerOf(land, c, step, shows, e, clue, problems);
         const bool same = e.anyOrder ? sorted(gives) == sorted(e.values) : gives == e.values;
         if (!same)
             problems.push_back(clue + (step.empty() ? " shows " : " gives ") + listed(gives) +

@@ -12,13 +12,16 @@ namespace wrenholt::game {
 inline constexpr std::string_view kCountStep = "count";
 // Over the place of each button, marks as many as its turn: the button with n marks goes n-th.
 inline constexpr std::string_view kTurnsStep = "turns";
+// A tile board's finished layout in signs; the key, in the scene the board stands in, pairs each
+// sign with the face it stands for.
+inline constexpr std::string_view kKeyStep = "key";
 
 struct ClueStep {
     std::string_view instance;  // the lock or board the clue is for
     std::string_view step;
 };
 
-inline constexpr std::array<ClueStep, 12> kClueSteps{{
+inline constexpr std::array<ClueStep, 14> kClueSteps{{
     {"drw1", kCountStep},
     {"drw2", kCountStep},
     {"drw4", kCountStep},
@@ -31,6 +34,8 @@ inline constexpr std::array<ClueStep, 12> kClueSteps{{
     {"drw16", kCountStep},
     {"drw17", kCountStep},
     {"puz5", kTurnsStep},
+    {"puz2", kKeyStep},
+    {"puz8", kKeyStep},
 }};
 
 // The step the clue for that lock or board asks; empty when it shows its answer plainly.

@@ -12,7 +12,7 @@
 namespace wrenholt::game {
 
 // Each fits the one line of the hint field.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 32> kWords{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 33> kWords{{
     {"where", "{place} is where to look."},
     {"what.piece", "A piece of a set lies there for the taking."},
     {"what.item", "Something lies there that you can carry."},
@@ -20,10 +20,11 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 32> k
     {"what.clue.count", "It counts for the {kind} in {lockPlace}: n marks, a dial's n-th symbol."},
     {"what.clue.turns", "It counts for the {kind} in {lockPlace}: n marks, a button's turn."},
     {"what.lock", "The dial lock there opens now."},
-    {"what.lock.count", "n marks under a dial in its clue mean that dial's n-th symbol."},
+    {"what.lock.count", "In its clue, n marks in a dial's place mean that dial's n-th symbol."},
     {"what.grid", "The tile grid there can be sorted now."},
     {"what.board", "The {kind} there can be solved now."},
-    {"what.board.turns", "n marks over a button in its clue: press it n-th."},
+    {"what.board.key", "Its clue's signs stand for tiles: the key in its own room pairs them."},
+    {"what.board.turns", "In its clue, n marks over a button mean it is pressed n-th."},
     {"what.holder", "The holder there takes the {count} pieces of a set you carry."},
     {"what.socket", "The socket there takes {item}, which you carry."},
     {"what.kit", "The switch there can be turned."},

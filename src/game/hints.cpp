@@ -356,7 +356,7 @@ std::string Hints::text(const HintStep& step, int level) const {
             return say("how.grid", {{"rows", rows}});
         }
         case Kind::TileBoard: {
-            if (what) return say("what.board", {{"kind", "tile board"}});
+            if (what) return say(stepped("what.board", step.target), {{"kind", "tile board"}});
             for (const auto& b : rules_.tileBoards)
                 if (b.instance == step.target)
                     return say("how.board", {{"solved", joined(b.solved, " ")}});

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "drw3 has no clue drawn"}),
     [](const ::testing::TestParamInfo<ChangedRule>& param) { return param.param.name; });
 
-// The game's record with the clue for one lock or board changed, as a land drawn wrong would hold it.
+// The game's record with the clue for one lock or board changed, as a land drawn wrong would hold
+// it.
 ClueRecord edited(const std::string& what, const std::function<void(nlohmann::json&)>& change) {
     ClueRecord record = recordIn(test::gameLand().directory);
     nlohmann::json doc = nlohmann::json::parse(record.text.value());
@@ -109,29 +110,72 @@ TEST_P(AWronglyDrawnStep, FailsTheCheckNamingItsClue) {
 INSTANTIATE_TEST_SUITE_P(
     ClueCheck, AWronglyDrawnStep,
     ::testing::Values(
-        WrongStep{"MarksOfTwoDialsSwapped", "drw1",
+        WrongStep{"MarksOfTwoDialsSwapped",
+                  "drw1",
                   [](nlohmann::json& c) { std::swap(c["shows"][0], c["shows"][1]); },
                   {"the clue for drw1 in root frame 10 (s6) gives 2, 4, 1, 3, but the solution "
                    "of drw1 is 4, 2, 1, 3"}},
-        WrongStep{"ADialWithNoMarks", "drw5", [](nlohmann::json& c) { c["shows"][2] = 0; },
+        WrongStep{"ADialWithNoMarks",
+                  "drw5",
+                  [](nlohmann::json& c) { c["shows"][2] = 0; },
                   {"the clue for drw5 in root frame 14 (s10) counts 0 marks at dial 3, but its "
                    "dials have symbols 1 to ",
                    "gives 1, 2, 0, 1, 1, but the solution of drw5 is 1, 2, 2, 1, 1"}},
-        WrongStep{"MoreMarksThanSymbols", "drw2", [](nlohmann::json& c) { c["shows"][0] = 99; },
-                  {"the clue for drw2 in root frame 30 (s26) counts 99 marks at dial 1", "gives 99"}},
-        WrongStep{"TwoButtonsCountedOneTurn", "puz5", [](nlohmann::json& c) { c["shows"][1] = 1; },
+        WrongStep{
+            "MoreMarksThanSymbols",
+            "drw2",
+            [](nlohmann::json& c) { c["shows"][0] = 99; },
+            {"the clue for drw2 in root frame 30 (s26) counts 99 marks at dial 1", "gives 99"}},
+        WrongStep{"TwoButtonsCountedOneTurn",
+                  "puz5",
+                  [](nlohmann::json& c) { c["shows"][1] = 1; },
                   {"the clue for puz5 in root frame 20 (s16) counts 1 mark over button 2, which is "
                    "no turn of its own among 4 buttons",
                    "gives 1, 0, 3, 4, but the order of puz5 is 1, 2, 3, 4"}},
-        WrongStep{"TheTurnsOfTwoButtonsSwapped", "puz5",
+        WrongStep{"TheTurnsOfTwoButtonsSwapped",
+                  "puz5",
                   [](nlohmann::json& c) { std::swap(c["shows"][0], c["shows"][1]); },
                   {"gives 2, 1, 3, 4, but the order of puz5 is 1, 2, 3, 4"}},
-        WrongStep{"TheStepLeftOut", "drw1", [](nlohmann::json& c) { c.erase("step"); },
+        WrongStep{
+            "TwoSignsKeyedToOneFace",
+            "puz8",
+            [](nlohmann::json& c) { c["key"]["2"] = 2; },
+            {"the clue for puz8 in root frame 69 (s65): its key gives face 2 to signs 1 and 2",
+             "gives 2, 2, 1, 2, 2, but the solved layout of puz8 is 2, 2, 1, 3, 3"}},
+        WrongStep{"TheKeyPairsSwapped",
+                  "puz8",
+                  [](nlohmann::json& c) { std::swap(c["key"]["1"], c["key"]["2"]); },
+                  {"gives 3, 3, 1, 2, 2, but the solved layout of puz8 is 2, 2, 1, 3, 3"}},
+        WrongStep{"ASignTheKeyLacks",
+                  "puz2",
+                  [](nlohmann::json& c) { c["shows"][6] = 5; },
+                  {"the clue for puz2 in root frame 37 (s33) shows sign 5 at cell 7, which its key "
+                   "does not hold",
+                   "gives 2, 2, 3, 3, 4, 4, 0, but the solved layout"}},
+        WrongStep{"AKeyInAViewNoOneReaches",
+                  "puz2",
+                  [](nlohmann::json& c) { c["keyFrame"] = 2; },
+                  {"the clue for puz2 in root frame 37 (s33): its key in root frame 2 (startPage) "
+                   "stands in "
+                   "no view a player reaches"}},
+        WrongStep{"TheKeyLeftOut",
+                  "puz8",
+                  [](nlohmann::json& c) { c.erase("key"); },
+                  {"the clue for puz8 in root frame 69 (s65) needs its \"key\" and the "
+                   "\"keyFrame\" it is drawn in",
+                   "gives nothing, but the solved layout of puz8 is 2, 2, 1, 3, 3"}},
+        WrongStep{"TheStepLeftOut",
+                  "drw1",
+                  [](nlohmann::json& c) { c.erase("step"); },
                   {"the clue for drw1 in root frame 10 (s6) asks no step, but drw1's clue should "
                    "ask the step count"}},
-        WrongStep{"AStepOnAPlainClue", "puz1", [](nlohmann::json& c) { c["step"] = "count"; },
+        WrongStep{"AStepOnAPlainClue",
+                  "puz1",
+                  [](nlohmann::json& c) { c["step"] = "count"; },
                   {"asks the step count, but puz1's clue should show its answer plainly"}},
-        WrongStep{"AStepNoOneKnows", "drw7", [](nlohmann::json& c) { c["step"] = "riddle"; },
+        WrongStep{"AStepNoOneKnows",
+                  "drw7",
+                  [](nlohmann::json& c) { c["step"] = "riddle"; },
                   {"the clue for drw7 in root frame 13 (s9) asks the step riddle, but drw7's clue "
                    "should ask the step count"}}),
     [](const ::testing::TestParamInfo<WrongStep>& param) { return param.param.name; });
