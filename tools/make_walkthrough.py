@@ -276,9 +276,11 @@ class Walkthrough:
                 first = self.clue_hint(gate if gate.startswith("hint") else None, home)
                 if gate:
                     first += " It opens only once you have seen it."
-            return [first,
-                    f"Each of its {lock['dials']} dials steps through {lock['frames']} symbols, one a tap.",
-                    self.word("how.lock", symbols=", ".join(map(str, lock["solution"])))]
+            means = f"Each of its {lock['dials']} dials steps through {lock['frames']} symbols, one a tap."
+            step = r.get("clueSteps", {}).get(name)
+            if step:
+                means += " " + self.word(f"what.lock.{step}")
+            return [first, means, self.word("how.lock", symbols=", ".join(map(str, lock["solution"])))]
         if kind == "tile grid":
             grid = r.get("grid")
             need(grid and grid.get("instance") == name, name)
@@ -295,8 +297,11 @@ class Walkthrough:
             board = next((b for b in r.get("tileBoards", []) if b["instance"] == name), None)
             need(board, name)
             empty = board["emptyFace"]
-            return [self.clue_hint(board.get("clue"), home),
-                    piece_moves(board),
+            means = piece_moves(board)
+            step = r.get("clueSteps", {}).get(name)
+            if step:
+                means += " " + self.word(f"what.board.{step}")
+            return [self.clue_hint(board.get("clue"), home), means,
                     f"Finished, its {board['tiles']} cells from the first to the last show "
                     + " ".join(map(str, board["solved"])) + f" ({empty} is an empty cell; it starts as "
                     + " ".join(map(str, board["initial"])) + ")."]
@@ -313,8 +318,11 @@ class Walkthrough:
         if kind == "button board":
             board = r.get("buttonBoard")
             need(board and board.get("instance") == name, name)
-            return [self.clue_hint(board.get("clue"), home),
-                    f"Its {len(board['order'])} buttons must be pressed in one order; a wrong one starts it over.",
+            means = f"Its {len(board['order'])} buttons must be pressed in one order; a wrong one starts it over."
+            step = r.get("clueSteps", {}).get(name)
+            if step:
+                means += " " + self.word(f"what.board.{step}")
+            return [self.clue_hint(board.get("clue"), home), means,
                     self.word("how.buttons", order=", ".join(map(str, board["order"])))]
         if kind == "holder":
             holder = next((h for h in r.get("holders", []) if h["holder"] == name), None)

@@ -12,14 +12,19 @@
 namespace wrenholt::game {
 
 // Each fits the one line of the hint field.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 31> kWords{{
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kWords{{
     {"where", "{place} is where to look."},
     {"what.piece", "One of the {things} lies there for the taking."},
     {"what.item", "The {thing} lies there: you can carry it."},
     {"what.clue", "It shows what the {kind} in {lockPlace} wants."},
+    {"what.clue.count", "It counts for the {kind} in {lockPlace}: n marks, a dial's n-th symbol."},
+    {"what.clue.turns", "It counts for the {kind} in {lockPlace}: n marks, a button's turn."},
     {"what.lock", "The dial lock there opens now."},
+    {"what.lock.count", "In its clue, n marks in a dial's place mean that dial's n-th symbol."},
     {"what.grid", "The tile grid there can be sorted now."},
     {"what.board", "The {kind} there can be solved now."},
+    {"what.board.key", "Its clue's signs stand for tiles: the key in its own room pairs them."},
+    {"what.board.turns", "In its clue, n marks over a button mean it is pressed n-th."},
     {"what.holder", "The holder there takes the {count} {things} you carry."},
     {"what.socket", "The socket there takes the {item}, which you carry."},
     {"what.kit", "The switch there can be turned."},

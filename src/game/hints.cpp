@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "game/clue_steps.hpp"
 #include "game/finishable.hpp"
 #include "game/hint_words.hpp"
 #include "game/thing_names.hpp"
@@ -34,6 +35,12 @@ std::string joined(const std::vector<int>& v, const char* sep = ", ") {
     for (int x : v)
         out += (out.empty() ? "" : sep) + std::to_string(x);
     return out;
+}
+
+// The word of a clue that asks a step of thought says what the step means.
+std::string stepped(const std::string& key, const std::string& instance) {
+    const std::string_view step = clueStepOf(instance);
+    return step.empty() ? key : key + "." + std::string(step);
 }
 
 bool within(const Flags& needs, const Flags& set) {
@@ -420,10 +427,12 @@ std::string Hints::text(const HintStep& step, int level) const {
         case Kind::SeeClue: {
             if (!what) return say("how.clue", {{"place", place}});
             const ClueUse use = clueUse(step.flag);
-            return say("what.clue", {{"kind", use.kind}, {"lockPlace", use.place}});
+            return say(stepped("what.clue", use.instance),
+                       {{"kind", use.kind}, {"lockPlace", use.place}});
         }
         case Kind::Lock:
-            return what ? say("what.lock") : say("how.lock", {{"symbols", joined(step.answer)}});
+            return what ? say(stepped("what.lock", step.target))
+                        : say("how.lock", {{"symbols", joined(step.answer)}});
         case Kind::Grid: {
             if (what) return say("what.grid");
             std::string rows;
@@ -438,7 +447,7 @@ std::string Hints::text(const HintStep& step, int level) const {
             return say("how.grid", {{"rows", rows}});
         }
         case Kind::TileBoard: {
-            if (what) return say("what.board", {{"kind", "tile board"}});
+            if (what) return say(stepped("what.board", step.target), {{"kind", "tile board"}});
             if (!step.moves.empty()) return say("how.moves", {{"moves", movesText(step.moves)}});
             return say("how.board", {{"solved", joined(step.answer, " ")}});
         }
@@ -446,7 +455,7 @@ std::string Hints::text(const HintStep& step, int level) const {
             return what ? say("what.board", {{"kind", "dot board"}})
                         : say("how.dots", {{"dots", joined(step.answer)}});
         case Kind::ButtonBoard:
-            return what ? say("what.board", {{"kind", "button board"}})
+            return what ? say(stepped("what.board", step.target), {{"kind", "button board"}})
                         : say("how.buttons", {{"order", joined(step.answer)}});
         case Kind::Holder: {
             const int set = step.answer.at(0) - kCodeOffset;

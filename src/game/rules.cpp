@@ -1,5 +1,6 @@
 #include "game/rules.hpp"
 
+#include "game/clue_steps.hpp"
 #include "game/hint_words.hpp"
 #include "game/thing_names.hpp"
 #include "inventory/inventory.hpp"
@@ -234,6 +235,9 @@ nlohmann::json rulesJson(const Rules& r) {
         out["names"]["sets"].push_back({{"set", n.number}, {"one", n.one}, {"many", n.many}});
     for (const auto& n : kItemNames)
         out["names"]["items"].push_back({{"item", n.number}, {"one", n.one}, {"many", n.many}});
+    // how each clue asks to be read, for the land to draw it so
+    for (const auto& s : kClueSteps)
+        out["clueSteps"][std::string(s.instance)] = std::string(s.step);
     // what the hints say, for the walkthrough page to say it in the same words
     for (const auto& [key, word] : kWords)
         out["words"][std::string(key)] = std::string(word);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "support/inline_land.hpp"
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     ClueCheck, AChangedRule,
     ::testing::Values(
         ChangedRule{"LockSolution", [](Rules& r) { r.locks[0].solution.back() = 4; },
-                    "the clue for drw1 in root frame 10 (s6) shows 4, 2, 1, 3, but the solution "
+                    "the clue for drw1 in root frame 10 (s6) gives 4, 2, 1, 3, but the solution "
                     "of drw1 is 4, 2, 1, 4"},
         ChangedRule{"LockInADetailView", [](Rules& r) { r.locks[1].solution[0] = 1; },
                     "the clue for drw2 in root frame 30 (s26)"},
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the clue for puz9 in root frame 26 (s22)"},
         ChangedRule{"ButtonOrder",
                     [](Rules& r) { std::swap(r.buttonBoard.order[0], r.buttonBoard.order[1]); },
-                    "the clue for puz5 in root frame 20 (s16) shows 1, 2, 3, 4, but the order"},
+                    "the clue for puz5 in root frame 20 (s16) gives 1, 2, 3, 4, but the order"},
         ChangedRule{"ClueScene", [](Rules& r) { r.clueScenes[1].frame = 11; },
                     "the clue for drw1 in root frame 10 (s6) is not in the scene that sets its "
                     "clue flag hint1"},
@@ -77,6 +78,107 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "drw3 has no clue drawn"}),
     [](const ::testing::TestParamInfo<ChangedRule>& param) { return param.param.name; });
+
+// The game's record with the clue for one lock or board changed, as a land drawn wrong would hold
+// it.
+ClueRecord edited(const std::string& what, const std::function<void(nlohmann::json&)>& change) {
+    ClueRecord record = recordIn(test::gameLand().directory);
+    nlohmann::json doc = nlohmann::json::parse(record.text.value());
+    for (auto& c : doc["clues"])
+        if (c["for"] == what) change(c);
+    record.text = doc.dump();
+    return record;
+}
+
+struct WrongStep {
+    const char* name;
+    const char* what;
+    std::function<void(nlohmann::json&)> change;
+    std::vector<const char*> expected;  // a part of each line, in order
+};
+
+class AWronglyDrawnStep : public ::testing::TestWithParam<WrongStep> {};
+
+TEST_P(AWronglyDrawnStep, FailsTheCheckNamingItsClue) {
+    const auto& p = GetParam();
+    auto problems = checkClues(test::gameLand(), gameRules(), edited(p.what, p.change));
+    ASSERT_EQ(problems.size(), p.expected.size()) << ::testing::PrintToString(problems);
+    for (size_t i = 0; i < problems.size(); ++i)
+        EXPECT_NE(problems[i].find(p.expected[i]), std::string::npos) << problems[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClueCheck, AWronglyDrawnStep,
+    ::testing::Values(
+        WrongStep{"MarksOfTwoDialsSwapped",
+                  "drw1",
+                  [](nlohmann::json& c) { std::swap(c["shows"][0], c["shows"][1]); },
+                  {"the clue for drw1 in root frame 10 (s6) gives 2, 4, 1, 3, but the solution "
+                   "of drw1 is 4, 2, 1, 3"}},
+        WrongStep{"ADialWithNoMarks",
+                  "drw5",
+                  [](nlohmann::json& c) { c["shows"][2] = 0; },
+                  {"the clue for drw5 in root frame 14 (s10) counts 0 marks at dial 3, but its "
+                   "dials have symbols 1 to ",
+                   "gives 1, 2, 0, 1, 1, but the solution of drw5 is 1, 2, 2, 1, 1"}},
+        WrongStep{
+            "MoreMarksThanSymbols",
+            "drw2",
+            [](nlohmann::json& c) { c["shows"][0] = 99; },
+            {"the clue for drw2 in root frame 30 (s26) counts 99 marks at dial 1", "gives 99"}},
+        WrongStep{"TwoButtonsCountedOneTurn",
+                  "puz5",
+                  [](nlohmann::json& c) { c["shows"][1] = 1; },
+                  {"the clue for puz5 in root frame 20 (s16) counts 1 mark over button 2, which is "
+                   "no turn of its own among 4 buttons",
+                   "gives 1, 0, 3, 4, but the order of puz5 is 1, 2, 3, 4"}},
+        WrongStep{"TheTurnsOfTwoButtonsSwapped",
+                  "puz5",
+                  [](nlohmann::json& c) { std::swap(c["shows"][0], c["shows"][1]); },
+                  {"gives 2, 1, 3, 4, but the order of puz5 is 1, 2, 3, 4"}},
+        WrongStep{
+            "TwoSignsKeyedToOneFace",
+            "puz8",
+            [](nlohmann::json& c) { c["key"]["2"] = 2; },
+            {"the clue for puz8 in root frame 69 (s65): its key gives face 2 to signs 1 and 2",
+             "gives 2, 2, 1, 2, 2, but the solved layout of puz8 is 2, 2, 1, 3, 3"}},
+        WrongStep{"TheKeyPairsSwapped",
+                  "puz8",
+                  [](nlohmann::json& c) { std::swap(c["key"]["1"], c["key"]["2"]); },
+                  {"gives 3, 3, 1, 2, 2, but the solved layout of puz8 is 2, 2, 1, 3, 3"}},
+        WrongStep{"ASignTheKeyLacks",
+                  "puz2",
+                  [](nlohmann::json& c) { c["shows"][6] = 5; },
+                  {"the clue for puz2 in root frame 37 (s33) shows sign 5 at cell 7, which its key "
+                   "does not hold",
+                   "gives 2, 2, 3, 3, 4, 4, 0, but the solved layout"}},
+        WrongStep{"AKeyInAViewNoOneReaches",
+                  "puz2",
+                  [](nlohmann::json& c) { c["keyFrame"] = 2; },
+                  {"the clue for puz2 in root frame 37 (s33): its key in root frame 2 (startPage) "
+                   "stands in "
+                   "no view a player reaches"}},
+        WrongStep{"TheKeyLeftOut",
+                  "puz8",
+                  [](nlohmann::json& c) { c.erase("key"); },
+                  {"the clue for puz8 in root frame 69 (s65) needs its \"key\" and the "
+                   "\"keyFrame\" it is drawn in",
+                   "gives nothing, but the solved layout of puz8 is 2, 2, 1, 3, 3"}},
+        WrongStep{"TheStepLeftOut",
+                  "drw1",
+                  [](nlohmann::json& c) { c.erase("step"); },
+                  {"the clue for drw1 in root frame 10 (s6) asks no step, but drw1's clue should "
+                   "ask the step count"}},
+        WrongStep{"AStepOnAPlainClue",
+                  "puz1",
+                  [](nlohmann::json& c) { c["step"] = "count"; },
+                  {"asks the step count, but puz1's clue should show its answer plainly"}},
+        WrongStep{"AStepNoOneKnows",
+                  "drw7",
+                  [](nlohmann::json& c) { c["step"] = "riddle"; },
+                  {"the clue for drw7 in root frame 13 (s9) asks the step riddle, but drw7's clue "
+                   "should ask the step count"}}),
+    [](const ::testing::TestParamInfo<WrongStep>& param) { return param.param.name; });
 
 TEST(ClueCheck, AMissingOrDamagedRecordIsAProblem) {
     namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "game/thing_names.hpp"
+#include "support/inline_land.hpp"
 #include "support/player.hpp"
 
 namespace wrenholt {
@@ -271,6 +272,30 @@ TEST(HintMoments, EverySavedMomentNamesAStepThatCanBeDoneAndMovesOn) {
             << moment << ": \"" << hints.text(*step, 3) << "\" brought the end no nearer";
     }
     EXPECT_GT(texts.size(), 2u) << "the moments are told different steps";
+}
+
+// The middle level says what the clue means where it asks a step of thought, and the last gives
+// the answer whatever the clue asks.
+struct StepWords {
+    Kind kind;
+    const char* target;
+    const char* what;  // a part of the middle level
+};
+
+TEST(Hints, TheMiddleLevelSaysWhatAStepOfThoughtMeans) {
+    const game::Hints hints(test::gameLand(), game::gameRules());
+    for (const auto& c : std::vector<StepWords>{
+             {Kind::Lock, "drw6", "n marks in a dial's place mean that dial's n-th symbol"},
+             {Kind::ButtonBoard, "puz5", "n marks over a button mean it is pressed n-th"},
+             {Kind::TileBoard, "puz8", "signs stand for tiles: the key in its own room"},
+             {Kind::TileBoard, "puz1", "The tile board there can be solved now."},
+             {Kind::SeeClue, "hint1", "It counts for the dial lock in "},
+             {Kind::SeeClue, "hint2", "It shows what the tile board in "}}) {
+        HintStep step{c.kind, c.target, "s1", c.target, {2, 1}, {}};
+        EXPECT_NE(hints.text(step, 2).find(c.what), std::string::npos)
+            << c.target << ": " << hints.text(step, 2);
+        EXPECT_EQ(hints.text(step, 2).find("{"), std::string::npos) << hints.text(step, 2);
+    }
 }
 
 }  // namespace

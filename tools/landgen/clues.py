@@ -7,6 +7,7 @@ from .containers import GRID_COLORS, glyph, grid_mark
 from .shapes import circle, layer, line, rect, text
 
 CLUE_SPOT = (1090, 470)  # free in most of the scenes that show a clue
+KEY_SPOTS = {"puz2": (1040, 530), "puz8": (1110, 428)}  # free in the scene of each board whose clue needs a key
 # (lock or board, x, y, root frame); frame None: the scene that sets its clue flag.
 PLACES = [
     ("drw1", 900, 300, None), ("puz1", 900, 300, None), ("drw5", 960, 515, None), ("puz3", 640, 480, None),
@@ -48,6 +49,28 @@ def lock_clue(lock, x, y, caption):
     return shapes, signs
 
 
+def marks(n, x, y):
+    """n gold marks in a slot, laid as on a die so a glance counts them."""
+    return [rect(x - 17, y - 17, 34, 34, stroke="bone", width=1.5, r=6)], boards.pips(n, x, y, 1.0, "gold")
+
+
+def count_clue(lock, x, y, caption):
+    """In the place of each dial, marks as many as the number of its symbol: the player counts
+    them and steps the dial to that symbol. Records the marks it draws."""
+    signs = lock["solution"]
+    per_row = 7
+    rows = (len(signs) + per_row - 1) // per_row
+    cols = min(len(signs), per_row)
+    shapes, x, y = plaque(x, y, cols * 44 + 36, rows * 44 + 26, caption)
+    counted = []
+    for i, f in enumerate(signs):
+        r, c = divmod(i, per_row)
+        slot, drawn = marks(f, x - (cols - 1) * 22 + c * 44, y - (rows - 1) * 22 + r * 44)
+        shapes += slot + drawn
+        counted.append(len(drawn))
+    return shapes, counted
+
+
 def board_clue(board, x, y, caption):
     faces = board["solved"]
     k = 0.62
@@ -62,6 +85,52 @@ def board_clue(board, x, y, caption):
         if f > 1:
             shapes += boards.pips(f - 1, x + tx * k, y + ty * k, 0.62)
     return shapes, faces
+
+
+def face_tile(f, x, y, k=1.0):
+    shapes = [rect(x - 17 * k, y - 17 * k, 34 * k, 34 * k, fill=boards.FACE_COLORS[f - 1], stroke="bone",
+                   width=1.5, r=5 * k)]
+    return shapes + (boards.pips(f - 1, x, y, 0.62 * k) if f > 1 else [])
+
+
+def sign_tile(g, x, y):
+    return [rect(x - 17, y - 17, 34, 34, fill="bone", stroke="parchment", width=1.5, r=5), grid_mark(g, x, y, 0.9)]
+
+
+def key_of(board):
+    """Which face each sign stands for: every face of the board once, each by another sign than
+    its own number, so the key must be read."""
+    faces = sorted(set(board["solved"]))
+    return {i: faces[i % len(faces)] for i in range(1, len(faces) + 1)}
+
+
+def key_clue(board, x, y, caption):
+    """The board's finished layout in signs, not faces: the key in the board's own scene says
+    which face each sign stands for. Records the signs and the key it draws."""
+    key = key_of(board)
+    sign_for = {face: sign for sign, face in key.items()}
+    k = 0.62
+    pos = boards.tile_positions(board)
+    span_x = max(abs(p[0]) for p in pos) * 2 * k + 44
+    span_y = max(abs(p[1]) for p in pos) * 2 * k + 44
+    shapes, x, y = plaque(x, y, span_x + 30, span_y + 30, caption)
+    shown = []
+    for i, (tx, ty) in enumerate(pos):
+        shown.append(sign_for[board["solved"][i]])
+        shapes += sign_tile(shown[-1], x + tx * k, y + ty * k)
+    return shapes, shown, key
+
+
+def key_card(key, x, y):
+    """The key: each sign beside the face it stands for."""
+    n = len(key)
+    shapes, x, y = plaque(x, y, n * 118 + 10, 60, ["Each sign stands for a tile"])
+    for i, (sign, face) in enumerate(sorted(key.items())):
+        cx = x - (n - 1) * 59 + i * 118
+        shapes += sign_tile(sign, cx - 30, y)
+        shapes.append(text("=", cx, y + 8, 23, "parchment", "center", True))
+        shapes += face_tile(face, cx + 30, y)
+    return shapes
 
 
 def figure_clue(rules, x, y, caption):
@@ -101,7 +170,39 @@ def order_clue(board, x, y, caption):
     return shapes, order
 
 
+def turns_clue(board, x, y, caption):
+    """Over the place of each button, marks as many as its turn in the order. Records the marks
+    it draws, button by button from the left."""
+    order = board["order"]
+    n = len(order)
+    shapes, x, y = plaque(x, y, n * 60 + 30, 116, caption)
+    counted = []
+    for i in range(n):
+        cx = x - (n - 1) * 30 + i * 60
+        slot, drawn = marks(order.index(i + 1) + 1, cx, y - 24)
+        shapes += slot + drawn + [circle(cx, y + 30, 20, fill="gold", stroke="paper", width=2)]
+        counted.append(len(drawn))
+    return shapes, counted
+
+
 def clue(rules, what, x, y, caption=()):
+    """The drawing of the clue, what it shows, and the step of thought it asks with that step's
+    other inputs (none for a clue that shows its answer plainly)."""
+    step = rules.doc.get("clueSteps", {}).get(what, "")
+    if step == "count":
+        return (*count_clue(rules.locks[what], x, y, caption), {"step": step})
+    if step == "turns":
+        return (*turns_clue(rules.button_board, x, y, caption), {"step": step})
+    if step == "key":
+        shapes, shown, key = key_clue(rules.tile_boards[what], x, y, caption)
+        return shapes, shown, {"step": step, "key": {str(k): v for k, v in key.items()},
+                               "keyFrame": world.SHOWN_IN[what]}
+    if step:
+        raise SystemExit(f"make_land: the rules ask the clue for {what} a step no drawing knows: {step}")
+    return (*plain_clue(rules, what, x, y, caption), {})
+
+
+def plain_clue(rules, what, x, y, caption):
     if what.startswith("drw"):
         return lock_clue(rules.locks[what], x, y, caption)
     if what == rules.grid["instance"]:
@@ -140,11 +241,14 @@ def add(rules):
     for what, x, y, frame in PLACES:
         gated = frame is None
         frame = frame or rules.clue_frame[gate_of(rules, what)]
-        shapes, shows = clue(rules, what, x, y, gate_words(rules, what) if gated else ())
+        shapes, shows, asks = clue(rules, what, x, y, gate_words(rules, what) if gated else ())
+        if "keyFrame" in asks:  # beside the board in its own scene
+            by_frame.setdefault(asks["keyFrame"], []).extend(
+                key_card({int(k): v for k, v in asks["key"].items()}, *KEY_SPOTS[what]))
         if gated:  # the sign of this scene, the same the waiting lock or board shows on its dark lamp
             box = shapes[0]["rect"]
             shapes += [circle(box[0] + 4, box[1] + 4, 22, fill="#0b0c12", stroke="gold", width=2.5)]
             shapes += emblems.sign(emblems.SCENE_SIGNS[frame], box[0] + 4, box[1] + 4, 0.75, "gold")
         by_frame.setdefault(frame, []).extend(shapes)
-        record.append({"frame": frame, "for": what, "shows": shows})
+        record.append({"frame": frame, "for": what, **asks, "shows": shows})
     return [layer(shapes, frames=[f, f]) for f, shapes in by_frame.items()], record
