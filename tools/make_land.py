@@ -10,7 +10,8 @@ redraw the map with `python3 tools/land_map.py`.
 Index of tools/landgen:
   shapes.py      shapes, layers, placements and the symbol table
   rules.py       reading the rule tables from the driver
-  world.py       the map: scenes, ways, what stands where, what every container holds
+  world.py       what every container holds
+  views.py       one record per view: its ways, props, loose things, hotspot and words
   items.py       icons of the set pieces and single items
   hud.py         the inventory bar, the HUD buttons and overlays
   containers.py  hotspot buttons, locks, the grid, holders, sockets, kits and reveal clips
@@ -38,9 +39,8 @@ SOUNDS = {"btn": "sounds/btn.flac", "clickSnd": "sounds/click.flac", "clicktake"
           "openSnd": "sounds/open.flac", "solveSnd": "sounds/solve.flac", "pageSnd": "sounds/page.flac"}
 
 
-def root_labels():
-    return [[2, "startPage"], [3, "aboutpage"]] + [[f, f"s{f - 4}"] for f in range(5, 85)] + \
-        [[85, "fin"], [86, "gameover"]]
+def root_labels(frames):
+    return [[r["frame"], r["label"]] for r in frames.rows if r["label"]]
 
 
 def build(table, land_dir=LAND):
@@ -57,7 +57,7 @@ def build(table, land_dir=LAND):
     closeups.add(root, table)
     clue_layers, clue_record = clues.add(table)
     root.art += clue_layers + root.caption_layers() + [hud.bar_backdrop()]
-    symbols.add("Root", frames=86, plays=True, labels=root_labels(), art=root.art,
+    symbols.add("Root", frames=table.frames.count, plays=True, labels=root_labels(table.frames), art=root.art,
                 children=root.children + hud_below + hud_above)
 
     all_symbols = symbols.table

@@ -11,6 +11,7 @@
 #include "scenes/taken_items.hpp"
 #include "shell/game_root.hpp"
 #include "shell/game_state.hpp"
+#include "shell/root_frames.hpp"
 
 namespace wrenholt::game {
 
@@ -33,6 +34,40 @@ std::string neighbourKind(puzzles::TileSwapBoard::Neighbours n) {
             return "3x3 grid";
     }
     return "";
+}
+
+std::string kindName(shell::FrameKind kind) {
+    using K = shell::FrameKind;
+    switch (kind) {
+        case K::Boot:
+            return "boot";
+        case K::Start:
+            return "start";
+        case K::About:
+            return "about";
+        case K::Blank:
+            return "blank";
+        case K::Main:
+            return "main";
+        case K::Closeup:
+            return "closeup";
+        case K::Detail:
+            return "detail";
+        case K::Spare:
+            return "spare";
+        case K::Ending:
+            return "ending";
+        case K::Score:
+            return "score";
+    }
+    return "";
+}
+
+void addFrames(Rules& r) {
+    for (int f = 1; f <= shell::kRootFrameCount; ++f) {
+        const auto& row = shell::rootFrame(f);
+        r.frames.push_back({f, row.label, kindName(row.kind), row.scene, row.title});
+    }
 }
 
 std::string clueFlag(int hint) {
@@ -136,6 +171,7 @@ void addThings(Rules& r) {
 
 Rules build() {
     Rules r;
+    addFrames(r);
     addLocks(r);
     addBoards(r);
     addUses(r);
@@ -157,6 +193,12 @@ const Rules& gameRules() {
 nlohmann::json rulesJson(const Rules& r) {
     using nlohmann::json;
     json out;
+    for (const auto& f : r.frames)
+        out["frames"].push_back({{"frame", f.frame},
+                                 {"label", f.label},
+                                 {"kind", f.kind},
+                                 {"scene", f.scene},
+                                 {"title", f.title}});
     for (const auto& l : r.locks)
         out["locks"].push_back({{"instance", l.instance},
                                 {"dials", l.solution.size()},

@@ -91,7 +91,14 @@ struct LooseRule {
     std::vector<std::string> names;
 };
 
+// A root frame of the frame map; scene is the main scene it hangs from, "" for none.
+struct FrameRule {
+    int frame = 0;
+    std::string label, kind, scene, title;
+};
+
 struct Rules {
+    std::vector<FrameRule> frames;  // every root frame, in order
     std::vector<LockRule> locks;
     GridRule grid;
     std::vector<TileBoardRule> tileBoards;

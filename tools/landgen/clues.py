@@ -2,20 +2,20 @@
 sets its clue flag) or, for those without a clue flag, in a detail view near it. Beside the
 drawing goes a record of what each clue shows, which `wrenholt-cli --check-content` holds against
 the rule tables."""
-from . import boards, emblems, world
+from . import boards, emblems, views
 from .containers import GRID_COLORS, glyph, grid_mark
 from .shapes import circle, layer, line, rect, text
 
 CLUE_SPOT = (1090, 470)  # free in most of the scenes that show a clue
-# (lock or board, x, y, root frame); frame None: the scene that sets its clue flag.
+# (lock or board, x, y, view label); None: the scene that sets its clue flag.
 PLACES = [
     ("drw1", 900, 300, None), ("puz1", 900, 300, None), ("drw5", 960, 515, None), ("puz3", 640, 480, None),
     ("drw7", 1090, 505, None), ("puz5", *CLUE_SPOT, None), ("drw16", *CLUE_SPOT, None),
     ("puz9", *CLUE_SPOT, None), ("puz10", 1080, 490, None),
-    ("drw2", 640, 300, 30), ("drw4", 640, 300, 36), ("drw6", 640, 300, 44), ("drw8", 640, 300, 50),
-    ("drw13", 640, 300, 56), ("drw14", 640, 300, 58), ("drw17", 480, 300, 69), ("puz8", 800, 300, 69),
-    ("bwa1", 640, 300, 42), ("puz2", 640, 300, 37), ("puz4", 640, 300, 46), ("puz6", 640, 300, 62),
-    ("puz7", 640, 300, 66),
+    ("drw2", 640, 300, "s26"), ("drw4", 640, 300, "s32"), ("drw6", 640, 300, "s40"), ("drw8", 640, 300, "s46"),
+    ("drw13", 640, 300, "s52"), ("drw14", 640, 300, "s54"), ("drw17", 480, 300, "s65"), ("puz8", 800, 300, "s65"),
+    ("bwa1", 640, 300, "s38"), ("puz2", 640, 300, "s33"), ("puz4", 640, 300, "s42"), ("puz6", 640, 300, "s58"),
+    ("puz7", 640, 300, "s62"),
 ]
 
 
@@ -115,8 +115,7 @@ def clue(rules, what, x, y, caption=()):
 
 def where(rules, what):
     """The title of the scene a lock or board stands in."""
-    frame = world.SHOWN_IN.get(what) or rules.locks[what]["workedFrame"]
-    return world.SCENES[frame - 4][0]
+    return rules.frames.title(views.where_shown(what))
 
 
 def gate_words(rules, what):
@@ -137,14 +136,14 @@ def gate_of(rules, what):
 def add(rules):
     """The clue layers of the root, and the record of what each shows."""
     by_frame, record = {}, []
-    for what, x, y, frame in PLACES:
-        gated = frame is None
-        frame = frame or rules.clue_frame[gate_of(rules, what)]
+    for what, x, y, label in PLACES:
+        gated = label is None
+        frame = rules.frames.frame_of(label) if label else rules.clue_frame[gate_of(rules, what)]
         shapes, shows = clue(rules, what, x, y, gate_words(rules, what) if gated else ())
         if gated:  # the sign of this scene, the same the waiting lock or board shows on its dark lamp
             box = shapes[0]["rect"]
             shapes += [circle(box[0] + 4, box[1] + 4, 22, fill="#0b0c12", stroke="gold", width=2.5)]
-            shapes += emblems.sign(emblems.SCENE_SIGNS[frame], box[0] + 4, box[1] + 4, 0.75, "gold")
+            shapes += emblems.sign(emblems.SCENE_SIGNS[rules.frames.label_of(frame)], box[0] + 4, box[1] + 4, 0.75, "gold")
         by_frame.setdefault(frame, []).extend(shapes)
         record.append({"frame": frame, "for": what, "shows": shows})
     return [layer(shapes, frames=[f, f]) for f, shapes in by_frame.items()], record

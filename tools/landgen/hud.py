@@ -3,7 +3,7 @@ walkthrough buttons, the pause overlay, the return zones and the input blocker."
 import math
 from collections import deque
 
-from . import clues, world
+from . import clues, views
 from .items import item_shapes, piece_shapes
 from .shapes import H, PLAY_H, TAP_H, TAP_W, W, circle, hit, layer, line, place, poly, rect, text, vgrad
 
@@ -94,36 +94,38 @@ def menu_button(symbols, name, label, w=190, h=96):
                                    text(label, 0, 10, 28, "paper", "center", True)])])
 
 
-def map_places(symbols):
+def map_places(symbols, rules):
     """The menu's map: a place for each main scene, in columns by its walk from the first one, as
     the land's map in docs is drawn. Frame 2 marks where the player stands."""
-    depth, todo = {1: 0}, deque([1])
+    scenes = views.main_scenes()
+    ways = [(frm, to) for frm in scenes for (to, *_rest) in views.VIEWS[frm]["ways"]]
+    depth, todo = {scenes[0]: 0}, deque([scenes[0]])
     while todo:
         a = todo.popleft()
-        for (frm, to, *_rest) in world.WAYS:
+        for (frm, to) in ways:
             if frm == a and to not in depth:
                 depth[to] = depth[a] + 1
                 todo.append(to)
-    for (frm, to, *_rest) in world.WAYS:  # a scene reached by no way from a main scene sits by its way back
+    for (frm, to) in ways:  # a scene reached by no way from a main scene sits by its way back
         if frm not in depth and to in depth:
             depth[frm] = depth[to] + 1
     columns = {}
-    for n in world.SCENES:
+    for n in scenes:
         columns.setdefault(depth[n], []).append(n)
     col_w, row_h, w, h = (W - 80) / len(columns), 90, 128, 84
     places = []
     for d, scenes in sorted(columns.items()):
         for i, n in enumerate(scenes):
-            words = world.SCENES[n][0].removeprefix("The ").split(" ", 1)
+            words = rules.frames.title(n).removeprefix("The ").split(" ", 1)
             lines = [text(line, 0, (k - (len(words) - 1) / 2) * 26 + 8, 23, "paper", "center")
                      for k, line in enumerate(words)]
-            sym = symbols.add(f"MapPlace_s{n}", frames=2,
+            sym = symbols.add(f"MapPlace_{n}", frames=2,
                               art=[layer([rect(-w / 2, -h / 2, w, h, fill="dusk", stroke="slate", width=2, r=14)],
                                          frames=[1, 1]),
                                    layer([rect(-w / 2, -h / 2, w, h, fill="#6a5420", stroke="gold", width=4, r=14)],
                                          frames=[2, 2]),
                                    layer(lines)])
-            places.append((sym, f"map_s{n}", 40 + col_w * (d + 0.5), 165 + i * row_h))
+            places.append((sym, f"map_{n}", 40 + col_w * (d + 0.5), 165 + i * row_h))
     return places
 
 
@@ -153,11 +155,12 @@ def journal_clue(symbols, rules):
     without their words and scaled into a journal row's box round the origin, side by side. Each
     copy is named `for_` and the lock or board it is for, which the journal says beside it."""
     by_view = {}
-    for what, _x, _y, frame in clues.PLACES:
-        by_view.setdefault(frame or rules.clue_frame[clues.gate_of(rules, what)], []).append(what)
+    for what, _x, _y, label in clues.PLACES:
+        view = label or rules.frames.label_of(rules.clue_frame[clues.gate_of(rules, what)])
+        by_view.setdefault(view, []).append(what)
     children, labels = [], []
-    for i, (frame, whats) in enumerate(by_view.items()):
-        labels.append([i + 1, f"s{frame - 4}"])
+    for i, (view, whats) in enumerate(by_view.items()):
+        labels.append([i + 1, view])
         box_w = JOURNAL_PIC[0] / len(whats)
         for k, what in enumerate(whats):
             shapes = legible(clues.clue(rules, what, 640, 300)[0])
@@ -198,7 +201,7 @@ def add_overlays(symbols, rules):
     more = menu_button(symbols, "HintMoreButton", "Tell me more", 300, 96)
     page_children += [place(hint_text, "hint_txt", 40, 300, frames=hint),
                       place(more, "hint_more", W / 2, 480, frames=hint)]
-    page_children += [place(sym, name, x, y, frames=pages["map"]) for sym, name, x, y in map_places(symbols)]
+    page_children += [place(sym, name, x, y, frames=pages["map"]) for sym, name, x, y in map_places(symbols, rules)]
     journal_text = symbols.add("JournalText", kind="text", textstyle={"size": 24, "width": 1060, "height": 36,
                                                                       "color": "paper", "default": ""})
     pic = journal_clue(symbols, rules)

@@ -1,8 +1,8 @@
-"""The start screens, the 25 main scenes (their backdrops, the ways between them, what stands and
+"""The start screens, the main scenes (their backdrops, the ways between them, what stands and
 lies in each, the hotspots to their close-ups and detail views) and the ending."""
 import math
 
-from . import boards, world
+from . import boards, views
 from .containers import LOCK_SCALE_FAR, content_placement, symbol_of
 from .shapes import H, PLAY_H, TAP_H, W, circle, hit, layer, place, poly, rect, rgrad, text, vgrad
 
@@ -48,40 +48,43 @@ def add_screen_symbols(symbols):
                                 120 * math.sin(-math.pi / 2 + 2 * math.pi * (i - 1) / 18)) for i in range(1, 19)])
 
 
-def add_screens(root):
+def add_screens(root, frames):
     """The boot frame, the start and about pages, and the ending's two frames."""
+    boot, start, about = frames.first("boot"), frames.frame_of("startPage"), frames.frame_of("aboutpage")
+    ending, score = frames.frame_of("fin"), frames.frame_of("gameover")
     root.art.append(layer([rect(0, 0, W, H, fill=rgrad(640, 360, 700, "#2c3350", "#0b0c12")),
-                           text("Wrenholt", 640, 360, 72, "gold", "center", True)], frames=[1, 1]))
-    root.backdrop(2, "startPage", STAGE_BOX,
+                           text(frames.rows[boot - 1]["title"], 640, 360, 72, "gold", "center", True)],
+                          frames=[boot, boot]))
+    root.backdrop(start, "startPage", STAGE_BOX,
                   [rect(0, 0, W, H, fill=rgrad(640, 300, 800, "#2c3350", "#0b0c12")),
                    poly([0, 560, 300, 470, 640, 520, 980, 460, W, 540, W, H, 0, H], fill="#14161f")],
-                  [text("Wrenholt", 640, 200, 96, "gold", "center", True),
+                  [text(frames.title("startPage"), 640, 200, 96, "gold", "center", True),
                    text("Find the way out of the walled land.", 640, 260, 26, "parchment", "center")])
-    root.backdrop(3, "aboutpage", STAGE_BOX, [rect(0, 0, W, H, fill=rgrad(640, 300, 800, "#2c3350", "#0b0c12"))],
-                  [text("How to play", 640, 140, 54, "gold", "center", True),
+    root.backdrop(about, "aboutpage", STAGE_BOX, [rect(0, 0, W, H, fill=rgrad(640, 300, 800, "#2c3350", "#0b0c12"))],
+                  [text(frames.title("aboutpage"), 640, 140, 54, "gold", "center", True),
                    text("Tap the glowing arrows and doorways to walk.", 640, 230, 26, "paper", "center"),
                    text("Tap things to pick them up; they fly into the bar below.", 640, 275, 26, "paper", "center"),
                    text("Drag them from the bar onto the places where they belong.", 640, 320, 26, "paper", "center"),
                    text("Work the locks and puzzles, and open the last door.", 640, 365, 26, "paper", "center"),
                    text("A lock tries its dials each time you turn one.", 640, 410, 26, "paper", "center")])
-    root.backdrop(85, "fin", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 300, 700, "#fff6c8", "#e8b84a"))],
-                  [text("You are out.", 640, 340, 64, "ink", "center", True)])
-    root.backdrop(86, "gameover", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 260, 700, "#2c3350", "#0b0c12"))],
-                  [text("Well escaped", 640, 170, 60, "gold", "center", True),
+    root.backdrop(ending, "fin", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 300, 700, "#fff6c8", "#e8b84a"))],
+                  [text(frames.title("fin"), 640, 340, 64, "ink", "center", True)])
+    root.backdrop(score, "gameover", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 260, 700, "#2c3350", "#0b0c12"))],
+                  [text(frames.title("gameover"), 640, 170, 60, "gold", "center", True),
                    text("Score", 640, 250, 28, "parchment", "center")])
     root.children += [
-        place("StartButton", "start_btn", 640, 380, frames=[2, 2]),
-        place("ContinueClip", "dead", 640, 470, frames=[2, 2]),
-        place("LogoLinkClip", None, 60, 660, frames=[2, 2]),
-        place("StoreLinkClip", None, 1180, 660, frames=[2, 2]),
-        place("PlayButton", "play_btn", 640, 500, frames=[3, 3]),
-        place("ScoreText", "score_txt", 440, 270, frames=[86, 86]),
-        place("PlayAgainButton", "pAgain_btn", 640, 480, frames=[86, 86]),
+        place("StartButton", "start_btn", 640, 380, frames=[start, start]),
+        place("ContinueClip", "dead", 640, 470, frames=[start, start]),
+        place("LogoLinkClip", None, 60, 660, frames=[start, start]),
+        place("StoreLinkClip", None, 1180, 660, frames=[start, start]),
+        place("PlayButton", "play_btn", 640, 500, frames=[about, about]),
+        place("ScoreText", "score_txt", 440, 270, frames=[score, score]),
+        place("PlayAgainButton", "pAgain_btn", 640, 480, frames=[score, score]),
     ]
 
 
-def scene_placeholder(n):
-    _, top, bottom, ground = world.SCENES[n]
+def scene_placeholder(n, sky):
+    top, bottom, ground = sky
     shapes = [rect(0, 0, W, PLAY_H, fill=vgrad(0, PLAY_H, top, bottom)),
               poly([0, 430, 220, 400, 520, 420, 800, 395, 1080, 415, W, 400, W, PLAY_H, 0, PLAY_H], fill=ground)]
     # arches and windows vary with the scene number so every view looks like its own place
@@ -93,46 +96,53 @@ def scene_placeholder(n):
     return shapes
 
 
+def prop_scale(inst):
+    return LOCK_SCALE_FAR if inst.startswith(("drw", "bwa", "puz")) else 0.75
+
+
 def add_main_scenes(root, rules):
-    closeup_of = {inst: world.label_of(f) for f, inst in world.worked_closeups(rules).items()}
-    for n in world.SCENES:
-        f = world.frame_of(n)
-        root.backdrop(f, world.label_of(f), PLAY_BOX, scene_placeholder(n), title_band(world.SCENES[n][0], 26))
-        for (a, b, button, x, y) in world.WAYS:
-            if a == n:
-                root.children.append(place(button, f"s{b}", x, y, frames=[f, f]))
-                root.caption(f, world.SCENES[b][0], x, y + 54 if y < 500 else y - 44)
-        for i, inst in enumerate(world.MAIN_PROPS[n]):
-            x, y = world.PROP_SPOTS[i]
-            scale = LOCK_SCALE_FAR if inst.startswith(("drw", "bwa", "puz")) else 0.75
-            if inst in world.WORKED_IN_SCENE:  # worked where it stands, at a finger's size
-                scale = 1.1
-                x, y = 640, 300
+    frames = rules.frames
+    closeup_of = {v["shows"]: label for label, v in views.closeups()}
+    for n, label in enumerate(views.main_scenes(), start=1):
+        view, f = views.VIEWS[label], frames.frame_of(label)
+        root.backdrop(f, label, PLAY_BOX, scene_placeholder(n, view["sky"]), title_band(frames.title(label), 26))
+        for (to, button, x, y) in view["ways"]:
+            root.children.append(place(button, to, x, y, frames=[f, f]))
+            root.caption(f, frames.title(to), x, y + 54 if y < 500 else y - 44)
+        for p in view["props"]:
+            inst, x, y = p["instance"], p["x"], p["y"]
+            scale = p["scale"] or prop_scale(inst)
             root.children.append(place(symbol_of(inst), inst, x, y, frames=[f, f], scale=scale))
             if inst.startswith("puz"):
                 root.children.append(boards.cover(inst, closeup_of[inst], x, y, scale, f))
-        for i, inst in enumerate(rules.loose.get(f, [])):
-            x, y = world.LOOSE_SPOTS[i]
+        for inst, (x, y) in zip(rules.loose.get(f, []), view["loose"], strict=True):
             root.children.append(content_placement(inst, x, y, frames=[f, f]))
 
 
 def add_lookouts(root, rules):
     """Hotspots from the scenes to the close-ups of their locks and boards, beside what they show,
     and to the detail views."""
-    for closeup, inst in world.worked_closeups(rules).items():
-        scene = world.SHOWN_IN[inst]
-        i = world.MAIN_PROPS[scene - 4].index(inst)
-        x, y = world.PROP_SPOTS[i]
-        root.children.append(place("LookHotspot", world.label_of(closeup), x + 130, y - 90, frames=[scene, scene]))
-    for k, (detail, f) in enumerate(world.DETAILS.items()):
-        x, y = world.DETAIL_SPOTS.get(detail, (180 + (k % 2) * 920, 140))
-        root.children.append(place("LookHotspot", world.label_of(detail), x, y, frames=[f, f]))
+    frames = rules.frames
+    for label, view in views.closeups():
+        scene = frames.frame_of(frames.scene_of(label))
+        root.children.append(place("LookHotspot", label, *view["look"], frames=[scene, scene]))
+    for label in frames.labels("detail"):
+        scene = frames.frame_of(frames.scene_of(label))
+        x, y = views.VIEWS[label]["look"]
+        root.children.append(place("LookHotspot", label, x, y, frames=[scene, scene]))
         # under the hotspot, or over it where that would run into what stands below
-        root.caption(f, world.DETAIL_TITLES[k], x, y + 54 if y < 200 else y - 56)
+        root.caption(scene, views.caption(frames.title(label)), x, y + 54 if y < 200 else y - 56)
+
+
+def add_fixtures(root, rules):
+    for label in views.main_scenes():
+        f = rules.frames.frame_of(label)
+        for (symbol, x, y, scale) in views.VIEWS[label]["fixtures"]:
+            root.children.append(place(symbol, None, x, y, frames=[f, f], scale=scale))
 
 
 def add(root, rules):
-    add_screens(root)
-    root.children.append(place("LampRing", None, 640, 330, frames=[23, 23], scale=0.9))
+    add_screens(root, rules.frames)
+    add_fixtures(root, rules)
     add_main_scenes(root, rules)
     add_lookouts(root, rules)
