@@ -29,7 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from landgen import boards, closeups, clues, containers, hud, items, rules, scenes  # noqa: E402
+from landgen import boards, closeups, clues, containers, hud, items, rules, scenes, world  # noqa: E402
 from landgen.root import Root  # noqa: E402
 from landgen.shapes import H, PALETTE, W, Symbols  # noqa: E402
 
@@ -45,6 +45,7 @@ def root_labels(frames):
 
 def build(table, land_dir=LAND):
     """The land's documents, by file name; `land_dir` is where the artists' art/ lies."""
+    world.use(table)
     symbols = Symbols()
     items.add(symbols, table)
     hud_names, hud_below, hud_above = hud.add(symbols, table)

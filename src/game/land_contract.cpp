@@ -8,6 +8,7 @@
 #include "inventory/use_targets.hpp"
 #include "platform/fixed_list.hpp"
 #include "puzzles/boards.hpp"
+#include "scenes/contents.hpp"
 #include "scenes/taken_items.hpp"
 #include "shell/game_root.hpp"
 #include "shell/lock_table.hpp"
@@ -16,8 +17,8 @@ namespace wrenholt::game {
 
 namespace {
 
-// Names only the land gives a meaning to (the controls, the pieces hidden inside locks and
-// boards, the clips holders open to, the kits): dotted paths, by root label.
+// Names only the land gives a meaning to (the controls, and the boards also shown in a close-up
+// of their own): dotted paths, by root label. Containers and what they hold are scenes::kContents.
 struct OwnNames {
     const char* view;
     platform::FixedList<const char*, 4> paths;
@@ -39,34 +40,9 @@ inline constexpr std::array<const char*, 22> kHud{"panel_mc.pill1",  "panel_mc.p
 inline constexpr int kHudFirst = shell::kFirstSceneFrame, kHudLast = shell::kRootFrameCount;
 inline constexpr int kBackFirst = shell::kFirstHangingFrame, kBackLast = shell::kLastSceneFrame;
 
-inline constexpr std::array<OwnNames, 30> kOwnNames{{
+inline constexpr std::array<OwnNames, 5> kOwnNames{{
     {"startPage", {"start_btn", "dead"}},
     {"aboutpage", {"play_btn"}},
-    {"s1", {"kit1", "drw1.Gobj41", "drw2.Gobj31"}},
-    {"s2", {"puz1.Gobj42", "drw4.Gobj32"}},
-    {"s3", {"kit2", "puz2.Gobj62", "blue.op1"}},
-    {"s4", {"kit3", "pkhull.op4"}},
-    {"s5", {"cup.op2"}},
-    {"s6", {"dreen.Gobj53"}},
-    {"s7", {"kaj.op17", "drw5.Gobj71"}},
-    {"s8", {"bwa1.Gobj142", "yellow.op19"}},
-    {"s9", {"drw6.Gobj23", "puz3.Gobj24", "ash.op18"}},
-    {"s10", {"puz4.Gobj72", "red.op20"}},
-    {"s11", {"kit4", "drw7.Gobj144", "hole2"}},
-    {"s12", {"kit5", "puz5.op22"}},
-    {"s13", {"drw8.op23", "atone.Gobj113"}},
-    {"s14", {"kit6"}},
-    {"s15", {"vill.op27"}},
-    {"s16", {"drw13.op25"}},
-    {"s17", {"drw14.Gobj94", "pyder.op30"}},
-    {"s18", {"drw16.op29"}},
-    {"s19", {"puz9.Gobj126"}},
-    {"s20", {"puz6.Gobj102"}},
-    {"s21", {"puz10.Gobj131"}},
-    {"s22", {"puz7.Gobj132"}},
-    {"s23", {"chin.op31"}},
-    {"s24", {"drw17.Gobj124", "puz8.Gobj103"}},
-    {"s25", {"pri.op32"}},
     {"s57", {"puz5"}},
     {"s66", {"puz9"}},
     {"gameover", {"score_txt", "pAgain_btn"}},
@@ -100,6 +76,8 @@ std::vector<FrameNames> build() {
     for (const auto& own : kOwnNames)
         for (const char* path : own.paths)
             at(shell::frameOf(own.view)).add(path);
+    for (const auto& c : scenes::kContents)
+        if (*c.view) at(shell::frameOf(c.view)).add(std::string(c.container) + "." + c.holds);
     for (const auto& lock : shell::kDialLocks)
         at(lock.workedFrame).numbered("drw" + std::to_string(lock.n), "q", lock.solution.size());
     at(shell::kGridFrame).numbered(shell::kGridInstance, "b", shell::kGridSolution.size());

@@ -6,6 +6,7 @@
 #include "navigation/dispatcher.hpp"
 #include "puzzles/boards.hpp"
 #include "scenes/containers.hpp"
+#include "scenes/contents.hpp"
 #include "scenes/dial_locks.hpp"
 #include "scenes/scene_views.hpp"
 #include "scenes/taken_items.hpp"
@@ -143,6 +144,11 @@ void addUses(Rules& r) {
         r.kits.push_back({flag("kit", k), flag("chk", scenes::kFirstKitFlag + k)});
 }
 
+void addContents(Rules& r) {
+    for (const auto& c : scenes::kContents)
+        r.contents.push_back({c.view, c.container, c.holds});
+}
+
 void addScenes(Rules& r) {
     for (const auto& c : scenes::kClueScenes)
         r.clueScenes.push_back({c.frame, flag("hint", c.hint)});
@@ -176,6 +182,7 @@ Rules build() {
     addBoards(r);
     addUses(r);
     addScenes(r);
+    addContents(r);
     addThings(r);
     r.firstScene = shell::kFirstSceneLabel;
     r.backButton = navigation::kBackButton;
@@ -199,6 +206,9 @@ nlohmann::json rulesJson(const Rules& r) {
                                  {"kind", f.kind},
                                  {"scene", f.scene},
                                  {"title", f.title}});
+    for (const auto& c : r.contents)
+        out["contents"].push_back(
+            {{"view", c.view}, {"container", c.container}, {"holds", c.holds}});
     for (const auto& l : r.locks)
         out["locks"].push_back({{"instance", l.instance},
                                 {"dials", l.solution.size()},

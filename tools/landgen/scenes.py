@@ -141,7 +141,16 @@ def add_fixtures(root, rules):
             root.children.append(place(symbol, None, x, y, frames=[f, f], scale=scale))
 
 
+def check_contents(rules):
+    """Each container stands in the scene the contents table says, so the land's contract finds it."""
+    for c in rules.doc["contents"]:
+        if c["view"] and all(p["instance"] != c["container"] for p in views.VIEWS[c["view"]]["props"]):
+            raise SystemExit(f"make_land: the contents table puts {c['container']} in {c['view']}, "
+                             f"but the record of {c['view']} (tools/landgen/views.py) does not stand it there")
+
+
 def add(root, rules):
+    check_contents(rules)
     add_screens(root, rules.frames)
     add_fixtures(root, rules)
     add_main_scenes(root, rules)
