@@ -11,7 +11,10 @@ Index of tools/landgen:
   shapes.py      shapes, layers, placements and the symbol table
   rules.py       reading the rule tables from the driver
   world.py       what every container holds
-  views.py       one record per view: its ways, props, loose things, hotspot and words
+  views.py       one record per view: its ways, props, loose things, hotspot and words, each
+                 with the rectangle it takes
+  view_check.py  the land as built held to those records
+  extents.py     the rectangle a placed symbol takes
   items.py       icons of the set pieces and single items
   hud.py         the inventory bar, the HUD buttons and overlays
   containers.py  hotspot buttons, locks, the grid, holders, sockets, kits and reveal clips
@@ -29,7 +32,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from landgen import boards, closeups, clues, containers, hud, items, rules, scenes, world  # noqa: E402
+from landgen import boards, closeups, clues, containers, hud, items, rules, scenes, view_check, world  # noqa: E402
 from landgen.root import Root  # noqa: E402
 from landgen.shapes import H, PALETTE, W, Symbols  # noqa: E402
 
@@ -62,6 +65,9 @@ def build(table, land_dir=LAND):
                 children=root.children + hud_below + hud_above)
 
     all_symbols = symbols.table
+    problems = view_check.check(all_symbols, root.children, table)
+    if problems:
+        raise SystemExit("\n".join(f"make_land: {p}" for p in problems))
     docs = {
         "stage.json": {"stage": {"width": W, "height": H, "fps": 24, "background": "ink", "root": "Root"},
                        "palette": PALETTE, "sounds": SOUNDS},

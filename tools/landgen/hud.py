@@ -98,7 +98,7 @@ def map_places(symbols, rules):
     """The menu's map: a place for each main scene, in columns by its walk from the first one, as
     the land's map in docs is drawn. Frame 2 marks where the player stands."""
     scenes = views.main_scenes()
-    ways = [(frm, to) for frm in scenes for (to, *_rest) in views.VIEWS[frm]["ways"]]
+    ways = [(frm, w["to"]) for frm in scenes for w in views.VIEWS[frm]["ways"]]
     depth, todo = {scenes[0]: 0}, deque([scenes[0]])
     while todo:
         a = todo.popleft()

@@ -106,8 +106,9 @@ def add_main_scenes(root, rules):
     for n, label in enumerate(views.main_scenes(), start=1):
         view, f = views.VIEWS[label], frames.frame_of(label)
         root.backdrop(f, label, PLAY_BOX, scene_placeholder(n, view["sky"]), title_band(frames.title(label), 26))
-        for (to, button, x, y) in view["ways"]:
-            root.children.append(place(button, to, x, y, frames=[f, f]))
+        for w in view["ways"]:
+            to, x, y = w["to"], w["x"], w["y"]
+            root.children.append(place(w["button"], to, x, y, frames=[f, f]))
             root.caption(f, frames.title(to), x, y + 54 if y < 500 else y - 44)
         for p in view["props"]:
             inst, x, y = p["instance"], p["x"], p["y"]
@@ -115,8 +116,12 @@ def add_main_scenes(root, rules):
             root.children.append(place(symbol_of(inst), inst, x, y, frames=[f, f], scale=scale))
             if inst.startswith("puz"):
                 root.children.append(boards.cover(inst, closeup_of[inst], x, y, scale, f))
-        for inst, (x, y) in zip(rules.loose.get(f, []), view["loose"], strict=True):
-            root.children.append(content_placement(inst, x, y, frames=[f, f]))
+        names = rules.loose.get(f, [])
+        if len(names) != len(view["loose"]):
+            raise SystemExit(f"make_land: the rules lay {len(names)} things loose in {label} "
+                             f"({', '.join(names) or 'none'}), and its record has {len(view['loose'])} spots for them")
+        for inst, s in zip(names, view["loose"]):
+            root.children.append(content_placement(inst, s["x"], s["y"], frames=[f, f]))
 
 
 def add_lookouts(root, rules):
@@ -125,10 +130,12 @@ def add_lookouts(root, rules):
     frames = rules.frames
     for label, view in views.closeups():
         scene = frames.frame_of(frames.scene_of(label))
-        root.children.append(place("LookHotspot", label, *view["look"], frames=[scene, scene]))
+        look = view["look"]
+        root.children.append(place("LookHotspot", label, look["x"], look["y"], frames=[scene, scene]))
     for label in frames.labels("detail"):
         scene = frames.frame_of(frames.scene_of(label))
-        x, y = views.VIEWS[label]["look"]
+        look = views.VIEWS[label]["look"]
+        x, y = look["x"], look["y"]
         root.children.append(place("LookHotspot", label, x, y, frames=[scene, scene]))
         # under the hotspot, or over it where that would run into what stands below
         root.caption(scene, views.caption(frames.title(label)), x, y + 54 if y < 200 else y - 56)
@@ -141,8 +148,18 @@ def add_fixtures(root, rules):
             root.children.append(place(symbol, None, x, y, frames=[f, f], scale=scale))
 
 
-def check_contents(rules):
-    """Each container stands in the scene the contents table says, so the land's contract finds it."""
+def check_records(rules):
+    """A record for every view of play in the frame map, of its kind; and each container standing
+    in the scene the contents table says, so the land's contract finds it."""
+    frames = rules.frames
+    for label in frames.labels("main") + frames.hanging():
+        kind = frames.row(label)["kind"]
+        if label not in views.VIEWS or views.VIEWS[label]["kind"] != kind:
+            raise SystemExit(f"make_land: the frame map has {label} as a {kind} view, but tools/landgen/views.py "
+                             f"has {'a ' + views.VIEWS[label]['kind'] if label in views.VIEWS else 'no'} record for it")
+    for label in views.VIEWS:
+        if label not in frames.by_label:
+            raise SystemExit(f"make_land: tools/landgen/views.py has a record for {label}, which the frame map lacks")
     for c in rules.doc["contents"]:
         if c["view"] and all(p["instance"] != c["container"] for p in views.VIEWS[c["view"]]["props"]):
             raise SystemExit(f"make_land: the contents table puts {c['container']} in {c['view']}, "
@@ -150,7 +167,7 @@ def check_contents(rules):
 
 
 def add(root, rules):
-    check_contents(rules)
+    check_records(rules)
     add_screens(root, rules.frames)
     add_fixtures(root, rules)
     add_main_scenes(root, rules)
