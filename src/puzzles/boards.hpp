@@ -46,7 +46,14 @@ inline constexpr std::array<TileSwapBoard, 8> kTileSwapBoards{{
      {2, 1, 1, 2, 1, 1, 2, 1, 2, 1, 2},
      0xFF0000,
      2},
-    {"puz2", 2, shell::frameOf("s35"), Neighbours::All, {4, 4, 2, 2, 3, 3, 1}, {2, 2, 3, 3, 4, 4, 1}, 0xFF0000, 0},
+    {"puz2",
+     2,
+     shell::frameOf("s35"),
+     Neighbours::All,
+     {4, 4, 2, 2, 3, 3, 1},
+     {2, 2, 3, 3, 4, 4, 1},
+     0xFF0000,
+     0},
     {"puz3",
      3,
      shell::frameOf("s41"),
@@ -55,7 +62,14 @@ inline constexpr std::array<TileSwapBoard, 8> kTileSwapBoards{{
      {1, 4, 1, 6, 1, 1, 3, 1, 1, 5, 1, 2, 1},
      0xFF0000,
      4},
-    {"puz4", 4, shell::frameOf("s45"), Neighbours::Wheel, {5, 1, 3, 2, 1, 4, 1}, {3, 1, 2, 5, 1, 4, 1}, 0xFF0000, 0},
+    {"puz4",
+     4,
+     shell::frameOf("s45"),
+     Neighbours::Wheel,
+     {5, 1, 3, 2, 1, 4, 1},
+     {3, 1, 2, 5, 1, 4, 1},
+     0xFF0000,
+     0},
     {"puz6",
      6,
      shell::frameOf("s68"),
@@ -72,7 +86,14 @@ inline constexpr std::array<TileSwapBoard, 8> kTileSwapBoards{{
      {1, 4, 3, 3, 4, 4, 1, 3, 5, 1, 2, 2, 5, 5, 2, 1},
      0xFF0000,
      0},
-    {"puz8", 9, shell::frameOf("s69"), Neighbours::RowWithJumps, {3, 3, 1, 2, 2}, {2, 2, 1, 3, 3}, 0xFFFFFF, 0},
+    {"puz8",
+     9,
+     shell::frameOf("s69"),
+     Neighbours::RowWithJumps,
+     {3, 3, 1, 2, 2},
+     {2, 2, 1, 3, 3},
+     0xFFFFFF,
+     0},
     {"puz10",
      8,
      shell::frameOf("s64"),
@@ -120,7 +141,8 @@ struct ButtonSequenceBoard {
     int clueFlag;
     constexpr int solvedFlag() const { return shell::boardSolvedFlag(instance); }  // chk
 };
-inline constexpr ButtonSequenceBoard kButtonSequenceBoard{"puz5", shell::frameOf("s12"), {1, 2, 3, 4}, 6};
+inline constexpr ButtonSequenceBoard kButtonSequenceBoard{
+    "puz5", shell::frameOf("s12"), {1, 2, 3, 4}, 6};
 
 class Boards {
   public:

@@ -15,17 +15,20 @@ struct Contents {
     const char* holds;
 };
 
-// Grouped by kind; within a kind, the order the land's symbols are written in.
+// Within a kind, the order the land's symbols are written in.
 inline constexpr std::array<Contents, 62> kContents{{
+    // sockets
     {"s4", "hole1", "op21"},
     {"s11", "hole2", "op28"},
     {"s3", "hole4", "Gobj63"},
+    // kits
     {"s12", "kit5", "op24"},
     {"s1", "kit1", "Gobj44"},
     {"s3", "kit2", "Gobj45"},
     {"s4", "kit3", "Gobj61"},
     {"s11", "kit4", "Gobj83"},
     {"s14", "kit6", "Gobj111"},
+    // dial locks and the grid
     {"s1", "drw1", "Gobj41"},
     {"s1", "drw2", "Gobj31"},
     {"s2", "drw4", "Gobj32"},
@@ -38,6 +41,7 @@ inline constexpr std::array<Contents, 62> kContents{{
     {"s18", "drw16", "op29"},
     {"s24", "drw17", "Gobj124"},
     {"s8", "bwa1", "Gobj142"},
+    // holders
     {"s3", "blue", "op1"},
     {"s10", "red", "op20"},
     {"s5", "cup", "op2"},
@@ -51,6 +55,7 @@ inline constexpr std::array<Contents, 62> kContents{{
     {"s23", "chin", "op31"},
     {"s25", "pri", "op32"},
     {"s7", "kaj", "op17"},
+    // boards
     {"s2", "puz1", "Gobj42"},
     {"s3", "puz2", "Gobj62"},
     {"s9", "puz3", "Gobj24"},
@@ -61,6 +66,7 @@ inline constexpr std::array<Contents, 62> kContents{{
     {"s21", "puz10", "Gobj131"},
     {"s19", "puz9", "Gobj126"},
     {"s12", "puz5", "op22"},
+    // reveal clips
     {"", "op1", "Gobj51"},
     {"", "op2", "Gobj52"},
     {"", "op4", "s7"},

@@ -17,7 +17,9 @@ void restoreView(shell::GameRoot& root, int frame);
 struct ClueScene {
     int frame, hint;
 };
-inline constexpr ClueScene kClueScenes[] = {{shell::frameOf("s5"), 2},  {shell::frameOf("s6"), 1}, {shell::frameOf("s9"), 5}, {shell::frameOf("s10"), 3}, {shell::frameOf("s11"), 4},
-                                            {shell::frameOf("s16"), 6}, {shell::frameOf("s20"), 7}, {shell::frameOf("s22"), 8}, {shell::frameOf("s25"), 9}};
+inline constexpr ClueScene kClueScenes[] = {
+    {shell::frameOf("s5"), 2},  {shell::frameOf("s6"), 1},  {shell::frameOf("s9"), 5},
+    {shell::frameOf("s10"), 3}, {shell::frameOf("s11"), 4}, {shell::frameOf("s16"), 6},
+    {shell::frameOf("s20"), 7}, {shell::frameOf("s22"), 8}, {shell::frameOf("s25"), 9}};
 
 }  // namespace wrenholt::scenes

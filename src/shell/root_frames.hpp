@@ -29,7 +29,6 @@ struct RootFrame {
     const char* title;
 };
 
-
 inline constexpr std::array<RootFrame, 86> kRootFrames{{
     {"", FrameKind::Boot, "", "Wrenholt"},
     {"startPage", FrameKind::Start, "", "Wrenholt"},
@@ -169,7 +168,8 @@ static_assert([] {
     for (int f = 1; f <= kRootFrameCount; ++f) {
         const bool play = f >= kFirstSceneFrame && f <= kLastSceneFrame;
         if (play != isPlayView(rootFrame(f).kind)) return false;
-        if ((rootFrame(f).kind == FrameKind::Main) != (play && f < kFirstHangingFrame)) return false;
+        if ((rootFrame(f).kind == FrameKind::Main) != (play && f < kFirstHangingFrame))
+            return false;
     }
     return kScoreFrame == kRootFrameCount;
 }());
