@@ -12,7 +12,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 
 import make_land  # noqa: E402
-from landgen import rules, views  # noqa: E402
+from landgen import clues, rules, views  # noqa: E402
 
 TABLE = rules.load(sys.argv.pop(1) if len(sys.argv) > 1 else None)
 
@@ -42,6 +42,11 @@ def give_a_spare_view_no_record(v):
     del v["s72"]
 
 
+def stack_two_clues(v):
+    at = next(i for i, place in enumerate(clues.PLACES) if place[0] == "drw6")
+    clues.PLACES[at] = ("drw6", 640, 300, "s32")
+
+
 def make_a_closeup_a_detail(v):
     v["s31"] = views.detail(v["s31"]["look"], ("story", 640, 470, ["A line."]))
 
@@ -55,6 +60,7 @@ CASES = [
     (unstand_a_lock, ["the contents table puts drw1 in s1, but the record of s1"]),
     (give_a_spare_view_no_record, ["the frame map has s72 as a spare view, but tools/landgen/views.py has no "
                                    "record for it"]),
+    (stack_two_clues, ["in s32, the clue for drw6", "overlaps the clue for drw4"]),
     (make_a_closeup_a_detail, ["the frame map has s31 as a closeup view, but tools/landgen/views.py has a "
                                "detail record for it"]),
 ]
@@ -66,7 +72,7 @@ class ViewRecords(unittest.TestCase):
             make_land.build(TABLE, land)
 
     def test_a_wrong_record_stops_the_generator_naming_it(self):
-        kept = views.VIEWS
+        kept, kept_clues = views.VIEWS, list(clues.PLACES)
         for fault, says in CASES:
             with self.subTest(fault.__name__):
                 changed = copy.deepcopy(kept)
@@ -77,6 +83,7 @@ class ViewRecords(unittest.TestCase):
                         make_land.build(TABLE, land)
                 finally:
                     views.VIEWS = kept
+                    clues.PLACES[:] = kept_clues
                 for words in says:
                     self.assertIn(words, str(stop.exception))
 

@@ -133,17 +133,26 @@ def gate_of(rules, what):
     return rules.board(int(what[3:])).get("clue")
 
 
-def add(rules):
-    """The clue layers of the root, and the record of what each shows."""
-    by_frame, record = {}, []
+def drawn(rules):
+    """(root frame, lock or board, its shapes, what it shows) for every clue, in the order of PLACES."""
+    out = []
     for what, x, y, label in PLACES:
         gated = label is None
         frame = rules.frames.frame_of(label) if label else rules.clue_frame[gate_of(rules, what)]
         shapes, shows = clue(rules, what, x, y, gate_words(rules, what) if gated else ())
         if gated:  # the sign of this scene, the same the waiting lock or board shows on its dark lamp
             box = shapes[0]["rect"]
+            sign = emblems.SCENE_SIGNS[rules.frames.label_of(frame)]
             shapes += [circle(box[0] + 4, box[1] + 4, 22, fill="#0b0c12", stroke="gold", width=2.5)]
-            shapes += emblems.sign(emblems.SCENE_SIGNS[rules.frames.label_of(frame)], box[0] + 4, box[1] + 4, 0.75, "gold")
+            shapes += emblems.sign(sign, box[0] + 4, box[1] + 4, 0.75, "gold")
+        out.append((frame, what, shapes, shows))
+    return out
+
+
+def add(rules):
+    """The clue layers of the root, and the record of what each shows."""
+    by_frame, record = {}, []
+    for frame, what, shapes, shows in drawn(rules):
         by_frame.setdefault(frame, []).extend(shapes)
         record.append({"frame": frame, "for": what, "shows": shows})
     return [layer(shapes, frames=[f, f]) for f, shapes in by_frame.items()], record

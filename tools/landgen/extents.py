@@ -28,6 +28,13 @@ def _moved(box, placement):
     return [x + box[0] * kx, y + box[1] * ky, x + box[2] * kx, y + box[3] * ky]
 
 
+def of_shapes(shapes):
+    box = None
+    for s in shapes:
+        box = _union(box, _shape_box(s))
+    return box
+
+
 class Extents:
     def __init__(self, symbols):
         self.symbols = symbols

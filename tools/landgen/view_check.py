@@ -1,9 +1,9 @@
 """Holds the land as built to its view records: each thing stays inside the rectangle its record
-declares, and no two hotspots leading to different views overlap in one view (a finger on the
-overlap could not tell them apart). One line per problem."""
-from . import views
+declares, no two hotspots leading to different views overlap in one view (a finger on the overlap
+could not tell them apart), and no two clues are drawn over each other. One line per problem."""
+from . import clues, views
 from .containers import symbol_of
-from .extents import Extents
+from .extents import Extents, of_shapes
 
 SLACK = 0.5  # boxes are declared in whole stage pixels
 
@@ -64,4 +64,16 @@ def check(symbols, children, rules):
                 if a != b and _overlap(box_a, box_b):
                     problems.append(f"in {rules.frames.label_of(f)}, the hotspots to {a} {_fmt(box_a)} and to {b} "
                                     f"{_fmt(box_b)} overlap")
+    return problems + _clue_problems(rules)
+
+
+def _clue_problems(rules):
+    problems, seen = [], {}
+    for frame, what, shapes, _shows in clues.drawn(rules):
+        box, label = of_shapes(shapes), rules.frames.label_of(frame)
+        for other, other_box in seen.get(frame, []):
+            if _overlap(box, other_box):
+                problems.append(f"in {label}, the clue for {what} {_fmt(box)} overlaps the clue for {other} "
+                                f"{_fmt(other_box)}")
+        seen.setdefault(frame, []).append((what, box))
     return problems
