@@ -60,7 +60,7 @@ def build(table, land_dir=LAND):
     scenes.add(root, table)
     closeups.add(root, table)
     clue_layers, clue_record = clues.add(table)
-    root.art += clue_layers + root.caption_layers() + [hud.bar_backdrop()]
+    root.art += clue_layers + root.caption_layers() + [hud.bar_backdrop(table)]
     symbols.add("Root", frames=table.frames.count, plays=True, labels=root_labels(table.frames), art=root.art,
                 children=root.children + hud_below + hud_above)
 

@@ -61,7 +61,7 @@ class GameRoot {
     // A placed element of the root by instance name or dotted path; null when not on this frame.
     platform::Clip* find(const std::string& path) { return clip().find(path); }
     bool isLabel(const std::string& name) const;
-    // A label of one of the scenes, root frames 5 ("s1") to 84.
+    // A label of one of the views of play, kFirstSceneFrame to kLastSceneFrame.
     bool isSceneLabel(const std::string& name) const;
     std::string currentLabel() const { return stage_.root().currentLabel(); }
     // The root shows the frame with that label and stays there.

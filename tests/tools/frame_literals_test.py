@@ -27,6 +27,8 @@ PATTERNS = [
     ("a label reckoned from a frame", re.compile(r'\b(?:frame|f|n|scene\w*)\s*[-+]\s*4\b'), (".py",)),
     # Python: a run of frames as numbers, range(30, 85)
     ("a run of frames as numbers", re.compile(r'range\(\s*[\w.]+\s*,\s*(?:29|30|84|85|86|87)\s*\)'), (".py",)),
+    # Python: a span of root frames written as numbers, HUD_FRAMES = [5, 86]
+    ("a span of frames as numbers", re.compile(r'\[\s*\d+\s*,\s*(?:29|30|84|85|86)\s*\]'), (".py",)),
     # Python: a placement on a root frame written as a number, frames=[86, 86]
     ("a placement on a numbered frame", re.compile(r'frames=\[(\d{2}),\s*\1\]'), (".py",)),
     # Python: a table keyed by the numbers of the views that hang from scenes, {31: ("hall", ...)}
@@ -69,6 +71,7 @@ class FrameLiterals(unittest.TestCase):
             "a frame reckoned from a label": "    return shell::kFirstSceneFrame - 1 + n;",
             "a label reckoned from a frame": '    return f"s{frame - 4}"',
             "a run of frames as numbers": "    for frame in range(world.FIRST_CLOSEUP, 85):",
+            "a span of frames as numbers": "HUD_FRAMES = [5, 86]",
             "a placement on a numbered frame": '        place("ScoreText", "score_txt", 440, 270, frames=[86, 86]),',
             "a table keyed by frame numbers": 'CLOSEUPS = {31: ("hall", "board", (520, 500), None),',
             "a frame compared with a number": '        if frame >= 5 and p["symbol"] in HUD:',

@@ -11,7 +11,6 @@ BAR_Y = 612
 SLOT_PITCH = 81.5
 SLOT_Y = 52  # slot centres inside the panel
 LEFT_ARROW_X, RIGHT_ARROW_X = 402, 1136
-HUD_FRAMES = [5, 86]
 
 
 def slot_local_x(page_x, slots, n):
@@ -248,6 +247,7 @@ def add(symbols, rules):
     add_overlays(symbols, rules)
     names = set(symbols.table) - before
     page_x = rules.page_x
+    HUD_FRAMES = hud_frames(rules)
     below = [
         place("InventoryPanel", "panel_mc", page_x[0], BAR_Y, frames=HUD_FRAMES, mask=[page_x[0], BAR_Y, 733.5, 104]),
         place("LeftArrow", "lmove", LEFT_ARROW_X, BAR_Y + SLOT_Y, frames=HUD_FRAMES),
@@ -270,7 +270,12 @@ def add(symbols, rules):
     return names, below, above
 
 
-def bar_backdrop():
+def hud_frames(rules):
+    """The HUD stands on every frame from the first main scene to the last."""
+    return [rules.frames.first("main"), rules.frames.count]
+
+
+def bar_backdrop(rules):
     """The band behind the bar, in every frame that shows the HUD."""
     return layer([rect(0, BAR_Y - 12, W, H - BAR_Y + 12, fill=vgrad(BAR_Y - 12, H, "#1d2233", "#0b0c12")),
-                  line([0, BAR_Y - 12, W, BAR_Y - 12], "gold", 2)], frames=HUD_FRAMES)
+                  line([0, BAR_Y - 12, W, BAR_Y - 12], "gold", 2)], frames=hud_frames(rules))
