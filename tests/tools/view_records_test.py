@@ -56,7 +56,7 @@ CASES = [
     (move_a_way, ["in s1, the way to s2 takes [704, 48, 72, 84], outside the box its record declares, "
                   "[604, 48, 72, 84]"]),
     (shrink_a_box, ["in s1, drw1 takes", "outside the box its record declares"]),
-    (drop_a_loose_spot, ["the rules lay 2 things loose in s5 (Gobj22, Gobj141), and its record has 1 spots"]),
+    (drop_a_loose_spot, ["the rules lay Gobj22, Gobj141 loose in s5, and its record has 1 spots for 2"]),
     (unstand_a_lock, ["the contents table puts drw1 in s1, but the record of s1"]),
     (give_a_spare_view_no_record, ["the frame map has s72 as a spare view, but tools/landgen/views.py has no "
                                    "record for it"]),

@@ -118,8 +118,8 @@ def add_main_scenes(root, rules):
                 root.children.append(boards.cover(inst, closeup_of[inst], x, y, scale, f))
         names = rules.loose.get(f, [])
         if len(names) != len(view["loose"]):
-            raise SystemExit(f"make_land: the rules lay {len(names)} things loose in {label} "
-                             f"({', '.join(names) or 'none'}), and its record has {len(view['loose'])} spots for them")
+            raise SystemExit(f"make_land: the rules lay {', '.join(names) or 'nothing'} loose in {label}, "
+                             f"and its record has {len(view['loose'])} spots for {len(names)}")
         for inst, s in zip(names, view["loose"]):
             root.children.append(content_placement(inst, s["x"], s["y"], frames=[f, f]))
 
