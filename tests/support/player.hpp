@@ -13,8 +13,8 @@
 #include "inventory/inventory.hpp"
 #include "inventory/use_targets.hpp"
 #include "puzzles/boards.hpp"
-#include "shell/root_frames.hpp"
 #include "scenes/dial_locks.hpp"
+#include "shell/root_frames.hpp"
 #include "support/board_solver.hpp"
 #include "support/playing_game.hpp"
 
