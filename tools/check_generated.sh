@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/land/sounds" "$work/docs"
 python3 tools/make_sounds.py "$work/land/sounds" >/dev/null
 python3 tools/make_land.py --cli "$cli" --out "$work/land" >/dev/null
-python3 tools/land_map.py --land "$work/land" --docs "$work/docs" >/dev/null
+python3 tools/land_map.py --cli "$cli" --land "$work/land" --docs "$work/docs" >/dev/null
 status=0
 diff -r --brief --exclude=art "$work/land" content/land || status=1
 for f in land.md land-map.svg; do

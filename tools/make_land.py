@@ -10,7 +10,11 @@ redraw the map with `python3 tools/land_map.py`.
 Index of tools/landgen:
   shapes.py      shapes, layers, placements and the symbol table
   rules.py       reading the rule tables from the driver
-  world.py       the map: scenes, ways, what stands where, what every container holds
+  world.py       what every container holds
+  views.py       one record per view: its ways, props, loose things, hotspot and words, each
+                 with the rectangle it takes
+  view_check.py  the land as built held to those records
+  extents.py     the rectangle a placed symbol takes
   items.py       icons of the set pieces and single items
   hud.py         the inventory bar, the HUD buttons and overlays
   containers.py  hotspot buttons, locks, the grid, holders, sockets, kits and reveal clips
@@ -29,7 +33,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from landgen import boards, closeups, clues, containers, hud, items, rules, scenes  # noqa: E402
+from landgen import boards, closeups, clues, containers, hud, items, rules, scenes, view_check, world  # noqa: E402
 from landgen.root import Root  # noqa: E402
 from landgen.shapes import H, PALETTE, PLAY_H, TITLE_H, W, Symbols  # noqa: E402
 
@@ -39,13 +43,13 @@ SOUNDS = {"btn": "sounds/btn.flac", "clickSnd": "sounds/click.flac", "clicktake"
           "openSnd": "sounds/open.flac", "solveSnd": "sounds/solve.flac", "pageSnd": "sounds/page.flac"}
 
 
-def root_labels():
-    return [[2, "startPage"], [3, "aboutpage"]] + [[f, f"s{f - 4}"] for f in range(5, 85)] + \
-        [[85, "fin"], [86, "gameover"]]
+def root_labels(frames):
+    return [[r["frame"], r["label"]] for r in frames.rows if r["label"]]
 
 
 def build(table, land_dir=LAND):
     """The land's documents, by file name; `land_dir` is where the artists' art/ lies."""
+    world.use(table)
     symbols = Symbols()
     items.add(symbols, table)
     hud_names, hud_below, hud_above = hud.add(symbols, table)
@@ -57,11 +61,14 @@ def build(table, land_dir=LAND):
     scenes.add(root, table)
     closeups.add(root, table)
     clue_layers, clue_record = clues.add(table)
-    root.art += clue_layers + root.caption_layers() + [hud.bar_backdrop()]
-    symbols.add("Root", frames=86, plays=True, labels=root_labels(), art=root.art,
+    root.art += clue_layers + root.caption_layers() + [hud.bar_backdrop(table)]
+    symbols.add("Root", frames=table.frames.count, plays=True, labels=root_labels(table.frames), art=root.art,
                 children=root.children + hud_below + hud_above)
 
     all_symbols = symbols.table
+    problems = view_check.check(all_symbols, root.children, table)
+    if problems:
+        raise SystemExit("\n".join(f"make_land: {p}" for p in problems))
     docs = {
         "stage.json": {"stage": {"width": W, "height": H, "fps": 24, "background": "ink", "root": "Root",
                                  "bar": [0, PLAY_H, W, H - PLAY_H], "titleStrip": [0, 0, W, TITLE_H]},

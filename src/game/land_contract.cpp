@@ -4,11 +4,11 @@
 #include <array>
 #include <map>
 #include <set>
-#include <string_view>
 
 #include "inventory/use_targets.hpp"
 #include "platform/fixed_list.hpp"
 #include "puzzles/boards.hpp"
+#include "scenes/contents.hpp"
 #include "scenes/taken_items.hpp"
 #include "shell/game_root.hpp"
 #include "shell/lock_table.hpp"
@@ -17,10 +17,10 @@ namespace wrenholt::game {
 
 namespace {
 
-// Names only the land gives a meaning to (the controls, the pieces hidden inside locks and
-// boards, the clips holders open to, the kits): dotted paths, by root frame.
+// Names only the land gives a meaning to (the controls, and the boards also shown in a close-up
+// of their own): dotted paths, by root label. Containers and what they hold are scenes::kContents.
 struct OwnNames {
-    int frame;
+    const char* view;
     platform::FixedList<const char*, 4> paths;
 };
 
@@ -35,48 +35,18 @@ inline constexpr std::array<const char*, 22> kHud{"panel_mc.pill1",  "panel_mc.p
                                                   "lmove.lb",        "rhit1",
                                                   "rhit2",           "rhit3",
                                                   "stopAction_mc",   "cont"};
-inline constexpr int kHudFirst = 5, kHudLast = 86, kBackFirst = 30, kBackLast = 84;
+// The HUD stands on every frame from the first scene on; the back button on every view that
+// hangs from a main scene.
+inline constexpr int kHudFirst = shell::kFirstSceneFrame, kHudLast = shell::kRootFrameCount;
+inline constexpr int kBackFirst = shell::kFirstHangingFrame, kBackLast = shell::kLastSceneFrame;
 
-inline constexpr std::array<OwnNames, 30> kOwnNames{{
-    {2, {"start_btn", "dead"}},
-    {3, {"play_btn"}},
-    {5, {"kit1", "drw1.Gobj41", "drw2.Gobj31"}},
-    {6, {"puz1.Gobj42", "drw4.Gobj32"}},
-    {7, {"kit2", "puz2.Gobj62", "blue.op1"}},
-    {8, {"kit3", "pkhull.op4"}},
-    {9, {"cup.op2"}},
-    {10, {"dreen.Gobj53"}},
-    {11, {"kaj.op17", "drw5.Gobj71"}},
-    {12, {"bwa1.Gobj142", "yellow.op19"}},
-    {13, {"drw6.Gobj23", "puz3.Gobj24", "ash.op18"}},
-    {14, {"puz4.Gobj72", "red.op20"}},
-    {15, {"kit4", "drw7.Gobj144", "hole2"}},
-    {16, {"kit5", "puz5.op22"}},
-    {17, {"drw8.op23", "atone.Gobj113"}},
-    {18, {"kit6"}},
-    {19, {"vill.op27"}},
-    {20, {"drw13.op25"}},
-    {21, {"drw14.Gobj94", "pyder.op30"}},
-    {22, {"drw16.op29"}},
-    {23, {"puz9.Gobj126"}},
-    {24, {"puz6.Gobj102"}},
-    {25, {"puz10.Gobj131"}},
-    {26, {"puz7.Gobj132"}},
-    {27, {"chin.op31"}},
-    {28, {"drw17.Gobj124", "puz8.Gobj103"}},
-    {29, {"pri.op32"}},
-    {61, {"puz5"}},
-    {70, {"puz9"}},
-    {86, {"score_txt", "pAgain_btn"}},
+inline constexpr std::array<OwnNames, 5> kOwnNames{{
+    {"startPage", {"start_btn", "dead"}},
+    {"aboutpage", {"play_btn"}},
+    {"s57", {"puz5"}},
+    {"s66", {"puz9"}},
+    {"gameover", {"score_txt", "pAgain_btn"}},
 }};
-
-// Scene sN is root frame N + 4: s1 is the first scene frame.
-constexpr int frameOfScene(std::string_view label) {
-    int n = 0;
-    for (char c : label.substr(1))
-        n = n * 10 + (c - '0');
-    return shell::kFirstSceneFrame - 1 + n;
-}
 
 // The names of one frame: a dotted path also asks for the clip it starts from.
 class Frame {
@@ -105,7 +75,9 @@ std::vector<FrameNames> build() {
     auto at = [&](int frame) -> Frame& { return frames.try_emplace(frame, frame).first->second; };
     for (const auto& own : kOwnNames)
         for (const char* path : own.paths)
-            at(own.frame).add(path);
+            at(shell::frameOf(own.view)).add(path);
+    for (const auto& c : scenes::kContents)
+        if (*c.view) at(shell::frameOf(c.view)).add(std::string(c.container) + "." + c.holds);
     for (const auto& lock : shell::kDialLocks)
         at(lock.workedFrame).numbered("drw" + std::to_string(lock.n), "q", lock.solution.size());
     at(shell::kGridFrame).numbered(shell::kGridInstance, "b", shell::kGridSolution.size());
@@ -117,10 +89,10 @@ std::vector<FrameNames> build() {
     const auto& buttons = puzzles::kButtonSequenceBoard;
     at(buttons.workedFrame).numbered(buttons.instance, "w", buttons.order.size());
     for (const auto& h : inventory::kHolders)
-        at(frameOfScene(h.scene))
+        at(shell::frameOf(h.scene))
             .numbered(h.holder, std::string(1, h.place), static_cast<size_t>(h.places()));
     for (const auto& u : inventory::kSockets) {
-        at(frameOfScene(u.scene)).add(u.socket);
+        at(shell::frameOf(u.scene)).add(u.socket);
         if (u.hidesEntryIn != 0) at(u.hidesEntryIn).add(u.scene);
     }
     for (const auto& loose : scenes::kLooseThings)

@@ -8,11 +8,13 @@
 #include "navigation/dispatcher.hpp"
 #include "puzzles/boards.hpp"
 #include "scenes/containers.hpp"
+#include "scenes/contents.hpp"
 #include "scenes/dial_locks.hpp"
 #include "scenes/scene_views.hpp"
 #include "scenes/taken_items.hpp"
 #include "shell/game_root.hpp"
 #include "shell/game_state.hpp"
+#include "shell/root_frames.hpp"
 
 namespace wrenholt::game {
 
@@ -35,6 +37,40 @@ std::string neighbourKind(puzzles::TileSwapBoard::Neighbours n) {
             return "3x3 grid";
     }
     return "";
+}
+
+std::string kindName(shell::FrameKind kind) {
+    using K = shell::FrameKind;
+    switch (kind) {
+        case K::Boot:
+            return "boot";
+        case K::Start:
+            return "start";
+        case K::About:
+            return "about";
+        case K::Blank:
+            return "blank";
+        case K::Main:
+            return "main";
+        case K::Closeup:
+            return "closeup";
+        case K::Detail:
+            return "detail";
+        case K::Spare:
+            return "spare";
+        case K::Ending:
+            return "ending";
+        case K::Score:
+            return "score";
+    }
+    return "";
+}
+
+void addFrames(Rules& r) {
+    for (int f = 1; f <= shell::kRootFrameCount; ++f) {
+        const auto& row = shell::rootFrame(f);
+        r.frames.push_back({f, row.label, kindName(row.kind), row.scene, row.title});
+    }
 }
 
 std::string clueFlag(int hint) {
@@ -110,6 +146,11 @@ void addUses(Rules& r) {
         r.kits.push_back({flag("kit", k), flag("chk", scenes::kFirstKitFlag + k)});
 }
 
+void addContents(Rules& r) {
+    for (const auto& c : scenes::kContents)
+        r.contents.push_back({c.view, c.container, c.holds});
+}
+
 void addScenes(Rules& r) {
     for (const auto& c : scenes::kClueScenes)
         r.clueScenes.push_back({c.frame, flag("hint", c.hint)});
@@ -138,10 +179,12 @@ void addThings(Rules& r) {
 
 Rules build() {
     Rules r;
+    addFrames(r);
     addLocks(r);
     addBoards(r);
     addUses(r);
     addScenes(r);
+    addContents(r);
     addThings(r);
     r.firstScene = shell::kFirstSceneLabel;
     r.backButton = navigation::kBackButton;
@@ -159,6 +202,15 @@ const Rules& gameRules() {
 nlohmann::json rulesJson(const Rules& r) {
     using nlohmann::json;
     json out;
+    for (const auto& f : r.frames)
+        out["frames"].push_back({{"frame", f.frame},
+                                 {"label", f.label},
+                                 {"kind", f.kind},
+                                 {"scene", f.scene},
+                                 {"title", f.title}});
+    for (const auto& c : r.contents)
+        out["contents"].push_back(
+            {{"view", c.view}, {"container", c.container}, {"holds", c.holds}});
     for (const auto& l : r.locks)
         out["locks"].push_back({{"instance", l.instance},
                                 {"dials", l.solution.size()},

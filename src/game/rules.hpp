@@ -91,7 +91,20 @@ struct LooseRule {
     std::vector<std::string> names;
 };
 
+// A root frame of the frame map; scene is the main scene it hangs from, "" for none.
+struct FrameRule {
+    int frame = 0;
+    std::string label, kind, scene, title;
+};
+
+// What a container holds; view is where it stands, "" for a reveal clip (inside its container).
+struct ContentsRule {
+    std::string view, container, holds;
+};
+
 struct Rules {
+    std::vector<FrameRule> frames;  // every root frame, in order
+    std::vector<ContentsRule> contents;
     std::vector<LockRule> locks;
     GridRule grid;
     std::vector<TileBoardRule> tileBoards;

@@ -7,6 +7,7 @@
 
 #include "platform/clip.hpp"
 #include "shell/game_state.hpp"
+#include "shell/root_frames.hpp"
 
 namespace wrenholt::shell {
 class GameRoot;
@@ -62,7 +63,7 @@ static_assert(std::all_of(kHolders.begin(), kHolders.end(), [](const HolderUse& 
 
 inline constexpr std::array<SocketUse, 4> kSockets{{
     {"s4", 16, "hole1", 1},
-    {"s70", 15, "hole2", 2, 15},
+    {"s70", 15, "hole2", 2, shell::frameOf("s11")},
     {"s17", 14, "hole3", 3},
     {"s3", 17, "hole4", 4},
 }};

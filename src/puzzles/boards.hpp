@@ -14,6 +14,7 @@
 #include "platform/fixed_list.hpp"
 #include "platform/scheduler.hpp"
 #include "shell/game_state.hpp"
+#include "shell/root_frames.hpp"
 
 namespace wrenholt::shell {
 class GameRoot;
@@ -39,25 +40,39 @@ using Neighbours = TileSwapBoard::Neighbours;
 inline constexpr std::array<TileSwapBoard, 8> kTileSwapBoards{{
     {"puz1",
      1,
-     31,
+     shell::frameOf("s27"),
      Neighbours::All,
      {1, 2, 2, 2, 1, 1, 2, 2, 1, 1, 1},
      {2, 1, 1, 2, 1, 1, 2, 1, 2, 1, 2},
      0xFF0000,
      2},
-    {"puz2", 2, 39, Neighbours::All, {4, 4, 2, 2, 3, 3, 1}, {2, 2, 3, 3, 4, 4, 1}, 0xFF0000, 0},
+    {"puz2",
+     2,
+     shell::frameOf("s35"),
+     Neighbours::All,
+     {4, 4, 2, 2, 3, 3, 1},
+     {2, 2, 3, 3, 4, 4, 1},
+     0xFF0000,
+     0},
     {"puz3",
      3,
-     45,
+     shell::frameOf("s41"),
      Neighbours::All,
      {6, 1, 1, 2, 1, 1, 3, 5, 1, 1, 4, 1, 1},
      {1, 4, 1, 6, 1, 1, 3, 1, 1, 5, 1, 2, 1},
      0xFF0000,
      4},
-    {"puz4", 4, 49, Neighbours::Wheel, {5, 1, 3, 2, 1, 4, 1}, {3, 1, 2, 5, 1, 4, 1}, 0xFF0000, 0},
+    {"puz4",
+     4,
+     shell::frameOf("s45"),
+     Neighbours::Wheel,
+     {5, 1, 3, 2, 1, 4, 1},
+     {3, 1, 2, 5, 1, 4, 1},
+     0xFF0000,
+     0},
     {"puz6",
      6,
-     72,
+     shell::frameOf("s68"),
      Neighbours::All,
      {1, 2, 1, 2, 1, 2, 2, 2, 2, 1, 1, 1},
      {1, 2, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1},
@@ -65,16 +80,23 @@ inline constexpr std::array<TileSwapBoard, 8> kTileSwapBoards{{
      0},
     {"puz7",
      7,
-     63,
+     shell::frameOf("s59"),
      Neighbours::All,
      {1, 5, 4, 4, 2, 2, 1, 3, 1, 2, 3, 3, 4, 1, 5, 5},
      {1, 4, 3, 3, 4, 4, 1, 3, 5, 1, 2, 2, 5, 5, 2, 1},
      0xFF0000,
      0},
-    {"puz8", 9, 73, Neighbours::RowWithJumps, {3, 3, 1, 2, 2}, {2, 2, 1, 3, 3}, 0xFFFFFF, 0},
+    {"puz8",
+     9,
+     shell::frameOf("s69"),
+     Neighbours::RowWithJumps,
+     {3, 3, 1, 2, 2},
+     {2, 2, 1, 3, 3},
+     0xFFFFFF,
+     0},
     {"puz10",
      8,
-     68,
+     shell::frameOf("s64"),
      Neighbours::Grid3x3,
      {1, 7, 8, 2, 1, 6, 3, 5, 4},
      {4, 1, 8, 6, 2, 5, 3, 1, 7},
@@ -104,7 +126,7 @@ struct DotPathBoard {
 };
 inline constexpr DotPathBoard kDotPathBoard{
     "puz9",
-    23,
+    shell::frameOf("s19"),
     14,
     {{{0, 0},  {1, 2},  {2, 3},  {1, 4},  {1, 5},   {2, 5},   {2, 6},   {3, 6},   {3, 7},  {4, 5},
       {5, 6},  {6, 7},  {4, 8},  {5, 8},  {5, 9},   {6, 9},   {6, 10},  {7, 10},  {8, 9},  {9, 10},
@@ -119,7 +141,8 @@ struct ButtonSequenceBoard {
     int clueFlag;
     constexpr int solvedFlag() const { return shell::boardSolvedFlag(instance); }  // chk
 };
-inline constexpr ButtonSequenceBoard kButtonSequenceBoard{"puz5", 16, {1, 2, 3, 4}, 6};
+inline constexpr ButtonSequenceBoard kButtonSequenceBoard{
+    "puz5", shell::frameOf("s12"), {1, 2, 3, 4}, 6};
 
 class Boards {
   public:

@@ -9,18 +9,13 @@
 
 namespace wrenholt::scenes {
 
-namespace {
-
-constexpr int kFirstSceneAfterStart = 6, kLastScene = 84;
-
-}  // namespace
-
 void registerSceneFrames(shell::GameRoot& root) {
     auto& stage = root.stage();
     registerContainerFrames(root);
     registerLockFrames(root);
     registerChaseLamps(root);
-    for (int frame = kFirstSceneAfterStart; frame <= kLastScene; ++frame)
+    // The first scene's own entry is the first-scene routine's (game/first_scene.cpp).
+    for (int frame = shell::kFirstScene + 1; frame <= shell::kLastSceneFrame; ++frame)
         stage.onEnterFrame(stage.land().rootSymbol, frame, [&root, frame](platform::Clip&) {
             root.changeFrame();
             hideTaken(root, frame);

@@ -3,6 +3,8 @@
 // far as they got.
 #pragma once
 
+#include "shell/root_frames.hpp"
+
 namespace wrenholt::shell {
 class GameRoot;
 }
@@ -15,7 +17,9 @@ void restoreView(shell::GameRoot& root, int frame);
 struct ClueScene {
     int frame, hint;
 };
-inline constexpr ClueScene kClueScenes[] = {{9, 2},  {10, 1}, {13, 5}, {14, 3}, {15, 4},
-                                            {20, 6}, {24, 7}, {26, 8}, {29, 9}};
+inline constexpr ClueScene kClueScenes[] = {
+    {shell::frameOf("s5"), 2},  {shell::frameOf("s6"), 1},  {shell::frameOf("s9"), 5},
+    {shell::frameOf("s10"), 3}, {shell::frameOf("s11"), 4}, {shell::frameOf("s16"), 6},
+    {shell::frameOf("s20"), 7}, {shell::frameOf("s22"), 8}, {shell::frameOf("s25"), 9}};
 
 }  // namespace wrenholt::scenes

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/fixed_list.hpp"
+#include "shell/root_frames.hpp"
 
 namespace wrenholt::shell {
 class GameRoot;
@@ -19,18 +20,18 @@ struct LooseThings {
 };
 
 inline constexpr std::array<LooseThings, 12> kLooseThings{{
-    {5, {"Gobj21"}},
-    {6, {"Gobj43"}},
-    {8, {"tobj17"}},
-    {9, {"Gobj22", "Gobj141"}},
-    {10, {"Gobj33", "Gobj46", "tobj16"}},
-    {12, {"Gobj81"}},
-    {13, {"Gobj143"}},
-    {14, {"Gobj82"}},
-    {15, {"Gobj25", "Gobj73"}},
-    {18, {"Gobj101"}},
-    {25, {"Gobj122"}},
-    {28, {"Gobj133", "Gobj123"}},
+    {shell::frameOf("s1"), {"Gobj21"}},
+    {shell::frameOf("s2"), {"Gobj43"}},
+    {shell::frameOf("s4"), {"tobj17"}},
+    {shell::frameOf("s5"), {"Gobj22", "Gobj141"}},
+    {shell::frameOf("s6"), {"Gobj33", "Gobj46", "tobj16"}},
+    {shell::frameOf("s8"), {"Gobj81"}},
+    {shell::frameOf("s9"), {"Gobj143"}},
+    {shell::frameOf("s10"), {"Gobj82"}},
+    {shell::frameOf("s11"), {"Gobj25", "Gobj73"}},
+    {shell::frameOf("s14"), {"Gobj101"}},
+    {shell::frameOf("s21"), {"Gobj122"}},
+    {shell::frameOf("s24"), {"Gobj133", "Gobj123"}},
 }};
 
 // Whether the piece ("Gobj46") or item ("tobj16") of that name has been picked up.

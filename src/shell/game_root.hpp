@@ -11,12 +11,12 @@
 #include "platform/stage.hpp"
 #include "shell/feedback.hpp"
 #include "shell/game_state.hpp"
+#include "shell/root_frames.hpp"
 #include "shell/save_keys.hpp"
 
 namespace wrenholt::shell {
 
-// The label where play starts and resumes, and the exit control the last holder's reveal binds.
-inline constexpr const char* kFirstSceneLabel = "s1";
+// The exit control the last holder's reveal binds.
 inline constexpr const char* kExitControl = "khit6";
 
 // The score of a game that took that many seconds of play.
@@ -24,9 +24,6 @@ std::int32_t scoreFor(std::int32_t seconds);
 
 // The volume every sound effect plays at unless its caller asks for another.
 inline constexpr double kEffectVolume = 3;
-
-// Root frames: the first scene ("s1") and the last one before the ending.
-inline constexpr int kFirstSceneFrame = 5, kLastSceneFrame = 84;
 
 // The player's own settings. They live in the store beside the saved game but apart from it:
 // a new game keeps them. Volumes are percents of the rules' gains, 0 (off) to 100 (full).
@@ -70,7 +67,7 @@ class GameRoot {
     // A placed element of the root by instance name or dotted path; null when not on this frame.
     platform::Clip* find(const std::string& path) { return clip().find(path); }
     bool isLabel(const std::string& name) const;
-    // A label of one of the scenes, root frames 5 ("s1") to 84.
+    // A label of one of the views of play, kFirstSceneFrame to kLastSceneFrame.
     bool isSceneLabel(const std::string& name) const;
     std::string currentLabel() const { return stage_.root().currentLabel(); }
     // The root shows the frame with that label and stays there.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "shell/root_frames.hpp"
 #include "support/inline_land.hpp"
 
 namespace wrenholt::game {
@@ -32,10 +33,15 @@ TEST(ClueCheck, TheGamesCluesShowItsSolutions) {
               std::vector<std::string>{});
 }
 
+// How the check names a view: its frame, from the frame map, and its label.
+std::string inFrame(const char* label) {
+    return "root frame " + std::to_string(shell::frameOf(label)) + " (" + label + ")";
+}
+
 struct ChangedRule {
     const char* name;
     std::function<void(Rules&)> change;
-    const char* expected;  // a part of the line that must name the clue
+    std::string expected;  // a part of the line that must name the clue
 };
 
 class AChangedRule : public ::testing::TestWithParam<ChangedRule> {};
@@ -52,25 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
     ClueCheck, AChangedRule,
     ::testing::Values(
         ChangedRule{"LockSolution", [](Rules& r) { r.locks[0].solution.back() = 4; },
-                    "the clue for drw1 in root frame 10 (s6) gives 4, 2, 1, 3, but the solution "
-                    "of drw1 is 4, 2, 1, 4"},
+                    "the clue for drw1 in " + inFrame("s6") +
+                        " gives 4, 2, 1, 3, but the solution "
+                        "of drw1 is 4, 2, 1, 4"},
         ChangedRule{"LockInADetailView", [](Rules& r) { r.locks[1].solution[0] = 1; },
-                    "the clue for drw2 in root frame 30 (s26)"},
+                    "the clue for drw2 in " + inFrame("s26")},
         ChangedRule{"GridSolution",
                     [](Rules& r) { std::swap(r.grid.solution[0], r.grid.solution[15]); },
-                    "the clue for bwa1 in root frame 42"},
+                    "the clue for bwa1 in " + inFrame("s38")},
         ChangedRule{
             "BoardLayout",
             [](Rules& r) { std::swap(r.tileBoards[7].solved[0], r.tileBoards[7].solved[1]); },
-            "the clue for puz10 in root frame 29 (s25)"},
+            "the clue for puz10 in " + inFrame("s25")},
         ChangedRule{"DotFigure", [](Rules& r) { r.dotBoard.figure[0] = 2; },
-                    "the clue for puz9 in root frame 26 (s22)"},
+                    "the clue for puz9 in " + inFrame("s22")},
         ChangedRule{"ButtonOrder",
                     [](Rules& r) { std::swap(r.buttonBoard.order[0], r.buttonBoard.order[1]); },
-                    "the clue for puz5 in root frame 20 (s16) gives 1, 2, 3, 4, but the order"},
-        ChangedRule{"ClueScene", [](Rules& r) { r.clueScenes[1].frame = 11; },
-                    "the clue for drw1 in root frame 10 (s6) is not in the scene that sets its "
-                    "clue flag hint1"},
+                    "the clue for puz5 in " + inFrame("s16") + " gives 1, 2, 3, 4, but the order"},
+        ChangedRule{"ClueScene", [](Rules& r) { r.clueScenes[1].frame = shell::frameOf("s7"); },
+                    "the clue for drw1 in " + inFrame("s6") +
+                        " is not in the scene that sets its "
+                        "clue flag hint1"},
         ChangedRule{"ANewLock",
                     [](Rules& r) {
                         r.locks.push_back(r.locks[0]);

@@ -8,12 +8,11 @@
 
 #include "game/clue_check.hpp"
 #include "game/land_check.hpp"
+#include "shell/root_frames.hpp"
 #include "support/inline_land.hpp"
 
 namespace wrenholt::game {
 namespace {
-
-constexpr int kFirstCloseUp = 30, kLastCloseUp = 84;
 
 std::set<int> framesWithAClue() {
     std::ifstream in(std::string(WRENHOLT_LAND_DIR) + "/" + kClueRecord);
@@ -51,7 +50,7 @@ TEST(DetailViews, EveryCloseUpAndDetailViewAPlayerReachesIsDrawnAndHoldsSomethin
     const auto clues = framesWithAClue();
     int checked = 0;
     for (int frame : reachableFrames(land)) {
-        if (frame < kFirstCloseUp || frame > kLastCloseUp) continue;
+        if (frame < shell::kFirstHangingFrame || frame > shell::kLastSceneFrame) continue;
         ++checked;
         bool drawn = false;
         for (const auto& layer : root.art)

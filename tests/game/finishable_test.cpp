@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "shell/root_frames.hpp"
 #include "support/inline_land.hpp"
 
 namespace wrenholt::game {
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   [](Rules& r) {
                       for (auto& c : r.clueScenes)
-                          if (c.flag == "hint1") c.frame = 32;
+                          if (c.flag == "hint1") c.frame = shell::frameOf("s28");
                   },
                   {"order: hint1 is never set: its scene s28 is never reached",
                    "order: drw1 stays shut: it needs hint1, which is never set",

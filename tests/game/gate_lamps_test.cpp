@@ -6,6 +6,7 @@
 
 #include "game/rules.hpp"
 #include "puzzles/boards.hpp"
+#include "shell/root_frames.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -34,7 +35,7 @@ std::vector<Gated> gatedThings() {
 // The lamp's frame in the view where the thing is worked, continued there from a save.
 int lampFrame(const Gated& g, bool gateOpen) {
     test::PlayingGame game;
-    game.store.set("savedValue", platform::Value("s" + std::to_string(g.workedFrame - 4)));
+    game.store.set("savedValue", platform::Value(shell::rootFrame(g.workedFrame).label));
     if (gateOpen) game.store.set(g.gate, platform::Value(true));
     game.stage().advance(100);
     EXPECT_TRUE(game.tap("dead"));

@@ -14,6 +14,7 @@
 #include "inventory/use_targets.hpp"
 #include "puzzles/boards.hpp"
 #include "scenes/dial_locks.hpp"
+#include "shell/root_frames.hpp"
 #include "support/board_solver.hpp"
 #include "support/playing_game.hpp"
 
@@ -92,7 +93,7 @@ class Player {
     void solveLock(int n) {
         const auto& lock = *std::find_if(shell::kDialLocks.begin(), shell::kDialLocks.end(),
                                          [n](const auto& l) { return l.n == n; });
-        goTo("s" + std::to_string(lock.workedFrame - 4));
+        goTo(shell::rootFrame(lock.workedFrame).label);
         const std::string name = "drw" + std::to_string(n);
         for (size_t k = 1; k <= lock.solution.size(); ++k) {
             const std::string dial = name + ".q" + std::to_string(k);

@@ -13,7 +13,7 @@ import make_land  # noqa: E402
 from landgen import rules  # noqa: E402
 
 TABLE = rules.load(sys.argv.pop(1) if len(sys.argv) > 1 else None)
-PICTURED = {"s1": 5, "s31": 35, "startPage": 2, "gameover": 86}
+PICTURED = {label: TABLE.frames.frame_of(label) for label in ("s1", "s31", "startPage", "gameover")}
 
 
 def layers_at(root, frame):
@@ -57,7 +57,7 @@ class ArtistsPictures(unittest.TestCase):
             self.assertEqual(titles, [s["text"] for s in pictured if "text" in s], label)
 
     def test_views_without_a_picture_keep_their_placeholders(self):
-        for frame in (6, 30, 3, 85):
+        for frame in map(TABLE.frames.frame_of, ("s2", "s26", "aboutpage", "fin")):
             self.assertEqual(layers_at(self.plain, frame), layers_at(self.pictured, frame), frame)
         self.assertFalse([l for l in self.plain["art"] if "svg" in l])
 

@@ -167,5 +167,5 @@ def pegboard(p, w, h):
     return out
 
 
-MOUNTS = {31: banner, 39: tiled, 45: gilt, 49: lectern, 51: landing, 61: barrel, 63: quadrant, 68: pinned_chart,
-          70: sky_arch, 72: music_stand, 73: pegboard}
+MOUNTS = {"s27": banner, "s35": tiled, "s41": gilt, "s45": lectern, "s47": landing, "s57": barrel, "s59": quadrant, "s64": pinned_chart,
+          "s66": sky_arch, "s68": music_stand, "s69": pegboard}

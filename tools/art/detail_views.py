@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the art of the close-ups and detail views (root frames 30 to 84) to
-content/land/art/views/<label>.svg.
+"""Writes the art of the views that hang from main scenes (close-ups, detail views and the spare
+corners of the frame map) to content/land/art/views/<label>.svg.
 
 A close-up shows its lock, board or socket (placed by the land generator at 640, 300) set into a
 piece of its parent scene: the same materials and key colour, quiet round the object. A detail view
@@ -20,6 +20,7 @@ from detail_parts import (W, H, cave, clue_mount, clue_tag, gear, hanging_cloth,
 from detail_svg import Picture, circle, ellipse, group, line, path, poly, rect  # noqa: E402
 import board_mounts  # noqa: E402
 import lock_mounts  # noqa: E402
+from landgen import rules  # noqa: E402
 from landgen.story import TEXTS  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "land", "art", "views")
@@ -86,14 +87,14 @@ def backdrop(p, look, seed):
 
 
 # ---------------------------------------------------------------- close-ups
-def closeup(frame, look, kind, size, extra=None, seed=0):
+def closeup(label, look, kind, size, extra=None, seed=0):
     p = Picture()
     p.add(backdrop(p, look, seed))
     w, h = size
     if kind == "lock":
-        p.add(lock_mounts.MOUNTS[frame](p))
+        p.add(lock_mounts.MOUNTS[label](p))
     elif kind == "board":
-        p.add(board_mounts.MOUNTS[frame](p, w, h))
+        p.add(board_mounts.MOUNTS[label](p, w, h))
     elif kind == "socket":
         p.add(niche(p, 640 - w / 2, 300 - h / 2, w, h))
     if extra:
@@ -237,48 +238,48 @@ def cellar_way(p):
     return lamps_cellar(p) + nook_way(p, "brick")
 
 
-CLOSEUPS = {  # frame: (look, kind, mount size, extra)
-    31: ("hall", "board", (520, 500), None),
-    33: ("gate", "lock", (760, 380), None),
-    35: ("gate", "lock", (560, 330), gate_way),
-    39: ("cloister", "board", (500, 360), None),
-    43: ("hall", "lock", (760, 380), None),
-    45: ("ash", "board", (620, 500), paintings),
-    47: ("ash", "lock", (560, 330), paintings),
-    49: ("library", "board", (520, 500), shelves),
-    51: ("stair", "board", (520, 500), banister),
-    53: ("cove", "lock", (620, 330), cove_way),
-    55: ("well", "lock", (620, 330), well_rim),
-    57: ("bell", "lock", (560, 330), tower_window),
-    59: ("spider", "lock", (800, 380), webs),
-    61: ("cellar", "board", (600, 380), cellar_way),
-    63: ("observatory", "board", (520, 500), telescope_slit),
-    65: ("workshop", "lock", (560, 330), tool_wall),
-    68: ("map", "board", (580, 450), None),
-    70: ("star", "board", (700, 480), stars_dome),
-    72: ("music", "board", (520, 440), curtains),
-    73: ("workshop", "board", (640, 280), tool_wall),
-    74: ("well", "socket", (300, 300), well_rim),
+CLOSEUPS = {  # view: (look, kind, mount size, extra)
+    "s27": ("hall", "board", (520, 500), None),
+    "s29": ("gate", "lock", (760, 380), None),
+    "s31": ("gate", "lock", (560, 330), gate_way),
+    "s35": ("cloister", "board", (500, 360), None),
+    "s39": ("hall", "lock", (760, 380), None),
+    "s41": ("ash", "board", (620, 500), paintings),
+    "s43": ("ash", "lock", (560, 330), paintings),
+    "s45": ("library", "board", (520, 500), shelves),
+    "s47": ("stair", "board", (520, 500), banister),
+    "s49": ("cove", "lock", (620, 330), cove_way),
+    "s51": ("well", "lock", (620, 330), well_rim),
+    "s53": ("bell", "lock", (560, 330), tower_window),
+    "s55": ("spider", "lock", (800, 380), webs),
+    "s57": ("cellar", "board", (600, 380), cellar_way),
+    "s59": ("observatory", "board", (520, 500), telescope_slit),
+    "s61": ("workshop", "lock", (560, 330), tool_wall),
+    "s64": ("map", "board", (580, 450), None),
+    "s66": ("star", "board", (700, 480), stars_dome),
+    "s68": ("music", "board", (520, 440), curtains),
+    "s69": ("workshop", "board", (640, 280), tool_wall),
+    "s70": ("well", "socket", (300, 300), well_rim),
 }
 
 
 # ---------------------------------------------------------------- detail views
-def clue_view(frame, look, obj, seed=0, kind="lock"):
+def clue_view(view, look, obj, seed=0, kind="lock"):
     """A view whose clue plaque (drawn by the generator at 640, 300) is framed by its object."""
     p = Picture()
     p.add(backdrop(p, look, seed))
     p.add(obj(p))
-    _, x, y, lines = TEXTS[frame]
+    _, x, y, lines = TEXTS[view]
     p.add(clue_tag(p, x, y, lines, kind))
     p.add(vignette(p, 0.45))
     return p
 
 
-def story_view(frame, look, obj, seed=0):
+def story_view(view, look, obj, seed=0):
     p = Picture()
     p.add(backdrop(p, look, seed))
     p.add(obj(p))
-    _, x, y, lines = TEXTS[frame]
+    _, x, y, lines = TEXTS[view]
     p.add(note_card(p, x, y, lines, seed))
     p.add(vignette(p, 0.45))
     return p
@@ -418,11 +419,11 @@ def work_bench(p):
     return out
 
 
-CLUE_VIEWS = {  # frame: (look, object, what the clue is for)
-    30: ("gate", lintel, "lock"), 36: ("hall", tapestry, "lock"), 37: ("cloister", cracked_window, "board"),
-    42: ("stair", map_fragment, "board"), 44: ("ash", torn_letter, "lock"), 46: ("library", jars, "board"),
-    50: ("garden", statue, "lock"), 56: ("bell", bell_rope, "lock"), 58: ("spider", web, "lock"),
-    62: ("music", music_sheet, "board"), 66: ("observatory", telescope, "board"), 69: ("workshop", work_bench, "lock"),
+CLUE_VIEWS = {  # view: (look, object, what the clue is for)
+    "s26": ("gate", lintel, "lock"), "s32": ("hall", tapestry, "lock"), "s33": ("cloister", cracked_window, "board"),
+    "s38": ("stair", map_fragment, "board"), "s40": ("ash", torn_letter, "lock"), "s42": ("library", jars, "board"),
+    "s46": ("garden", statue, "lock"), "s52": ("bell", bell_rope, "lock"), "s54": ("spider", web, "lock"),
+    "s58": ("music", music_sheet, "board"), "s62": ("observatory", telescope, "board"), "s65": ("workshop", work_bench, "lock"),
 }
 
 
@@ -633,10 +634,10 @@ def vault_with_way(p):
     return vault_seal(p) + nook_way(p, "iron")
 
 
-STORY_VIEWS = {  # frame: (look, object)
-    34: ("gate", None), 38: ("boathouse", ledger), 40: ("tea", painted_tile), 41: ("study", key_wall),
-    48: ("well", rusted_gauge), 52: ("loft", stopped_clock), 54: ("orchard", birds_nest), 60: ("star", star_chart),
-    64: ("map", compass_rose), 67: ("chinoiserie", lacquer_box), 71: ("lastdoor", keyhole), 75: ("vault", vault_with_way),
+STORY_VIEWS = {  # view: (look, object)
+    "s30": ("gate", None), "s34": ("boathouse", ledger), "s36": ("tea", painted_tile), "s37": ("study", key_wall),
+    "s44": ("well", rusted_gauge), "s48": ("loft", stopped_clock), "s50": ("orchard", birds_nest), "s56": ("star", star_chart),
+    "s60": ("map", compass_rose), "s63": ("chinoiserie", lacquer_box), "s67": ("lastdoor", keyhole), "s71": ("vault", vault_with_way),
 }
 
 
@@ -672,32 +673,31 @@ def quiet_corner(seed):
     return p
 
 
-SPECIAL = {34: plaque_view, 38: ledger_view}  # the words are on the object itself
+SPECIAL = {"s30": plaque_view, "s34": ledger_view}  # the words are on the object itself
 
 
-def label_of(frame):
-    return f"s{frame - 4}"
-
-
-def views():
+def views(frames):
+    """label -> picture; each view's frame number seeds its picture's scatter."""
     out = {}
-    for frame, (look, kind, size, extra) in CLOSEUPS.items():
-        out[frame] = closeup(frame, look, kind, size, extra, frame)
-    for frame, (look, obj, kind) in CLUE_VIEWS.items():
-        out[frame] = clue_view(frame, look, obj, frame, kind)
-    for frame, (look, obj) in STORY_VIEWS.items():
-        out[frame] = SPECIAL.get(frame, lambda: story_view(frame, look, obj, frame))()
-    for frame in [32] + list(range(76, 85)):
-        out[frame] = quiet_corner(frame)
+    for label, (look, kind, size, extra) in CLOSEUPS.items():
+        out[label] = closeup(label, look, kind, size, extra, frames.frame_of(label))
+    for label, (look, obj, kind) in CLUE_VIEWS.items():
+        out[label] = clue_view(label, look, obj, frames.frame_of(label), kind)
+    for label, (look, obj) in STORY_VIEWS.items():
+        seed = frames.frame_of(label)
+        out[label] = SPECIAL.get(label, lambda: story_view(label, look, obj, seed))()
+    for label in frames.labels("spare"):
+        out[label] = quiet_corner(frames.frame_of(label))
     return out
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for frame, pic in sorted(views().items()):
-        with open(os.path.join(OUT, f"{label_of(frame)}.svg"), "w") as f:
+    pictures = views(rules.load().frames)
+    for label, pic in pictures.items():
+        with open(os.path.join(OUT, f"{label}.svg"), "w") as f:
             f.write(pic.svg())
-    print(f"wrote {len(views())} views to {os.path.normpath(OUT)}")
+    print(f"wrote {len(pictures)} views to {os.path.normpath(OUT)}")
 
 
 if __name__ == "__main__":

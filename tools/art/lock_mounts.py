@@ -7,13 +7,13 @@ import math
 from detail_parts import table_top, tones
 from detail_svg import circle, ellipse, line, path, rect
 
-# root frame: the lock's box at its close-up's scale, w x h round (640, 300)
-LOCK_BOX = {33: (671, 231), 35: (433, 134), 43: (592, 231), 47: (354, 134), 53: (513, 134), 55: (513, 134),
-            57: (354, 134), 59: (592, 231), 65: (354, 134)}
+# close-up: the lock's box at its close-up's scale, w x h round (640, 300)
+LOCK_BOX = {"s29": (671, 231), "s31": (433, 134), "s39": (592, 231), "s43": (354, 134), "s49": (513, 134), "s51": (513, 134),
+            "s53": (354, 134), "s55": (592, 231), "s61": (354, 134)}
 
 
-def hung_shadow(frame, dx=6, dy=8):
-    w, h = LOCK_BOX[frame]
+def hung_shadow(label, dx=6, dy=8):
+    w, h = LOCK_BOX[label]
     return rect(640 - w / 2 + dx, 300 - h / 2 + dy, w, h, fill="shadow", alpha=0.3, r=6)
 
 
@@ -27,7 +27,7 @@ def gateway(p):
     for x0 in (240, 950):
         out += [rect(x0, 380, 90, 160, fill=b, stroke=s, width=2), rect(x0, 380, 14, 160, fill=l, alpha=0.6),
                 line([x0, 450, x0 + 90, 450], s, 1.5)]
-    out.append(hung_shadow(33, 8, 10))
+    out.append(hung_shadow("s29", 8, 10))
     return out
 
 
@@ -41,7 +41,7 @@ def gate_planks(p):
     for y in (110, 470):
         out += [rect(276, y, 850, 30, fill=i[1], stroke="ink", width=2), line([278, y + 3, 1124, y + 3], i[2], 1.5, 0.6)]
         out += [circle(x, y + 15, 6, fill=i[2], stroke="ink", width=1) for x in range(320, 1110, 90)]
-    out.append(hung_shadow(35))
+    out.append(hung_shadow("s31"))
     return out
 
 
@@ -57,7 +57,7 @@ def hall_cabinet(p):
             rect(280, 118, 720, 34, fill=b, stroke="ink", width=2, r=3), rect(280, 118, 720, 8, fill=l, alpha=0.7),
             rect(320, 500, 40, 44, fill=s, stroke="ink", width=2), rect(920, 500, 40, 44, fill=s, stroke="ink", width=2),
             rect(320, 430, 640, 60, fill=b, stroke="ink", width=1.5, r=3), circle(640, 460, 8, fill="brass.1")]
-    out.append(hung_shadow(43))
+    out.append(hung_shadow("s39"))
     return out
 
 
@@ -84,7 +84,7 @@ def hull(p):
                         f"{y + 150} {1130 - k * 4} 540", stroke=s, width=2))
     out += [path("M200 540 C200 230 420 120 640 116", stroke=l, width=3, alpha=0.5),
             path("M640 90 C880 90 1130 200 1130 540 H1060 C1060 240 860 130 640 118 Z", fill=s, alpha=0.45)]
-    out.append(hung_shadow(53))
+    out.append(hung_shadow("s49"))
     return out
 
 
@@ -101,7 +101,7 @@ def well_winch(p):
     out += [rect(210, 120, 860, 34, fill=wb, stroke="ink", width=2, r=16), line([230, 128, 1050, 128], wl, 2, 0.6)]
     for x in range(420, 870, 14):
         out.append(line([x, 120, x + 8, 154], ws, 1.5))
-    out += [line([640, 154, 640, 233], "bone", 3), hung_shadow(55)]
+    out += [line([640, 154, 640, 233], "bone", 3), hung_shadow("s51")]
     return out
 
 
@@ -116,7 +116,7 @@ def bell_frame(p):
     out += [rect(300, 400, 686, 30, fill=b, stroke="ink", width=2),
             line([336, 400, 420, 330], s, 14), line([950, 400, 860, 330], s, 14),
             line([336, 200, 410, 250], s, 14), line([950, 200, 870, 250], s, 14)]
-    out.append(hung_shadow(57))
+    out.append(hung_shadow("s53"))
     return out
 
 
@@ -134,7 +134,7 @@ def walk_arch(p):
     out += [rect(200, 490, 880, 50, fill=wb, stroke="ink", width=2)]
     for x in range(200, 1080, 60):
         out.append(line([x, 492, x, 538], ws, 1.5))
-    out += [path("M220 470 Q640 520 1060 470", stroke="bone", width=3), hung_shadow(59)]
+    out += [path("M220 470 Q640 520 1060 470", stroke="bone", width=3), hung_shadow("s55")]
     return out
 
 
@@ -148,5 +148,5 @@ def bench(p):
     return out
 
 
-MOUNTS = {33: gateway, 35: gate_planks, 43: hall_cabinet, 47: pedestal, 53: hull, 55: well_winch, 57: bell_frame,
-          59: walk_arch, 65: bench}
+MOUNTS = {"s29": gateway, "s31": gate_planks, "s39": hall_cabinet, "s43": pedestal, "s49": hull, "s51": well_winch, "s53": bell_frame,
+          "s55": walk_arch, "s61": bench}

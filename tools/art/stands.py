@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from landgen import boards, world  # noqa: E402
+from landgen import boards, views  # noqa: E402
 from landgen.containers import (GRID_SIZE, HOLDER_RIM, LOCK_SCALE_FAR, drawn_ring_radius, lock_size,  # noqa: E402
                                 place_ring_radius)
 from landgen.shapes import Symbols  # noqa: E402
@@ -28,11 +28,13 @@ def boxes(rules):
     """Each main scene's things: {scene: [(instance, cx, top, bottom, w, round)]} in stage px."""
     boards.add(Symbols(), rules)  # fills boards.BOXES
     out = {}
-    for n, props in world.MAIN_PROPS.items():
-        for i, inst in enumerate(props):
-            if inst in world.WORKED_IN_SCENE:  # drawn large into the scene's own art
+    closeups = {v["shows"] for _, v in views.closeups()}
+    for label in views.main_scenes():
+        n = int(label[1:])
+        for p in views.VIEWS[label]["props"]:
+            inst, x, y = p["instance"], p["x"], p["y"]
+            if inst.startswith("drw") and inst not in closeups:  # worked in place, drawn into the scene's art
                 continue
-            x, y = world.PROP_SPOTS[i]
             if inst.startswith("drw"):
                 w, h = (v * LOCK_SCALE_FAR for v in lock_size(rules.locks[inst]))
                 box = (x, y - h / 2, y + h / 2, w, False)

@@ -130,7 +130,7 @@ def board_frame(symbols, rules, board, pos, margin, under=()):
 
 
 def content_of(instance):
-    return world.BOARD_CONTENT[int(instance[3:])]
+    return world.HOLDS[instance]
 
 
 def content(instance):

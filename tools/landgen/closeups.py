@@ -1,6 +1,7 @@
-"""The close-ups (root frames 30 to 84): where locks, boards and a socket are worked, the detail
-views, and the corners no hotspot leads to yet. Each has the back button; some also a way on."""
-from . import boards, items, story, world
+"""The views that hang from main scenes: the close-ups where locks, boards and a socket are worked,
+the detail views, and the corners no hotspot leads to yet. Each has the back button; some also a
+way on."""
+from . import boards, items, story, views
 from .containers import symbol_of
 from .scenes import PLAY_BOX, title_band
 from .shapes import PLAY_H, W, layer, place, rect, text, vgrad
@@ -18,27 +19,16 @@ def placeholder():
             rect(150, 70, 980, 460, fill="#14161f", stroke="#8d97b5", width=2, r=24)]
 
 
-def title_of(frame, worked):
-    if frame in worked:
-        inst = worked[frame]
-        return "A closer look at the " + ("lock" if inst.startswith("drw") else "grid" if inst == "bwa1"
-                                          else "socket" if inst.startswith("hole") else "puzzle")
-    if frame in world.DETAILS:
-        title = world.DETAIL_TITLES[list(world.DETAILS).index(frame)]
-        return title[0].upper() + title[1:]
-    return "A quiet corner"
-
-
-def way_out(root, frame, scene_number):
+def way_out(root, frame, to, title):
     """A hotspot straight to a main scene, with its name above it."""
     x, y = WAY_OUT_AT
-    root.children.append(place("GoBackDown", f"s{scene_number}", x, y, frames=[frame, frame]))
-    root.caption(frame, world.SCENES[scene_number][0], x, y - 56)
+    root.children.append(place("GoBackDown", to, x, y, frames=[frame, frame]))
+    root.caption(frame, title, x, y - 56)
 
 
-def words(frame):
+def words(frame, said):
     """A detail view's words: a note of the land's story, or what its clue is for."""
-    kind, x, y, lines = story.TEXTS[frame]
+    kind, x, y, lines = said
     # black, not ink: the story is set on plaques and paper that darken towards their edges
     colour = "parchment" if kind == "clue" else "#000000"
     return layer([text(t, x, y + i * story.LEADING, story.SIZE, colour, "center") for i, t in enumerate(lines)],
@@ -46,11 +36,12 @@ def words(frame):
 
 
 def add(root, rules):
-    worked = world.worked_closeups(rules)
-    for frame in range(world.FIRST_CLOSEUP, world.LAST_CLOSEUP + 1):
-        root.backdrop(frame, world.label_of(frame), PLAY_BOX, placeholder(), title_band(title_of(frame, worked), 24))
-        if frame in worked:
-            inst = worked[frame]
+    frames = rules.frames
+    for label in frames.hanging():
+        view, frame = views.VIEWS[label], frames.frame_of(label)
+        root.backdrop(frame, label, PLAY_BOX, placeholder(), title_band(frames.title(label), 24))
+        if view["kind"] == "closeup":
+            inst = view["shows"]
             scale = boards.CLOSEUP_SCALES.get(inst, 1.1 if inst.startswith("drw") else boards.BOARD_CLOSEUP_SCALE)
             y = CLOSEUP_MIDDLE
             if inst in boards.BOXES:  # its frame, lamp band and the words under it, not its tiles, centred
@@ -58,11 +49,13 @@ def add(root, rules):
                 y1 = max(y1, items.SMALL_THING_HIT[1] / 2)
                 y = max(CLOSEUP_MIDDLE - ((y0 + y1) * scale + boards.WORDS_BELOW) / 2, CLOSEUP_TOP - y0 * scale)
             root.children.append(place(symbol_of(inst), inst, 640, y, frames=[frame, frame], scale=scale))
-            label = boards.words_over(inst, 640, y, scale, frame)
-            if label:
-                root.children.append(label)
-        if frame in story.TEXTS:
-            root.art.append(words(frame))
+            label_words = boards.words_over(inst, 640, y, scale, frame)
+            if label_words:
+                root.children.append(label_words)
+        if view["words"]:
+            root.art.append(words(frame, view["words"]))
         root.children.append(place("BackButton", rules.back_button, *BACK_AT, frames=[frame, frame]))
-    for frame, scene in world.NOOK_CLOSEUPS + world.KEPT_WAYS_OUT:
-        way_out(root, frame, scene)
+    for label in frames.hanging():
+        to = views.VIEWS[label]["way_out"]
+        if to:
+            way_out(root, frames.frame_of(label), to, frames.title(to))

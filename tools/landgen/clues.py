@@ -2,21 +2,21 @@
 sets its clue flag) or, for those without a clue flag, in a detail view near it. Beside the
 drawing goes a record of what each clue shows, which `wrenholt-cli --check-content` holds against
 the rule tables."""
-from . import boards, emblems, world
+from . import boards, emblems, views
 from .containers import GRID_COLORS, glyph, grid_mark
 from .shapes import circle, layer, line, rect, text
 
 CLUE_SPOT = (1090, 470)  # free in most of the scenes that show a clue
-KEY_SPOTS = {"puz2": (1040, 530), "puz8": (1110, 428)}  # free in the scene of each board whose clue needs a key
-# (lock or board, x, y, root frame); frame None: the scene that sets its clue flag.
+KEY_SPOTS = {"puz2": (1040, 530), "puz8": (230, 150)}  # free in the scene of each board whose clue needs a key
+# (lock or board, x, y, view label); None: the scene that sets its clue flag.
 PLACES = [
     ("drw1", 900, 300, None), ("puz1", 900, 300, None), ("drw5", 960, 515, None), ("puz3", 640, 480, None),
     ("drw7", 1090, 505, None), ("puz5", *CLUE_SPOT, None), ("drw16", *CLUE_SPOT, None),
     ("puz9", *CLUE_SPOT, None), ("puz10", 1080, 490, None),
-    ("drw2", 640, 300, 30), ("drw4", 640, 300, 36), ("drw6", 640, 300, 44), ("drw8", 640, 300, 50),
-    ("drw13", 640, 300, 56), ("drw14", 640, 300, 58), ("drw17", 480, 300, 69), ("puz8", 800, 300, 69),
-    ("bwa1", 640, 300, 42), ("puz2", 640, 300, 37), ("puz4", 640, 300, 46), ("puz6", 640, 300, 62),
-    ("puz7", 640, 300, 66),
+    ("drw2", 640, 300, "s26"), ("drw4", 640, 300, "s32"), ("drw6", 640, 300, "s40"), ("drw8", 640, 300, "s46"),
+    ("drw13", 640, 300, "s52"), ("drw14", 640, 300, "s54"), ("drw17", 480, 300, "s65"), ("puz8", 800, 300, "s65"),
+    ("bwa1", 640, 300, "s38"), ("puz2", 640, 300, "s33"), ("puz4", 640, 300, "s42"), ("puz6", 640, 300, "s58"),
+    ("puz7", 640, 300, "s62"),
 ]
 
 
@@ -196,7 +196,7 @@ def clue(rules, what, x, y, caption=()):
     if step == "key":
         shapes, shown, key = key_clue(rules.tile_boards[what], x, y, caption)
         return shapes, shown, {"step": step, "key": {str(k): v for k, v in key.items()},
-                               "keyFrame": world.SHOWN_IN[what]}
+                               "keyFrame": rules.frames.frame_of(views.where_shown(what))}
     if step:
         raise SystemExit(f"make_land: the rules ask the clue for {what} a step no drawing knows: {step}")
     return (*plain_clue(rules, what, x, y, caption), {})
@@ -216,8 +216,7 @@ def plain_clue(rules, what, x, y, caption):
 
 def where(rules, what):
     """The title of the scene a lock or board stands in."""
-    frame = world.SHOWN_IN.get(what) or rules.locks[what]["workedFrame"]
-    return world.SCENES[frame - 4][0]
+    return rules.frames.title(views.where_shown(what))
 
 
 def gate_words(rules, what):
@@ -235,20 +234,30 @@ def gate_of(rules, what):
     return rules.board(int(what[3:])).get("clue")
 
 
+def drawn(rules):
+    """(root frame, lock or board, its shapes, what it shows, the step it asks) for every clue, in
+    the order of PLACES."""
+    out = []
+    for what, x, y, label in PLACES:
+        gated = label is None
+        frame = rules.frames.frame_of(label) if label else rules.clue_frame[gate_of(rules, what)]
+        shapes, shows, asks = clue(rules, what, x, y, gate_words(rules, what) if gated else ())
+        if gated:  # the sign of this scene, the same the waiting lock or board shows on its dark lamp
+            box = shapes[0]["rect"]
+            sign = emblems.SCENE_SIGNS[rules.frames.label_of(frame)]
+            shapes += [circle(box[0] + 4, box[1] + 4, 22, fill="#0b0c12", stroke="gold", width=2.5)]
+            shapes += emblems.sign(sign, box[0] + 4, box[1] + 4, 0.75, "gold")
+        out.append((frame, what, shapes, shows, asks))
+    return out
+
+
 def add(rules):
     """The clue layers of the root, and the record of what each shows."""
     by_frame, record = {}, []
-    for what, x, y, frame in PLACES:
-        gated = frame is None
-        frame = frame or rules.clue_frame[gate_of(rules, what)]
-        shapes, shows, asks = clue(rules, what, x, y, gate_words(rules, what) if gated else ())
+    for frame, what, shapes, shows, asks in drawn(rules):
         if "keyFrame" in asks:  # beside the board in its own scene
             by_frame.setdefault(asks["keyFrame"], []).extend(
                 key_card({int(k): v for k, v in asks["key"].items()}, *KEY_SPOTS[what]))
-        if gated:  # the sign of this scene, the same the waiting lock or board shows on its dark lamp
-            box = shapes[0]["rect"]
-            shapes += [circle(box[0] + 4, box[1] + 4, 22, fill="#0b0c12", stroke="gold", width=2.5)]
-            shapes += emblems.sign(emblems.SCENE_SIGNS[frame], box[0] + 4, box[1] + 4, 0.75, "gold")
         by_frame.setdefault(frame, []).extend(shapes)
         record.append({"frame": frame, "for": what, **asks, "shows": shows})
     return [layer(shapes, frames=[f, f]) for f, shapes in by_frame.items()], record

@@ -11,8 +11,6 @@ GLYPH_COLORS = ["#e05a4f", "#e8b84a", "#4aa3d8", "#7dc25a", "#9a5ad6", "#f0f0f0"
 GRID_COLORS = ["#e05a4f", "#4aa3d8", "#e8b84a", "#7dc25a"]
 # A grid tile carries its colour's mark too: the glyph of the same number, in ink.
 LOCK_SCALE_FAR = 0.55  # a lock or board as it stands in its scene, worked in its close-up
-_held = list(world.LOCK_CONTENT.values()) + list(world.BOARD_CONTENT.values()) + [world.GRID_CONTENT]
-IN_LOCKS_AND_BOARDS = set(_held) | {world.REVEALS[h] for h in _held if h in world.REVEALS}
 DIAL_W, DIAL_H, DIAL_PITCH_X, DIAL_PITCH_Y = 62, 76, 72, 88  # near: a finger's size at 1.1
 
 
@@ -57,7 +55,7 @@ def symbol_of(instance):
 def content_placement(name, x=0, y=0, frames=None):
     """A piece, an item, a hotspot, a reveal clip or the exit, by its instance name. A piece or
     item in a lock or board, which stands small in its scene, is found by the finger further out."""
-    small = "Small" if name in IN_LOCKS_AND_BOARDS else ""
+    small = "Small" if name in world.SMALL else ""
     if name.startswith("Gobj"):
         return place(f"Piece{set_of(name)}{small}", name, x, y, frames=frames)
     if name.startswith("tobj"):
@@ -104,7 +102,7 @@ def add_reveals(symbols):
                           rect(-44, -44, wgt, 88, fill="slate"), rect(44 - wgt, -44, wgt, 88, fill="slate"),
                           circle(0, 0, 6 + 30 * open_, fill="#ffe9a8", alpha=0.5 * open_)], frames=[f, f]))
     art.append(layer([circle(0, 0, 46, fill=rgrad(0, 0, 46, "#ffe9a866", "#ffe9a800"))], frames=[9, 10]))
-    for op, inside in world.REVEALS.items():
+    for op, inside in world.reveals().items():
         symbols.add(f"Reveal_{op}", frames=10, cls="RevealClip", plays=True, art=art,
                     children=[content_placement(inside, frames=[9, 10])])
 
@@ -150,7 +148,7 @@ def add_locks(symbols, rules):
             dials.append(emblems.gate_lamp(symbols, rules, lock["gate"], w / 2 - pad - px / 2, 0, px / 72))
         symbols.add(symbol_of(name), frames=2, cls="DialLockClip",
                     art=[layer(closed, frames=[1, 1]), layer(opened, frames=[2, 2])],
-                    children=dials + [content_placement(world.LOCK_CONTENT[int(name[3:])], frames=[2, 2])])
+                    children=dials + [content_placement(world.HOLDS[name], frames=[2, 2])])
 
 
 def add_grid(symbols, rules):
@@ -166,7 +164,7 @@ def add_grid(symbols, rules):
                      layer([rect(-GRID_SIZE / 2, -GRID_SIZE / 2, GRID_SIZE, GRID_SIZE, fill="#2a2018", stroke="gold",
                                  width=3, r=10)], frames=[2, 2])],
                 children=[place("GridTile", f"b{i + 1}", -90 + (i % 4) * 60, -90 + (i // 4) * 60, frames=[1, 1])
-                          for i in range(grid["tiles"])] + [content_placement(world.GRID_CONTENT, frames=[2, 2])])
+                          for i in range(grid["tiles"])] + [content_placement(world.HOLDS[grid["instance"]], frames=[2, 2])])
 
 
 def grid_mark(f, x=0, y=0, k=1.0):
@@ -261,7 +259,7 @@ def add_holders(symbols, rules):
                             frames=[1, max(1, open_frame - 1)]),
                       layer([circle(0, 0, 50, fill=rgrad(0, 0, 50, "#fff6c8", "#e8b84a00"))], frames=[open_frame, open_frame])]
         symbols.add(f"Holder_{name}", frames=open_frame, cls="HolderClip", art=art,
-                    children=places + [content_placement(world.HOLDER_CONTENT[name], frames=[open_frame, open_frame])])
+                    children=places + [content_placement(world.HOLDS[name], frames=[open_frame, open_frame])])
 
 
 def item_hollow(n):
@@ -298,7 +296,7 @@ def socket_filled_look(item):
 def add_sockets(symbols, rules):
     for name, socket in rules.sockets.items():
         filled = socket["openFrame"]
-        inside = world.SOCKET_CONTENT[name]
+        inside = world.HOLDS.get(name)
         body = picture_or(layer([ellipse(-56, -40, 112, 80, fill="ink", stroke="bone", width=4),
                                  ellipse(-40, -26, 80, 52, fill=rgrad(0, 0, 40, "#000000", "#2c3350"))]),
                           ellipse(-56, -40, 112, 80, fill=HIT), "Socket", [-56, -40, 112, 80])
@@ -310,7 +308,7 @@ def add_sockets(symbols, rules):
 
 
 def add_kits(symbols):
-    for name, inside in world.KIT_CONTENT.items():
+    for name, inside in world.kits().items():
         art = [layer([rect(-50, -40, 100, 80, fill=vgrad(-40, 40, "#6b7a8f", "#3a4456"), stroke="bone", width=3, r=8),
                       rect(-8, -34, 16, 40, fill="rust", r=4), circle(0, -34, 10, fill="ember")], frames=[1, 1]),
                layer([rect(-50, -40, 100, 80, fill="#2c3350", stroke="bone", width=3, r=8),

@@ -3,16 +3,16 @@ its dials or tiles, the sign of what it waits for; the clue or socket it waits f
 sign. A clue scene's sign is a thing of that scene; a socket's is the item it takes."""
 from .shapes import circle, cog, layer, line, place, poly, rect, star
 
-# The root frame of a clue scene -> the thing of that scene its sign shows.
-SCENE_SIGNS = {9: "cup", 10: "leaf", 13: "frame", 14: "book", 15: "bucket", 20: "bell", 24: "note", 26: "star",
-               29: "door"}
+# The label of a clue scene -> the thing of that scene its sign shows.
+SCENE_SIGNS = {"s5": "cup", "s6": "leaf", "s9": "frame", "s10": "book", "s11": "bucket", "s16": "bell", "s20": "note",
+               "s22": "star", "s25": "door"}
 ITEM_SIGNS = {14: "key", 15: "lantern", 16: "gear", 17: "crystal"}
 
 
 def gate_sign(rules, gate):
     """The sign of a gate flag: a clue scene's thing, or the item its socket takes."""
     if gate in rules.clue_frame:
-        return SCENE_SIGNS[rules.clue_frame[gate]]
+        return SCENE_SIGNS[rules.frames.label_of(rules.clue_frame[gate])]
     socket = next(s for s in rules.sockets.values() if s["flag"] == gate)
     return ITEM_SIGNS[socket["item"]]
 

@@ -3,7 +3,7 @@ walkthrough buttons, the pause overlay, the return zones and the input blocker."
 import math
 from collections import deque
 
-from . import clues, world
+from . import clues, views
 from .items import UNIT, item_shapes, piece_shapes
 from .shapes import H, PLAY_H, TAP_H, TAP_W, W, circle, hit, layer, line, place, poly, rect, text, vgrad
 
@@ -11,7 +11,6 @@ BAR_Y = 612
 SLOT_PITCH = 81.5
 SLOT_Y = 52  # slot centres inside the panel
 LEFT_ARROW_X, RIGHT_ARROW_X = 402, 1136
-HUD_FRAMES = [5, 86]
 
 
 def slot_local_x(page_x, slots, n):
@@ -119,36 +118,38 @@ def menu_button(symbols, name, label, w=190, h=96):
                                    text(label, 0, 10, 28, "paper", "center", True)])])
 
 
-def map_places(symbols):
+def map_places(symbols, rules):
     """The menu's map: a place for each main scene, in columns by its walk from the first one, as
     the land's map in docs is drawn. Frame 2 marks where the player stands."""
-    depth, todo = {1: 0}, deque([1])
+    scenes = views.main_scenes()
+    ways = [(frm, w["to"]) for frm in scenes for w in views.VIEWS[frm]["ways"]]
+    depth, todo = {scenes[0]: 0}, deque([scenes[0]])
     while todo:
         a = todo.popleft()
-        for (frm, to, *_rest) in world.WAYS:
+        for (frm, to) in ways:
             if frm == a and to not in depth:
                 depth[to] = depth[a] + 1
                 todo.append(to)
-    for (frm, to, *_rest) in world.WAYS:  # a scene reached by no way from a main scene sits by its way back
+    for (frm, to) in ways:  # a scene reached by no way from a main scene sits by its way back
         if frm not in depth and to in depth:
             depth[frm] = depth[to] + 1
     columns = {}
-    for n in world.SCENES:
+    for n in scenes:
         columns.setdefault(depth[n], []).append(n)
     col_w, row_h, w, h = (W - 80) / len(columns), 90, 128, 84
     places = []
     for d, scenes in sorted(columns.items()):
         for i, n in enumerate(scenes):
-            words = world.SCENES[n][0].removeprefix("The ").split(" ", 1)
+            words = rules.frames.title(n).removeprefix("The ").split(" ", 1)
             lines = [text(line, 0, (k - (len(words) - 1) / 2) * 26 + 8, 23, "paper", "center")
                      for k, line in enumerate(words)]
-            sym = symbols.add(f"MapPlace_s{n}", frames=2,
+            sym = symbols.add(f"MapPlace_{n}", frames=2,
                               art=[layer([rect(-w / 2, -h / 2, w, h, fill="dusk", stroke="slate", width=2, r=14)],
                                          frames=[1, 1]),
                                    layer([rect(-w / 2, -h / 2, w, h, fill="#6a5420", stroke="gold", width=4, r=14)],
                                          frames=[2, 2]),
                                    layer(lines)])
-            places.append((sym, f"map_s{n}", 40 + col_w * (d + 0.5), 165 + i * row_h))
+            places.append((sym, f"map_{n}", 40 + col_w * (d + 0.5), 165 + i * row_h))
     return places
 
 
@@ -178,11 +179,12 @@ def journal_clue(symbols, rules):
     without their words and scaled into a journal row's box round the origin, side by side. Each
     copy is named `for_` and the lock or board it is for, which the journal says beside it."""
     by_view = {}
-    for what, _x, _y, frame in clues.PLACES:
-        by_view.setdefault(frame or rules.clue_frame[clues.gate_of(rules, what)], []).append(what)
+    for what, _x, _y, label in clues.PLACES:
+        view = label or rules.frames.label_of(rules.clue_frame[clues.gate_of(rules, what)])
+        by_view.setdefault(view, []).append(what)
     children, labels = [], []
-    for i, (frame, whats) in enumerate(by_view.items()):
-        labels.append([i + 1, f"s{frame - 4}"])
+    for i, (view, whats) in enumerate(by_view.items()):
+        labels.append([i + 1, view])
         box_w = JOURNAL_PIC[0] / len(whats)
         for k, what in enumerate(whats):
             shapes = legible(clues.clue(rules, what, 640, 300)[0])
@@ -261,7 +263,7 @@ def add_overlays(symbols, rules):
     more = menu_button(symbols, "HintMoreButton", "Tell me more", 300, 96)
     page_children += [place(hint_text, "hint_txt", 40, 300, frames=hint),
                       place(more, "hint_more", W / 2, 480, frames=hint)]
-    page_children += [place(sym, name, x, y, frames=pages["map"]) for sym, name, x, y in map_places(symbols)]
+    page_children += [place(sym, name, x, y, frames=pages["map"]) for sym, name, x, y in map_places(symbols, rules)]
     journal_text = symbols.add("JournalText", kind="text", textstyle={"size": 24, "width": 1060, "height": 36,
                                                                       "color": "paper", "default": ""})
     pic = journal_clue(symbols, rules)
@@ -315,6 +317,7 @@ def add(symbols, rules):
     add_overlays(symbols, rules)
     names = set(symbols.table) - before
     page_x = rules.page_x
+    HUD_FRAMES = hud_frames(rules)
     below = [
         place("InventoryPanel", "panel_mc", page_x[0], BAR_Y, frames=HUD_FRAMES, mask=[page_x[0], BAR_Y, 733.5, 104]),
         place("LeftArrow", "lmove", LEFT_ARROW_X, BAR_Y + SLOT_Y, frames=HUD_FRAMES),
@@ -337,7 +340,12 @@ def add(symbols, rules):
     return names, below, above
 
 
-def bar_backdrop():
+def hud_frames(rules):
+    """The HUD stands on every frame from the first main scene to the last."""
+    return [rules.frames.first("main"), rules.frames.count]
+
+
+def bar_backdrop(rules):
     """The band behind the bar, in every frame that shows the HUD."""
     return layer([rect(0, BAR_Y - 12, W, H - BAR_Y + 12, fill=vgrad(BAR_Y - 12, H, "#1d2233", "#0b0c12")),
-                  line([0, BAR_Y - 12, W, BAR_Y - 12], "gold", 2)], frames=HUD_FRAMES)
+                  line([0, BAR_Y - 12, W, BAR_Y - 12], "gold", 2)], frames=hud_frames(rules))

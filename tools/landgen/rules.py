@@ -31,9 +31,49 @@ def load(cli=None, rules_file=None):
     return Rules(json.loads(out))
 
 
+class FrameMap:
+    """The game's frame map: every root frame's label, kind, main scene and title, in order."""
+
+    def __init__(self, rows):
+        self.rows = rows
+        self.by_label = {r["label"]: r for r in rows if r["label"]}
+        self.count = len(rows)
+
+    def frame_of(self, label):
+        return self.by_label[label]["frame"]
+
+    def label_of(self, frame):
+        return self.rows[frame - 1]["label"]
+
+    def row(self, label):
+        return self.by_label[label]
+
+    def title(self, label):
+        return self.by_label[label]["title"]
+
+    def scene_of(self, label):
+        """The main scene a view hangs from, or None."""
+        return self.by_label[label]["scene"] or None
+
+    def labels(self, *kinds):
+        """The labels of the frames of these kinds, in frame order."""
+        return [r["label"] for r in self.rows if r["kind"] in kinds]
+
+    def first(self, kind):
+        return next(r["frame"] for r in self.rows if r["kind"] == kind)
+
+    def last(self, kind):
+        return max(r["frame"] for r in self.rows if r["kind"] == kind)
+
+    def hanging(self):
+        """The views that hang from main scenes (each with the back button), in frame order."""
+        return self.labels("closeup", "detail", "spare")
+
+
 class Rules:
     def __init__(self, doc):
         self.doc = doc
+        self.frames = FrameMap(doc["frames"])
         self.locks = {l["instance"]: l for l in doc["locks"]}
         self.grid = doc["grid"]
         self.tile_boards = {b["instance"]: b for b in doc["tileBoards"]}

@@ -1,8 +1,8 @@
-"""The start screens, the 25 main scenes (their backdrops, the ways between them, what stands and
+"""The start screens, the main scenes (their backdrops, the ways between them, what stands and
 lies in each, the hotspots to their close-ups and detail views) and the ending."""
 import math
 
-from . import boards, taps, world
+from . import boards, taps, views
 from .containers import LOCK_SCALE_FAR, content_placement, symbol_of
 from .shapes import H, PLAY_H, TAP_H, TITLE_H, W, circle, hit, layer, place, poly, rect, rgrad, text, vgrad
 
@@ -49,40 +49,43 @@ def add_screen_symbols(symbols):
                                 120 * math.sin(-math.pi / 2 + 2 * math.pi * (i - 1) / 18)) for i in range(1, 19)])
 
 
-def add_screens(root):
+def add_screens(root, frames):
     """The boot frame, the start and about pages, and the ending's two frames."""
+    boot, start, about = frames.first("boot"), frames.frame_of("startPage"), frames.frame_of("aboutpage")
+    ending, score = frames.frame_of("fin"), frames.frame_of("gameover")
     root.art.append(layer([rect(0, 0, W, H, fill=rgrad(640, 360, 700, "#2c3350", "#0b0c12")),
-                           text("Wrenholt", 640, 360, 72, "gold", "center", True)], frames=[1, 1]))
-    root.backdrop(2, "startPage", STAGE_BOX,
+                           text(frames.rows[boot - 1]["title"], 640, 360, 72, "gold", "center", True)],
+                          frames=[boot, boot]))
+    root.backdrop(start, "startPage", STAGE_BOX,
                   [rect(0, 0, W, H, fill=rgrad(640, 300, 800, "#2c3350", "#0b0c12")),
                    poly([0, 560, 300, 470, 640, 520, 980, 460, W, 540, W, H, 0, H], fill="#14161f")],
-                  [text("Wrenholt", 640, 200, 96, "gold", "center", True),
+                  [text(frames.title("startPage"), 640, 200, 96, "gold", "center", True),
                    text("Find the way out of the walled land.", 640, 260, 26, "parchment", "center")])
-    root.backdrop(3, "aboutpage", STAGE_BOX, [rect(0, 0, W, H, fill=rgrad(640, 300, 800, "#2c3350", "#0b0c12"))],
-                  [text("How to play", 640, 140, 54, "gold", "center", True),
+    root.backdrop(about, "aboutpage", STAGE_BOX, [rect(0, 0, W, H, fill=rgrad(640, 300, 800, "#2c3350", "#0b0c12"))],
+                  [text(frames.title("aboutpage"), 640, 140, 54, "gold", "center", True),
                    text("Tap the glowing arrows and doorways to walk.", 640, 230, 26, "paper", "center"),
                    text("Tap things to pick them up; they fly into the bar below.", 640, 275, 26, "paper", "center"),
                    text("Drag them from the bar onto the places where they belong.", 640, 320, 26, "paper", "center"),
                    text("Work the locks and puzzles, and open the last door.", 640, 365, 26, "paper", "center"),
                    text("A lock tries its dials each time you turn one.", 640, 410, 26, "paper", "center")])
-    root.backdrop(85, "fin", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 300, 700, "#fff6c8", "#e8b84a"))],
-                  [text("You are out.", 640, 340, 64, "ink", "center", True)])
-    root.backdrop(86, "gameover", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 260, 700, "#2c3350", "#0b0c12"))],
-                  [text("Well escaped", 640, 170, 60, "gold", "center", True),
+    root.backdrop(ending, "fin", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 300, 700, "#fff6c8", "#e8b84a"))],
+                  [text(frames.title("fin"), 640, 340, 64, "ink", "center", True)])
+    root.backdrop(score, "gameover", PLAY_BOX, [rect(0, 0, W, PLAY_H, fill=rgrad(640, 260, 700, "#2c3350", "#0b0c12"))],
+                  [text(frames.title("gameover"), 640, 170, 60, "gold", "center", True),
                    text("Score", 640, 250, 28, "parchment", "center")])
     root.children += [
-        place("StartButton", "start_btn", 640, 380, frames=[2, 2]),
-        place("ContinueClip", "dead", 640, 470, frames=[2, 2]),
-        place("LogoLinkClip", None, 60, 660, frames=[2, 2]),
-        place("StoreLinkClip", None, 1180, 660, frames=[2, 2]),
-        place("PlayButton", "play_btn", 640, 500, frames=[3, 3]),
-        place("ScoreText", "score_txt", 440, 270, frames=[86, 86]),
-        place("PlayAgainButton", "pAgain_btn", 640, 480, frames=[86, 86]),
+        place("StartButton", "start_btn", 640, 380, frames=[start, start]),
+        place("ContinueClip", "dead", 640, 470, frames=[start, start]),
+        place("LogoLinkClip", None, 60, 660, frames=[start, start]),
+        place("StoreLinkClip", None, 1180, 660, frames=[start, start]),
+        place("PlayButton", "play_btn", 640, 500, frames=[about, about]),
+        place("ScoreText", "score_txt", 440, 270, frames=[score, score]),
+        place("PlayAgainButton", "pAgain_btn", 640, 480, frames=[score, score]),
     ]
 
 
-def scene_placeholder(n):
-    _, top, bottom, ground = world.SCENES[n]
+def scene_placeholder(n, sky):
+    top, bottom, ground = sky
     shapes = [rect(0, 0, W, PLAY_H, fill=vgrad(0, PLAY_H, top, bottom)),
               poly([0, 430, 220, 400, 520, 420, 800, 395, 1080, 415, W, 400, W, PLAY_H, 0, PLAY_H], fill=ground)]
     # arches and windows vary with the scene number so every view looks like its own place
@@ -94,52 +97,85 @@ def scene_placeholder(n):
     return shapes
 
 
+def prop_scale(inst):
+    return LOCK_SCALE_FAR if inst.startswith(("drw", "bwa", "puz")) else 0.75
+
+
 def add_main_scenes(root, rules):
-    closeup_of = {inst: world.label_of(f) for f, inst in world.worked_closeups(rules).items()}
-    for n in world.SCENES:
-        f = world.frame_of(n)
-        root.backdrop(f, world.label_of(f), PLAY_BOX, scene_placeholder(n), title_band(world.SCENES[n][0], 26))
-        for (a, b, button, x, y) in world.WAYS:
-            if a == n:
-                root.children.append(place(button, f"s{b}", x, y, frames=[f, f]))
-                root.caption(f, world.SCENES[b][0], x, y + 62 if y < 500 else y - 54)
-        for i, inst in enumerate(world.MAIN_PROPS[n]):
-            x, y = world.PROP_SPOTS[i]
-            scale = LOCK_SCALE_FAR if inst.startswith(("drw", "bwa", "puz")) else 0.75
-            if inst in world.WORKED_IN_SCENE:  # worked where it stands, at a finger's size
-                scale = 1.1
-                x, y = 640, 300
+    frames = rules.frames
+    closeup_of = {v["shows"]: label for label, v in views.closeups()}
+    for n, label in enumerate(views.main_scenes(), start=1):
+        view, f = views.VIEWS[label], frames.frame_of(label)
+        root.backdrop(f, label, PLAY_BOX, scene_placeholder(n, view["sky"]), title_band(frames.title(label), 26))
+        for w in view["ways"]:
+            to, x, y = w["to"], w["x"], w["y"]
+            root.children.append(place(w["button"], to, x, y, frames=[f, f]))
+            root.caption(f, frames.title(to), x, y + 62 if y < 500 else y - 54)
+        for p in view["props"]:
+            inst, x, y = p["instance"], p["x"], p["y"]
+            scale = p["scale"] or prop_scale(inst)
             root.children.append(place(symbol_of(inst), inst, x, y, frames=[f, f], scale=scale))
             if inst.startswith("puz"):
                 root.children.append(boards.cover(inst, closeup_of[inst], x, y, scale, f))
-            elif inst in closeup_of and inst not in world.WORKED_IN_SCENE and not inst.startswith("hole"):
+            elif inst in closeup_of and not inst.startswith("hole"):
                 root.children.append(taps.lock_cover(rules, inst, closeup_of[inst], x, y, scale, f))
-        for i, inst in enumerate(rules.loose.get(f, [])):
-            x, y = world.LOOSE_SPOTS[i]
-            root.children.append(content_placement(inst, x, y, frames=[f, f]))
+        names = rules.loose.get(f, [])
+        if len(names) != len(view["loose"]):
+            raise SystemExit(f"make_land: the rules lay {', '.join(names) or 'nothing'} loose in {label}, "
+                             f"and its record has {len(view['loose'])} spots for {len(names)}")
+        for inst, s in zip(names, view["loose"]):
+            root.children.append(content_placement(inst, s["x"], s["y"], frames=[f, f]))
 
 
 def add_lookouts(root, rules):
     """Hotspots from the scenes to the close-ups of their locks and boards, beside what they show,
     and to the detail views."""
+    frames = rules.frames
     lookouts = {}  # root frame -> where its hotspots to close-ups stand
-    for closeup, inst in world.worked_closeups(rules).items():
-        scene = world.SHOWN_IN[inst]
-        i = world.MAIN_PROPS[scene - 4].index(inst)
-        x, y = world.PROP_SPOTS[i]
-        root.children.append(place("LookHotspot", world.label_of(closeup), x + 130, y - 90, frames=[scene, scene]))
-        lookouts.setdefault(scene, []).append((x + 130, y - 90))
-    for k, (detail, f) in enumerate(world.DETAILS.items()):
-        x, y = world.DETAIL_SPOTS.get(detail, (180 + (k % 2) * 920, 140))
-        root.children.append(place("LookHotspot", world.label_of(detail), x, y, frames=[f, f]))
+    for label, view in views.closeups():
+        scene = frames.frame_of(frames.scene_of(label))
+        look = view["look"]
+        root.children.append(place("LookHotspot", label, look["x"], look["y"], frames=[scene, scene]))
+        lookouts.setdefault(scene, []).append((look["x"], look["y"]))
+    for label in frames.labels("detail"):
+        scene = frames.frame_of(frames.scene_of(label))
+        look = views.VIEWS[label]["look"]
+        x, y = look["x"], look["y"]
+        root.children.append(place("LookHotspot", label, x, y, frames=[scene, scene]))
         # under the hotspot, or over it where that would run into what stands below
-        crowded = any(abs(lx - x) < 150 and 0 < ly - y < 150 for lx, ly in lookouts.get(f, []))
-        root.caption(f, world.DETAIL_TITLES[k], x, y + 62 if y < 200 and not crowded else y - 56)
-    root.children += taps.drawn_details()
+        crowded = any(abs(lx - x) < 150 and 0 < ly - y < 150 for lx, ly in lookouts.get(scene, []))
+        root.caption(scene, views.caption(frames.title(label)), x, y + 62 if y < 200 and not crowded else y - 56)
+    root.children += taps.drawn_details(frames)
+
+
+def add_fixtures(root, rules):
+    for label in views.main_scenes():
+        f = rules.frames.frame_of(label)
+        for (symbol, x, y, scale) in views.VIEWS[label]["fixtures"]:
+            root.children.append(place(symbol, None, x, y, frames=[f, f], scale=scale))
+
+
+def check_records(rules):
+    """A record for every view of play in the frame map, of its kind; and each container standing
+    in the scene the contents table says, so the land's contract finds it."""
+    frames = rules.frames
+    for label in frames.labels("main") + frames.hanging():
+        kind = frames.row(label)["kind"]
+        if label not in views.VIEWS or views.VIEWS[label]["kind"] != kind:
+            raise SystemExit(f"make_land: the frame map has {label} as a {kind} view, but tools/landgen/views.py "
+                             f"has {'a ' + views.VIEWS[label]['kind'] if label in views.VIEWS else 'no'} record for it")
+    for label in views.VIEWS:
+        if label not in frames.by_label:
+            raise SystemExit(f"make_land: tools/landgen/views.py has a record for {label}, which the frame map lacks")
+    for c in rules.doc["contents"]:
+        if c["view"] and all(p["instance"] != c["container"] for p in views.VIEWS[c["view"]]["props"]):
+            raise SystemExit(f"make_land: the contents table puts {c['container']} in {c['view']}, "
+                             f"but the record of {c['view']} (tools/landgen/views.py) does not stand it there")
 
 
 def add(root, rules):
-    add_screens(root)
-    root.children.append(place("LampRing", None, 640, 330, frames=[23, 23], scale=0.9))
+    check_records(rules)
+    add_screens(root, rules.frames)
+    add_fixtures(root, rules)
     add_main_scenes(root, rules)
     add_lookouts(root, rules)

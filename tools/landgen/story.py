@@ -1,86 +1,12 @@
-"""What the detail views say: the land's story in notes, letters and ledger lines, and, in the
-views that hold a clue, which lock or board the clue belongs to.
-
-frame -> (kind, x, y, lines): kind "story" or "clue"; (x, y) is the baseline of the first line,
-centred. The generator draws the lines over the view's art (closeups.py); tools/art/detail_views.py
+"""How the detail views' words are set: a note of the land's story, or, in the views that hold a
+clue, which lock or board the clue belongs to. The words themselves stand in each view's record
+(views.py); the generator draws them over the view's art (closeups.py), and tools/art/detail_views.py
 draws the paper, plaque or tag they sit on.
 """
+from .views import VIEWS
 
 SIZE = 24  # 13 CSS px on an 844 x 390 phone
 LEADING = 32
 
-TEXTS = {
-    # the clue views: each names what its clue is for, and a gate says what it waits for
-    30: ("clue", 640, 452, ["The thirteen signs of the gate lock.",
-                            "It wakes only when the Blue Cloister's",
-                            "stone eye holds its crystal."]),
-    36: ("clue", 640, 470, ["Woven for the nine-dial lock",
-                            "of the Long Hall."]),
-    37: ("clue", 640, 470, ["Leaded in the panes: the order of",
-                            "the tile board in the Blue Cloister."]),
-    42: ("clue", 640, 470, ["Rows of colour: the tile grid",
-                            "on the Yellow Stair."]),
-    44: ("clue", 640, 470, ["\u2026the lock in the Ash Gallery",
-                            "answers to these signs alone."]),
-    46: ("clue", 640, 536, ["Jars in a ring: the wheel board",
-                            "of the Red Library."]),
-    50: ("clue", 640, 470, ["The statue holds a tablet: the signs",
-                            "of its own lock of three dials."]),
-    56: ("clue", 640, 470, ["Knots in the rope: the four dials",
-                            "of the Bell Tower's lock."]),
-    58: ("clue", 640, 470, ["Strung in the web: the fourteen",
-                            "dials of the Spider Walk's lock."]),
-    62: ("clue", 640, 470, ["A tune in two notes: the tile",
-                            "board of the Music Room."]),
-    66: ("clue", 640, 470, ["Seen through the glass: the",
-                            "Observatory's board of sixteen."]),
-    69: ("clue", 640, 470, ["Left: the Workshop's lock.",
-                            "Right: the Workshop's strip of five."]),
-    # the story
-    34: ("story", 640, 190, ["WRENHOLT", "Walled in the fever year",
-                             "by Ambrose Wren, lockwright,", "that no sickness come in",
-                             "and no fear run out."]),
-    38: ("story", 880, 180, ["Boats burned at the jetty: 11",
-                             "Stones from the quarry: 4,200",
-                             "Locks made: 12", "Keys hidden: all of them",
-                             "Souls within the wall: 1"]),
-    40: ("story", 880, 200, ["Painted by Mira Wren, aged nine:",
-                             "our house, the river, and",
-                             "the road that goes out."]),
-    41: ("story", 880, 190, ["Twelve locks, twelve keys.",
-                             "I hid the way out behind puzzles,",
-                             "so that only a calm hand,",
-                             "never a fevered one, could leave.",
-                             "A. W."]),
-    48: ("story", 880, 200, ["River low again. Day 1,204.",
-                             "The fever came up with the flood;",
-                             "it cannot come while the well",
-                             "stands low. I keep the gates shut."]),
-    52: ("story", 880, 200, ["I stopped the clock the hour Mira",
-                             "went out by the gate to fetch",
-                             "the doctor from the towns.",
-                             "She has not come back."]),
-    54: ("story", 880, 200, ["Father, the towns are well again.",
-                             "The fever has passed. Open the",
-                             "gate: I wait at the ferry.",
-                             "Mira"]),
-    60: ("story", 880, 200, ["Mira's chart, drawn the summer",
-                             "before the wall. She named",
-                             "the little stars the Wren.",
-                             "Only a keepsake; it opens nothing."]),
-    64: ("story", 880, 200, ["North, the quarry. East, the river.",
-                             "South, the towns.",
-                             "West, and every way, the wall."]),
-    67: ("story", 880, 200, ["To A. Wren, from the Council:",
-                             "the fever is over and your wall",
-                             "has done its work. Open the gates.",
-                             "Why do you not answer?"]),
-    71: ("story", 880, 200, ["The old door. I filled its lock",
-                             "with lead the day the wall closed;",
-                             "no key opens it now. The little",
-                             "key lights the Spider Walk's lamp."]),
-    75: ("story", 945, 200, ["My last word: the fever is long",
-                             "gone; the wall keeps out only",
-                             "the world. You who have solved it",
-                             "all, go out, and leave the gates open."]),
-}
+# label -> (kind, x, y, lines): kind "story" or "clue"; (x, y) is the baseline of the first line, centred.
+TEXTS = {label: v["words"] for label, v in VIEWS.items() if v.get("words")}

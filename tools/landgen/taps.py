@@ -3,31 +3,30 @@ small in its scene, is itself the way into its close-up, and the focal things th
 (a clock face, a telescope, a statue ...) lead to the detail views that show them closer, and a
 drawn way (a gate, a stair) where its arrow leads. The magnifier badges and the arrows stay where
 they are for anyone who looks for them."""
-from . import world
 from .containers import GRID_SIZE, lock_size
 from .shapes import TAP_H, TAP_W, place
 
-# Detail view frame -> the box (x0, y0, x1, y1, stage px) of what its scene's art draws of it.
+# Detail view -> the box (x0, y0, x1, y1, stage px) of what its scene's art draws of it.
 # The boxes follow tools/art/scenes.py; each is at least a finger's size on a phone.
 DRAWN = {
-    30: (100, 200, 250, 290),    # s1: the carved lintel over the side door
-    41: (40, 200, 120, 300),     # s6: the wall of keys
-    48: (140, 190, 220, 275),    # s11: the rusted gauge on its pipe
-    50: (1140, 170, 1222, 420),  # s13: the statue under its moss
-    52: (720, 110, 1000, 390),   # s14: the great clock face
-    54: (1060, 195, 1140, 280),  # s15: the bird's nest in the big tree
-    56: (62, 180, 130, 360),     # s16: the bell rope
-    62: (1066, 200, 1154, 300),  # s20: the sheet on its music stand
-    66: (820, 150, 1040, 300),   # s22: the telescope's tube
-    69: (450, 300, 830, 415),    # s24: the work bench
-    71: (580, 200, 700, 320),    # s25: the door's rings and keyhole
-    75: (520, 392, 760, 508),    # s18: the vault door below its lock
+    "s26": (100, 200, 250, 290),    # s1: the carved lintel over the side door
+    "s37": (40, 200, 120, 300),     # s6: the wall of keys
+    "s44": (140, 190, 220, 275),    # s11: the rusted gauge on its pipe
+    "s46": (1140, 170, 1222, 420),  # s13: the statue under its moss
+    "s48": (720, 110, 1000, 390),   # s14: the great clock face
+    "s50": (1060, 195, 1140, 280),  # s15: the bird's nest in the big tree
+    "s52": (62, 180, 130, 360),     # s16: the bell rope
+    "s58": (1066, 200, 1154, 300),  # s20: the sheet on its music stand
+    "s62": (820, 150, 1040, 300),   # s22: the telescope's tube
+    "s65": (450, 300, 830, 415),    # s24: the work bench
+    "s67": (580, 200, 700, 320),    # s25: the door's rings and keyhole
+    "s71": (520, 392, 760, 508),    # s18: the vault door below its lock
 }
 
 # Ways the art draws as the place they lead through: scene -> (the scene they lead to, box).
 WAYS_DRAWN = {
-    1: (2, (500, 134, 730, 236)),   # the great gate's doors, above the lock on them
-    8: (9, (500, 140, 780, 410)),   # the stair up to the landing
+    "s1": ("s2", (500, 134, 730, 236)),  # the great gate's doors, above the lock on them
+    "s8": ("s9", (500, 140, 780, 410)),  # the stair up to the landing
 }
 
 
@@ -45,8 +44,8 @@ def lock_cover(rules, inst, closeup, x, y, scale, frame):
     return box_cover(closeup, frame, x - w / 2, y - h / 2, x + w / 2, y + h / 2)
 
 
-def drawn_details():
+def drawn_details(frames):
     """The hotspots over the drawn focal things, each to its detail view from the scene it hangs off,
     and over the drawn ways, each to where its arrow leads."""
-    return [box_cover(world.label_of(detail), world.DETAILS[detail], *box) for detail, box in DRAWN.items()] + \
-        [box_cover(f"s{to}", world.frame_of(n), *box) for n, (to, box) in WAYS_DRAWN.items()]
+    return [box_cover(detail, frames.frame_of(frames.scene_of(detail)), *box) for detail, box in DRAWN.items()] + \
+        [box_cover(to, frames.frame_of(scene), *box) for scene, (to, box) in WAYS_DRAWN.items()]
