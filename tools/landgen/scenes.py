@@ -96,6 +96,7 @@ def scene_placeholder(n):
 
 def add_main_scenes(root, rules):
     closeup_of = {inst: world.label_of(f) for f, inst in world.worked_closeups(rules).items()}
+    far = taps.far_locks(rules)
     for n in world.SCENES:
         f = world.frame_of(n)
         root.backdrop(f, world.label_of(f), PLAY_BOX, scene_placeholder(n), title_band(world.SCENES[n][0], 26))
@@ -109,11 +110,10 @@ def add_main_scenes(root, rules):
             if inst in world.WORKED_IN_SCENE:  # worked where it stands, at a finger's size
                 scale = 1.1
                 x, y = 640, 300
-            root.children.append(place(symbol_of(inst), inst, x, y, frames=[f, f], scale=scale))
+            look = taps.far_symbol(inst) if inst in far else symbol_of(inst)
+            root.children.append(place(look, inst, x, y, frames=[f, f], scale=scale))
             if inst.startswith("puz"):
                 root.children.append(boards.cover(inst, closeup_of[inst], x, y, scale, f))
-            elif inst in closeup_of and inst not in world.WORKED_IN_SCENE and not inst.startswith("hole"):
-                root.children.append(taps.lock_cover(rules, inst, closeup_of[inst], x, y, scale, f))
         for i, inst in enumerate(rules.loose.get(f, [])):
             x, y = world.LOOSE_SPOTS[i]
             root.children.append(content_placement(inst, x, y, frames=[f, f]))
