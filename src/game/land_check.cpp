@@ -59,7 +59,8 @@ void countPlacements(const Land& land, std::map<std::string, int>& counts) {
     std::map<std::string, std::map<std::string, int>> held;  // holder -> thing -> most in one look
     for (const auto& [name, s] : land.symbols) {
         auto as = placedAs.find(name);
-        const bool look = as != placedAs.end() && as->second.size() == 1 && !as->second.begin()->empty();
+        const bool look =
+            as != placedAs.end() && as->second.size() == 1 && !as->second.begin()->empty();
         const std::string holder = look ? "instance " + *as->second.begin() : "symbol " + name;
         std::map<std::string, int> listed;
         for (const auto& p : s.children)

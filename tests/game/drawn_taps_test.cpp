@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -159,8 +158,8 @@ struct FarLock {
 
 const std::vector<FarLock>& farLocks() {
     static const std::vector<FarLock> locks{
-        {1, "s1", "Gobj41"},  {2, "s1", "Gobj31"},   {4, "s2", "Gobj32"},
-        {5, "s7", "Gobj71"},  {6, "s9", "Gobj23"},   {7, "s11", "Gobj144"},
+        {1, "s1", "Gobj41"},        {2, "s1", "Gobj31"},   {4, "s2", "Gobj32"},
+        {5, "s7", "Gobj71"},        {6, "s9", "Gobj23"},   {7, "s11", "Gobj144"},
         {13, "s16", "op25.Gobj93"}, {14, "s17", "Gobj94"}, {17, "s24", "Gobj124"},
     };
     return locks;

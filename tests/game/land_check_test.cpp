@@ -59,8 +59,8 @@ TEST(LandCheck, ThePiecesOfALockInTwoLooksAreCountedOnce) {
                              [&](const content::Placement& p) { return p.name == piece; });
     };
     content::Land inAnother = game;
-    inAnother.symbols.at("Lock_drw1").children.push_back(
-        heldBy(game.symbols.at("Lock_drw2"), "Gobj31"));
+    inAnother.symbols.at("Lock_drw1")
+        .children.push_back(heldBy(game.symbols.at("Lock_drw2"), "Gobj31"));
     EXPECT_TRUE(twice(inAnother, "Gobj31"));
     content::Land twiceInALook = game;
     auto& far = twiceInALook.symbols.at("Lock_drw2_far");
