@@ -20,7 +20,8 @@ Index of tools/landgen:
   containers.py  hotspot buttons, locks, the grid, holders, sockets, kits and reveal clips
   boards.py      the tile-swap boards, the dot board and the button board
   scenes.py      the start screens, the main scenes and the ending
-  taps.py        hotspots over the drawn locks, the grid and the focal things of the scenes
+  taps.py        hotspots over the drawn locks, the grid and the focal things of the scenes,
+                 and the far locks' look in their scenes
   closeups.py    the close-ups and detail views
   clues.py       the clues, and the record of what each shows (checks/clues.json)
   root.py        the root timeline, and the artists' pictures (art/views/<label>.svg) that replace
@@ -33,7 +34,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from landgen import boards, closeups, clues, containers, hud, items, rules, scenes, view_check, world  # noqa: E402
+from landgen import boards, closeups, clues, containers, hud, items, rules, scenes, taps, view_check, world  # noqa: E402
 from landgen.root import Root  # noqa: E402
 from landgen.shapes import H, PALETTE, PLAY_H, TITLE_H, W, Symbols  # noqa: E402
 
@@ -55,6 +56,7 @@ def build(table, land_dir=LAND):
     hud_names, hud_below, hud_above = hud.add(symbols, table)
     containers.add(symbols, table)
     boards.add(symbols, table)
+    taps.add(symbols, table)
     scenes.add_screen_symbols(symbols)
 
     root = Root(land_dir)

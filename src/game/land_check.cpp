@@ -49,10 +49,30 @@ bool standsAt(const Land& land, int frame, const std::string& path) {
     return at != nullptr;
 }
 
+// A container may wear a look of its own in each view that shows it (a lock small in its scene,
+// the same lock worked in its close-up): what the looks of one instance hold, it holds once.
 void countPlacements(const Land& land, std::map<std::string, int>& counts) {
+    std::map<std::string, std::set<std::string>> placedAs;  // symbol -> the names it stands under
     for (const auto& [name, s] : land.symbols)
         for (const auto& p : s.children)
-            if (counts.count(p.name)) ++counts[p.name];
+            placedAs[p.symbol].insert(p.name);
+    std::map<std::string, std::map<std::string, int>> held;  // holder -> thing -> most in one look
+    for (const auto& [name, s] : land.symbols) {
+        auto as = placedAs.find(name);
+        const bool look =
+            as != placedAs.end() && as->second.size() == 1 && !as->second.begin()->empty();
+        const std::string holder = look ? "instance " + *as->second.begin() : "symbol " + name;
+        std::map<std::string, int> listed;
+        for (const auto& p : s.children)
+            if (counts.count(p.name)) ++listed[p.name];
+        for (const auto& [thing, n] : listed) {
+            int& most = held[holder][thing];
+            most = std::max(most, n);
+        }
+    }
+    for (const auto& [holder, things] : held)
+        for (const auto& [thing, n] : things)
+            counts[thing] += n;
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 // board and the grid leads into its close-up (the two locks worked where they stand turn a dial
 // instead), a kit switch opens, and the focal things the art draws lead to the views that show them
 // closer. Each case continues a saved game standing in the scene, as a player would come back to
-// it.
+// it. Once a lock is opened, what it releases is taken where the scene shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "shell/lock_table.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt {
@@ -144,6 +146,101 @@ TEST(DrawnTaps, ATapOnTheMiddleOfEachDrawnThingDoesWhatItShows) {
             }
         }
     }
+}
+
+// The locks worked in their close-ups, where each stands small, and what it holds once open (a
+// path below the lock).
+struct FarLock {
+    int n;
+    const char* scene;
+    const char* held;
+};
+
+const std::vector<FarLock>& farLocks() {
+    static const std::vector<FarLock> locks{
+        {1, "s1", "Gobj41"},        {2, "s1", "Gobj31"},   {4, "s2", "Gobj32"},
+        {5, "s7", "Gobj71"},        {6, "s9", "Gobj23"},   {7, "s11", "Gobj144"},
+        {13, "s16", "op25.Gobj93"}, {14, "s17", "Gobj94"}, {17, "s24", "Gobj124"},
+    };
+    return locks;
+}
+
+const shell::DialLock& lockNumbered(int n) {
+    return *std::find_if(shell::kDialLocks.begin(), shell::kDialLocks.end(),
+                         [n](const shell::DialLock& l) { return l.n == n; });
+}
+
+int heldInBar(test::PlayingGame& g) {
+    int held = 0;
+    for (int k = 1; Clip* slot = g.slot(k); ++k)
+        held += slot->currentFrame() != 1;
+    return held;
+}
+
+void tapAt(test::PlayingGame& g, const platform::Rect& b) {
+    const Point p{b.x + b.w / 2, b.y + b.h / 2};
+    g.stage().pointerDown(p);
+    g.stage().pointerUp(p);
+}
+
+TEST(DrawnTaps, WhatAnOpenedLockReleasesIsTakenFromItsScene) {
+    for (const auto& far : farLocks()) {
+        const std::string lock = "drw" + std::to_string(far.n);
+        SCOPED_TRACE(lock);
+        const shell::DialLock& rules = lockNumbered(far.n);
+        test::PlayingGame g;
+        g.store.set("savedValue", platform::Value(std::string(far.scene)));
+        g.stage().advance(100);
+        ASSERT_TRUE(g.tap("dead"));
+        g.stage().advance(500);
+        g.state().hint[rules.gateFlag] = g.state().ckk[rules.gateFlag] = true;
+        ASSERT_TRUE(g.tap(lock));
+        g.stage().advance(500);
+        ASSERT_NE(g.scene(), far.scene) << "the closed lock leads into its close-up";
+        for (size_t k = 1; k <= rules.solution.size(); ++k) {
+            const std::string dial = lock + ".q" + std::to_string(k);
+            for (int turns = 0; g.find(dial)->currentFrame() != rules.solution[k - 1]; ++turns) {
+                ASSERT_LT(turns, rules.frames) << dial << " never shows its solution";
+                ASSERT_TRUE(g.tap(dial));
+            }
+        }
+        g.stage().advance(1000);
+        ASSERT_EQ(g.find(lock)->currentFrame(), 2) << "the lock opens";
+        ASSERT_TRUE(g.tap("bck_btn"));
+        g.stage().advance(2000);
+        ASSERT_EQ(g.scene(), far.scene);
+        Clip* held = g.find(lock + "." + far.held);
+        ASSERT_NE(held, nullptr);
+        ASSERT_TRUE(held->visibleOnStage());
+        const int before = heldInBar(g);
+        tapAt(g, held->stageBounds());
+        g.stage().advance(2000);
+        EXPECT_EQ(g.scene(), far.scene) << "the tap stays in the scene";
+        EXPECT_EQ(heldInBar(g), before + 1) << far.held << " is taken into the bar";
+    }
+}
+
+TEST(DrawnTaps, WhatTheSolvedGridReleasesIsTakenFromItsScene) {
+    test::PlayingGame g;
+    g.store.set("savedValue", platform::Value(std::string("s8")));
+    g.stage().advance(100);
+    ASSERT_TRUE(g.tap("dead"));
+    g.stage().advance(500);
+    ASSERT_TRUE(g.tap(shell::kGridInstance));
+    g.stage().advance(500);
+    ASSERT_NE(g.scene(), "s8") << "the unsolved grid leads into its close-up";
+    g.state().chk[shell::kGridSolvedFlag] = true;  // as a game saved after sorting its tiles
+    ASSERT_TRUE(g.tap("bck_btn"));
+    g.stage().advance(2000);
+    ASSERT_EQ(g.scene(), "s8");
+    Clip* held = g.find(std::string(shell::kGridInstance) + ".Gobj142");
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(held->visibleOnStage());
+    const int before = heldInBar(g);
+    tapAt(g, held->stageBounds());
+    g.stage().advance(2000);
+    EXPECT_EQ(g.scene(), "s8");
+    EXPECT_EQ(heldInBar(g), before + 1) << "the grid's piece is taken into the bar";
 }
 
 }  // namespace

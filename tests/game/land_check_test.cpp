@@ -44,5 +44,29 @@ TEST(LandCheck, ReportsStrayHotspotsMissingNamesAndTwicePlacedPieces) {
             << expected;
 }
 
+// A lock wears one look in its scene and another in its close-up; what the two hold is held once,
+// but a piece in a second lock, or twice in one look, is still placed twice.
+TEST(LandCheck, ThePiecesOfALockInTwoLooksAreCountedOnce) {
+    auto twice = [](const content::Land& land, const std::string& piece) {
+        auto problems = checkLand(land);
+        return std::find(problems.begin(), problems.end(),
+                         piece + " is placed 2 times, not once") != problems.end();
+    };
+    const content::Land game = test::gameLand();
+    ASSERT_FALSE(twice(game, "Gobj31"));
+    auto heldBy = [](const content::Symbol& s, const std::string& piece) {
+        return *std::find_if(s.children.begin(), s.children.end(),
+                             [&](const content::Placement& p) { return p.name == piece; });
+    };
+    content::Land inAnother = game;
+    inAnother.symbols.at("Lock_drw1")
+        .children.push_back(heldBy(game.symbols.at("Lock_drw2"), "Gobj31"));
+    EXPECT_TRUE(twice(inAnother, "Gobj31"));
+    content::Land twiceInALook = game;
+    auto& far = twiceInALook.symbols.at("Lock_drw2_far");
+    far.children.push_back(heldBy(far, "Gobj31"));
+    EXPECT_TRUE(twice(twiceInALook, "Gobj31"));
+}
+
 }  // namespace
 }  // namespace wrenholt::game

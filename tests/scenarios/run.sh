@@ -150,7 +150,8 @@ grep -q '^cover: in s70, sign lies over hole2 and takes the presses meant for it
     fail "the panel over the socket is not named: $out"
 
 # The game's land with the item that opens the lock drw2 (through the socket hole4) put inside
-# drw2: the checker says what a player ends with and what stays shut.
+# drw2 (in both its looks, the small one in s1 and the one in its close-up): the checker says what
+# a player ends with and what stays shut.
 cp -r "$here/../../content/land" "$work/order"
 python3 - "$work/order" <<'PY'
 import json, os, sys
@@ -165,7 +166,8 @@ def take(symbols):
     moved.extend(c for c in root["children"] if c.get("name") == "tobj17")
     root["children"] = [c for c in root["children"] if c.get("name") != "tobj17"]
 def hide(symbols):
-    symbols["Lock_drw2"]["children"].append(dict(moved[0], frames=[2, 2], x=0, y=0))
+    for look in ("Lock_drw2", "Lock_drw2_far"):
+        symbols[look]["children"].append(dict(moved[0], frames=[2, 2], x=0, y=0))
 edit("root.json", take)
 edit("props.json", hide)
 PY

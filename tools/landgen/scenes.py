@@ -104,6 +104,7 @@ def prop_scale(inst):
 def add_main_scenes(root, rules):
     frames = rules.frames
     closeup_of = {v["shows"]: label for label, v in views.closeups()}
+    far = taps.far_locks(rules)
     for n, label in enumerate(views.main_scenes(), start=1):
         view, f = views.VIEWS[label], frames.frame_of(label)
         root.backdrop(f, label, PLAY_BOX, scene_placeholder(n, view["sky"]), title_band(frames.title(label), 26))
@@ -114,11 +115,10 @@ def add_main_scenes(root, rules):
         for p in view["props"]:
             inst, x, y = p["instance"], p["x"], p["y"]
             scale = p["scale"] or prop_scale(inst)
-            root.children.append(place(symbol_of(inst), inst, x, y, frames=[f, f], scale=scale))
+            look = taps.far_symbol(inst) if inst in far else symbol_of(inst)
+            root.children.append(place(look, inst, x, y, frames=[f, f], scale=scale))
             if inst.startswith("puz"):
                 root.children.append(boards.cover(inst, closeup_of[inst], x, y, scale, f))
-            elif inst in closeup_of and not inst.startswith("hole"):
-                root.children.append(taps.lock_cover(rules, inst, closeup_of[inst], x, y, scale, f))
         names = rules.loose.get(f, [])
         if len(names) != len(view["loose"]):
             raise SystemExit(f"make_land: the rules lay {', '.join(names) or 'nothing'} loose in {label}, "

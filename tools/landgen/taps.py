@@ -3,7 +3,10 @@ small in its scene, is itself the way into its close-up, and the focal things th
 (a clock face, a telescope, a statue ...) lead to the detail views that show them closer, and a
 drawn way (a gate, a stair) where its arrow leads. The magnifier badges and the arrows stay where
 they are for anyone who looks for them."""
-from .containers import GRID_SIZE, lock_size
+import copy
+
+from . import views
+from .containers import GRID_SIZE, LOCK_SCALE_FAR, lock_size, symbol_of
 from .shapes import TAP_H, TAP_W, place
 
 # Detail view -> the box (x0, y0, x1, y1, stage px) of what its scene's art draws of it.
@@ -37,11 +40,28 @@ def box_cover(name, frame, x0, y0, x1, y1):
                  scale=[round(w / 100, 3), round(h / 100, 3)])
 
 
-def lock_cover(rules, inst, closeup, x, y, scale, frame):
-    """Over a lock or the grid as it stands in its scene, where its dials are too small to work."""
-    w, h = (GRID_SIZE, GRID_SIZE) if inst == rules.grid["instance"] else lock_size(rules.locks[inst])
-    w, h = w * scale, h * scale
-    return box_cover(closeup, frame, x - w / 2, y - h / 2, x + w / 2, y + h / 2)
+def far_locks(rules):
+    """The locks and the grid that stand small in their scenes, each by the label of its close-up."""
+    return {v["shows"]: label for label, v in views.closeups()
+            if v["shows"].startswith("drw") or v["shows"] == rules.grid["instance"]}
+
+
+def far_symbol(inst):
+    return f"{symbol_of(inst)}_far"
+
+
+def add(symbols, rules):
+    """Each far lock and the grid as its scene shows it: the same art, with a hotspot to its
+    close-up over its dials, which are too small there to work. The hotspot stands on the closed
+    frame only, so what an opened lock holds is the finger's to take where it stands."""
+    for inst, closeup in far_locks(rules).items():
+        w, h = (GRID_SIZE, GRID_SIZE) if inst == rules.grid["instance"] else lock_size(rules.locks[inst])
+        w, h = max(w, TAP_W / LOCK_SCALE_FAR), max(h, TAP_H / LOCK_SCALE_FAR)
+        look = copy.deepcopy(symbols.table[symbol_of(inst)])
+        look["children"] = look.get("children", []) + [
+            place("LookCover", closeup, frames=[1, 1], scale=[round(w / 100, 3), round(h / 100, 3)])]
+        assert far_symbol(inst) not in symbols.table, inst
+        symbols.table[far_symbol(inst)] = look
 
 
 def drawn_details(frames):

@@ -1,7 +1,7 @@
 """Holds the land as built to its view records: each thing stays inside the rectangle its record
 declares, no two hotspots leading to different views overlap in one view (a finger on the overlap
 could not tell them apart), and no two clues are drawn over each other. One line per problem."""
-from . import clues, views
+from . import clues, taps, views
 from .containers import symbol_of
 from .extents import Extents, of_shapes
 
@@ -30,8 +30,10 @@ def _declared(rules):
             f = frames.frame_of(label)
             for w in view["ways"]:
                 yield label, f, w["to"], w["button"], w["box"], f"the way to {w['to']}"
+            far = taps.far_locks(rules)
             for p in view["props"]:
-                yield label, f, p["instance"], symbol_of(p["instance"]), p["box"], p["instance"]
+                inst = p["instance"]
+                yield label, f, inst, taps.far_symbol(inst) if inst in far else symbol_of(inst), p["box"], inst
             for name, s in zip(rules.loose.get(f, []), view["loose"]):
                 yield label, f, name, None, s["box"], name
         elif view.get("look"):
