@@ -93,10 +93,9 @@ class ThingsCastShadows(unittest.TestCase):
             shadows = [s for s in shapes if is_shadow(s)]
             self.assertTrue(shadows, name)
             self.assertEqual(shapes[:len(shadows)], shadows, f"{name}: drawn under the thing")
-            outline = [box(s) for s in shapes if not is_shadow(s) and "alpha" not in s]
-            lowest = max(b[3] for b in outline)
-            tap = box(shapes[-1])
             self.assertEqual(shapes[-1].get("fill"), "#00000000", f"{name}: its hit area last")
+            tap = box(shapes[-1])
+            lowest = max(box(s)[3] for s in shapes[len(shadows):-1] if "alpha" not in s)  # not its glow
             for b in map(box, shadows):
                 self.assertLess(b[1], lowest, name)
                 self.assertGreater(b[3], lowest, name)
