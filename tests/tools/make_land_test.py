@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The land generator's hook for the artists: a view with art/views/LABEL.svg gets that picture as
 its first art layer in place of its placeholder backdrop; a view without keeps its placeholder.
+A thing lying in a scene carries its own contact shadow, which the bar and the journal leave out.
     python3 tests/tools/make_land_test.py WRENHOLT_CLI"""
 import os
 import sys
@@ -11,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import make_land  # noqa: E402
 from landgen import rules  # noqa: E402
+from landgen.extents import of_shapes  # noqa: E402
 
 TABLE = rules.load(sys.argv.pop(1) if len(sys.argv) > 1 else None)
 PICTURED = {label: TABLE.frames.frame_of(label) for label in ("s1", "s31", "startPage", "gameover")}
@@ -60,6 +62,51 @@ class ArtistsPictures(unittest.TestCase):
         for frame in map(TABLE.frames.frame_of, ("s2", "s26", "aboutpage", "fin")):
             self.assertEqual(layers_at(self.plain, frame), layers_at(self.pictured, frame), frame)
         self.assertFalse([l for l in self.plain["art"] if "svg" in l])
+
+
+def box(s):
+    return of_shapes([s])
+
+
+def art_shapes(symbol):
+    return [s for layer in symbol.get("art", []) for s in layer.get("shapes", [])]
+
+
+def is_shadow(s):
+    return s.get("fill") == "shadow"
+
+
+class ThingsCastShadows(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with tempfile.TemporaryDirectory() as bare:
+            docs = make_land.build(TABLE, bare)
+        cls.symbols = {k: v for doc in docs.values() for k, v in doc.get("symbols", {}).items()}
+
+    def things(self):
+        names = [f"Piece{k}{small}" for k in TABLE.sets for small in ("", "Small")]
+        return names + [f"Item{n}" for n in TABLE.items]
+
+    def test_a_lying_thing_draws_its_shadow_first_under_its_lowest_point_inside_its_hit_area(self):
+        for name in self.things():
+            shapes = art_shapes(self.symbols[name])
+            shadows = [s for s in shapes if is_shadow(s)]
+            self.assertTrue(shadows, name)
+            self.assertEqual(shapes[:len(shadows)], shadows, f"{name}: drawn under the thing")
+            self.assertEqual(shapes[-1].get("fill"), "#00000000", f"{name}: its hit area last")
+            tap = box(shapes[-1])
+            lowest = max(box(s)[3] for s in shapes[len(shadows):-1] if "alpha" not in s)  # not its glow
+            for b in map(box, shadows):
+                self.assertLess(b[1], lowest, name)
+                self.assertGreater(b[3], lowest, name)
+                self.assertTrue(tap[0] <= b[0] and b[2] <= tap[2] and tap[1] <= b[1] and b[3] <= tap[3],
+                                f"{name}: the shadow {b} stays inside the hit area {tap}")
+
+    def test_the_bar_the_dragged_copy_and_the_journal_draw_things_without_a_shadow(self):
+        carried = ["SlotIcon", "CarriedThing"] + [n for n in self.symbols if n.startswith("BarIcon_")]
+        self.assertGreater(len(carried), 2)
+        for name in carried:
+            self.assertFalse([s for s in art_shapes(self.symbols[name]) if is_shadow(s)], name)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Icons of the set pieces and the single items, and their symbols Piece1.. and Item14..."""
 import math
 
+from .extents import of_shapes
 from .shapes import circle, cog, ellipse, hit, layer, line, poly, rect
 
 SET_COLORS = ["#e05a4f", "#e8a33d", "#e3d44a", "#7dc25a", "#3fae8f", "#4aa3d8", "#5a6fd6",
@@ -300,9 +301,24 @@ def set_of(piece):
     return int(piece[4]) - 1 if len(piece) <= 6 else int(piece[4:6]) - 1
 
 
+def contact_shadow(shapes):
+    """The soft shadow a thing casts on what it lies on, under its lowest point and a little to the
+    right, as the props' piers cast theirs. It lives in the thing's own symbol, so that it goes when
+    the thing is picked up; the bar, the dragged copy and the journal draw the thing without it."""
+    x0, _, x1, bottom = of_shapes([s for s in shapes if "alpha" not in s])  # its outline, not its glow
+    w, cx = (x1 - x0) * 0.8, (x0 + x1) / 2 + 3
+    return rounded([ellipse(cx - w / 2 - 4, bottom - 7, w + 10, 15, fill="shadow", alpha=0.28),
+                    ellipse(cx - w / 2 + 3, bottom - 3, w - 6, 8, fill="shadow", alpha=0.4)])
+
+
+def lying(shapes, tap):
+    return [layer(contact_shadow(shapes) + shapes + [hit(*tap)])]
+
+
 def add(symbols, rules):
     for k in rules.sets:
-        symbols.add(f"Piece{k}", art=[layer(piece_shapes(k, THING_SIZE) + [hit(*THING_HIT)])])
-        symbols.add(f"Piece{k}Small", art=[layer(piece_shapes(k, THING_SIZE) + [hit(*SMALL_THING_HIT)])])
+        shapes = piece_shapes(k, THING_SIZE)
+        symbols.add(f"Piece{k}", art=lying(shapes, THING_HIT))
+        symbols.add(f"Piece{k}Small", art=lying(shapes, SMALL_THING_HIT))
     for n in rules.items:
-        symbols.add(f"Item{n}", art=[layer(item_shapes(n, THING_SIZE) + [hit(*THING_HIT)])])
+        symbols.add(f"Item{n}", art=lying(item_shapes(n, THING_SIZE), THING_HIT))
