@@ -61,7 +61,7 @@ inline constexpr std::array<RootFrame, 86> kRootFrames{{
     {"s25", FrameKind::Main, "s25", "The Last Door"},
     {"s26", FrameKind::Detail, "s1", "A carved lintel"},
     {"s27", FrameKind::Closeup, "s2", "A closer look at the puzzle"},
-    {"s28", FrameKind::Spare, "", "A quiet corner"},
+    {"s28", FrameKind::Detail, "s23", "A moon gate"},
     {"s29", FrameKind::Closeup, "s1", "A closer look at the lock"},
     {"s30", FrameKind::Detail, "s1", "A weathered plaque"},
     {"s31", FrameKind::Closeup, "s1", "A closer look at the lock"},

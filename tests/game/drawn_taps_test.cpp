@@ -72,6 +72,8 @@ const std::vector<DrawnThing>& drawnThings() {
         {"s22", "puz7", {}, Answer::LeadsTo, "s59"},
         {"s22", "", {930, 225}, Answer::LeadsTo, "s62"},  // the telescope
         {"s23", "s63", {}, Answer::LeadsTo, "s63"},       // only its badge
+        {"s23", "s28", {}, Answer::LeadsTo, "s28"},       // the moon gate's badge
+        {"s23", "", {700, 230}, Answer::LeadsTo, "s28"},  // the moon gate
         {"s24", "drw17", {}, Answer::LeadsTo, "s61"},
         {"s24", "puz8", {}, Answer::LeadsTo, "s69"},
         {"s24", "", {640, 357}, Answer::LeadsTo, "s65"},  // the work bench

@@ -176,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   [](Rules& r) {
                       for (auto& c : r.clueScenes)
-                          if (c.flag == "hint1") c.frame = shell::frameOf("s28");
+                          if (c.flag == "hint1") c.frame = shell::frameOf("s72");
                   },
-                  {"order: hint1 is never set: its scene s28 is never reached",
+                  {"order: hint1 is never set: its scene s72 is never reached",
                    "order: drw1 stays shut: it needs hint1, which is never set",
                    "order: Gobj41 can never be taken: it lies in drw1"}},
         OrderCase{"ADialSolutionPastTheDialsFrames",

@@ -594,6 +594,43 @@ def lacquer_box(p):
     return out
 
 
+def moon_gate(p):
+    """The moon gate of the Chinoiserie, and through it the moon over the hills beyond the wall."""
+    cx, cy, r = 380, 300, 190
+    lq = ("#5e1c18", "#a8492e")
+
+    def land(y, bumps, fill):
+        """A band of land seen through the gate: a ridge at y, closed by the gate's lower arc."""
+        half = math.sqrt(r * r - (y - cy) ** 2)
+        x0, x1 = cx - half, cx + half
+        d = f"M{x0:.1f} {y}"
+        step = (x1 - x0) / len(bumps)
+        for k, b in enumerate(bumps):
+            d += f" Q{x0 + step * (k + 0.5):.1f} {y - b} {x0 + step * (k + 1):.1f} {y}"
+        return path(d + f" A{r} {r} 0 0 1 {x0:.1f} {y} Z", fill=fill)
+
+    out = [circle(cx + 10, cy + 12, r + 26, fill="shadow", alpha=0.35),
+           circle(cx, cy, r, fill=p.linear(0, cy - r, 0, cy + r, [(0, "#1d2233"), (1, "#b06a5a")]))]
+    rnd = random.Random(23)
+    for _ in range(14):
+        a, d = rnd.uniform(math.pi * 1.05, math.pi * 1.95), rnd.uniform(40, r - 30)
+        out.append(circle(cx + d * math.cos(a), cy + d * math.sin(a), 1.6, fill="glass", alpha=0.7))
+    mx, my = cx + 70, cy - 80
+    out += [p.glow(mx, my, 90, "glass", 0.3), circle(mx, my, 30, fill="paper"),
+            circle(mx + 10, my - 4, 25, fill="#000000", alpha=0.1)]
+    out += [land(cy + 30, (50, 80, 40), "#5a3a48"), land(cy + 80, (30, 20, 45, 25), "#3a2430")]
+    # the wall, a dark crenellated line across the near land
+    wy = cy + 120
+    half = math.sqrt(r * r - (wy - cy) ** 2)
+    d = f"M{cx - half:.1f} {wy}"
+    for k in range(int(2 * half // 24)):
+        d += " v-10 h12 v10 h12"
+    out += [path(d + f" L{cx + half:.1f} {wy} A{r} {r} 0 0 1 {cx - half:.1f} {wy} Z", fill="#1d1418"),
+            circle(cx, cy, r + 12, stroke=lq[0], width=24), circle(cx, cy, r + 25, stroke="gold", width=3),
+            circle(cx, cy, r, stroke="gold", width=1.5, alpha=0.6)]
+    return out
+
+
 def keyhole(p):
     s, b, l = tones("stone")
     i = tones("iron")
@@ -635,6 +672,7 @@ def vault_with_way(p):
 
 
 STORY_VIEWS = {  # view: (look, object)
+    "s28": ("chinoiserie", moon_gate),
     "s30": ("gate", None), "s34": ("boathouse", ledger), "s36": ("tea", painted_tile), "s37": ("study", key_wall),
     "s44": ("well", rusted_gauge), "s48": ("loft", stopped_clock), "s50": ("orchard", birds_nest), "s56": ("star", star_chart),
     "s60": ("map", compass_rose), "s63": ("chinoiserie", lacquer_box), "s67": ("lastdoor", keyhole), "s71": ("vault", vault_with_way),

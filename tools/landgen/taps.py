@@ -13,6 +13,7 @@ from .shapes import TAP_H, TAP_W, place
 # The boxes follow tools/art/scenes.py; each is at least a finger's size on a phone.
 DRAWN = {
     "s26": (100, 200, 250, 290),    # s1: the carved lintel over the side door
+    "s28": (560, 120, 840, 400),    # s23: the moon gate in the back wall
     "s37": (40, 200, 120, 300),     # s6: the wall of keys
     "s44": (140, 190, 220, 275),    # s11: the rusted gauge on its pipe
     "s46": (1140, 170, 1222, 420),  # s13: the statue under its moss
