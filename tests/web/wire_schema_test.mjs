@@ -52,9 +52,9 @@ function check(type, v, at, classes) {
   if (r.list) return checkList(r, v, at, classes);
   if (typeof v !== "object" || v === null || Array.isArray(v)) return `${at}: ${type} not an object`;
   for (const key of Object.keys(v)) if (!(key in r.keys)) return `${at}: ${type} with a key it has not: ${key}`;
-  for (const [key, spec] of Object.entries(r.keys)) {
-    if (!(key in v)) { if (spec.optional) continue; return `${at}: ${type} without ${key}`; }
-    const why = check(spec.type, v[key], `${at}.${key}`, classes);
+  for (const [key, wanted] of Object.entries(r.keys)) {
+    if (!(key in v)) { if (wanted.optional) continue; return `${at}: ${type} without ${key}`; }
+    const why = check(wanted.type, v[key], `${at}.${key}`, classes);
     if (why) return why;
   }
   classes.set(at, type);
@@ -188,7 +188,7 @@ await run("what the core hands the page and what the page reads of it are the wi
   assert.deepEqual([...unknown], [], "the page reads keys the schema does not name");
   const present = new Set(), unread = new Set();
   for (const text of wire) collectKeys(schema.start, JSON.parse(text), present);
-  for (const [name, r] of Object.entries(records)) for (const [key, spec] of Object.entries(r.keys || {})) if (spec.unread) unread.add(`${name}.${key}`);
+  for (const [name, r] of Object.entries(records)) for (const [key, wanted] of Object.entries(r.keys || {})) if (wanted.unread) unread.add(`${name}.${key}`);
   const neverRead = [...present].filter(k => !read.has(k) && !unread.has(k));
   assert.deepEqual(neverRead, [], "keys the core writes and the page never reads: the schema should say why");
   assert.deepEqual([...unread].filter(k => read.has(k)), [], "keys the schema calls unread, which the page reads");

@@ -95,12 +95,12 @@ class Schema {
         const auto& keys = def.at("keys");
         for (const auto& [key, _] : v.items())
             if (!keys.contains(key)) return name + " with a key it has not: " + key;
-        for (const auto& [key, spec] : keys.items()) {
+        for (const auto& [key, wanted] : keys.items()) {
             if (!v.contains(key)) {
-                if (spec.value("optional", false)) continue;
+                if (wanted.value("optional", false)) continue;
                 return name + " without " + key;
             }
-            if (auto why = check(spec.at("type"), v.at(key), seen); !why.empty())
+            if (auto why = check(wanted.at("type"), v.at(key), seen); !why.empty())
                 return name + "." + key + ": " + why;
             seen.insert(name + "." + key);
         }
