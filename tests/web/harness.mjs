@@ -64,6 +64,20 @@ export async function launch(args = []) {
 
 export const phone = { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true };
 
+// The phone profile the measuring scripts play on: a 1.6 Mbit/s link with a 150 ms round trip,
+// and the CPU slowed 4 times.
+export const LINK = { bitsPerSecond: 1.6e6, roundTripMs: 150 };
+
+export async function onPhone(context) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", {
+    offline: false, latency: LINK.roundTripMs, downloadThroughput: LINK.bitsPerSecond / 8, uploadThroughput: 750e3 / 8 });
+  return page;
+}
+
 // Opens a page that records its errors; `failures` collects them for the test's last check.
 export async function openPage(context, failures) {
   const page = await context.newPage();

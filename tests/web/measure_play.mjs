@@ -14,14 +14,13 @@
 //   node tests/web/measure_play.mjs build/web/dist WRENHOLT_CLI [series]
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { serve, launch, phone, gameReady, scene } from "./harness.mjs";
+import { serve, launch, phone, LINK, onPhone, gameReady, scene } from "./harness.mjs";
 import { withFloorPage } from "./floor_page.mjs";
 import { planWalk } from "./walk_plan.mjs";
 
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const cli = path.resolve(process.argv[3] || "build/release/wrenholt-cli");
 const series = Number(process.argv[4] || 5);
-const LINK = { bitsPerSecond: 1.6e6, roundTripMs: 150 };
 const TWO_FRAMES_MS = 2000 / 60;
 const LOOK_MS = 1200; // a player looks at a view before tapping on: the desktop walk's pause
 
@@ -56,16 +55,6 @@ async function rendererMiB(browserCdp) {
     try { return Number(readFileSync(`/proc/${pid}/status`, "utf8").match(/VmRSS:\s+(\d+)/)[1]) / 1024; } catch { return 0; }
   };
   return Math.max(...processInfo.filter(p => p.type === "renderer").map(p => rss(p.id)));
-}
-
-async function onPhone(context) {
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-  await cdp.send("Network.enable");
-  await cdp.send("Network.emulateNetworkConditions", {
-    offline: false, latency: LINK.roundTripMs, downloadThroughput: LINK.bitsPerSecond / 8, uploadThroughput: 750e3 / 8 });
-  return page;
 }
 
 // The time from each lift to the end of the first frame that painted after it.

@@ -12,12 +12,11 @@
 //   node tests/web/measure_start.mjs build/web/dist [series]
 import { readFileSync, statSync, existsSync } from "node:fs";
 import path from "node:path";
-import { serve, launch, phone } from "./harness.mjs";
+import { serve, launch, phone, LINK, onPhone } from "./harness.mjs";
 import { FLOOR_PAGE, withFloorPage } from "./floor_page.mjs";
 
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const series = Number(process.argv[3] || 5);
-const LINK = { bitsPerSecond: 1.6e6, roundTripMs: 150 };
 const UNAVOIDABLE_ROUNDS = 2;
 // The picture of the view the game opens on.
 const START_PICTURE = "land/art/views/startPage.svg";
@@ -50,16 +49,6 @@ function floorProbe() {
     if (this.canvas.id === "stage" && window.startPicture === null) window.startPicture = performance.now();
     return result;
   };
-}
-
-async function onPhone(context) {
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-  await cdp.send("Network.enable");
-  await cdp.send("Network.emulateNetworkConditions", {
-    offline: false, latency: LINK.roundTripMs, downloadThroughput: LINK.bitsPerSecond / 8, uploadThroughput: 750e3 / 8 });
-  return page;
 }
 
 // The time the page took to its first picture, and the bytes of what it fetched until then.
