@@ -1,7 +1,7 @@
 // The land's SVG art. The browser draws the files itself. Each file is fetched and decoded once,
 // and each picture kept as a bitmap of the size it is shown at, so a frame only copies pixels.
 // The bitmaps are bounded by what the screen shows: the view's and, rendered ahead while the
-// player looks, the backdrops of the views one tap away; past that the least recently drawn go
+// player looks, the pictures of the views one tap away; past that the least recently drawn go
 // first, never one the last paint drew. The decoded files are bounded likewise.
 import { artPlacement } from "./damage.js";
 
@@ -59,9 +59,9 @@ export function createArt(base, arrived, busy, canvas) {
   const bitmaps = createBitmaps(budget);
   let clock = 0, pending = 0;
   let shown = new Set(); // the bitmaps the last paint drew
-  let nearFiles = new Set(), nearViews = [], nearStage = null; // what the core named last, and its stage
+  let nearFiles = new Set(), nearPictures = [], nearStage = null; // what the core named last, and its stage
   let ahead = false, asked = 0; // rendering ahead began (after the first picture); one is asked
-  const renderedInPaints = []; // for tests: the files a paint had to render afresh
+  const renderedInPaints = []; // for tests: the bitmaps a paint had to render afresh
 
   function file(name) {
     let art = files.get(name);
@@ -85,27 +85,35 @@ export function createArt(base, arrived, busy, canvas) {
     for (const [name] of spare.slice(SPARE_FILES)) files.delete(name);
   }
 
-  // Renders ahead, one a task while the page has nothing else to do, the backdrop of each view
-  // a tap away at the size the canvas will show it, so that the tap only copies its pixels. Stops
-  // where the budget would take what is shown or another of them.
+  // The pictures a tap away at the canvas's scale, as the core names them, backdrops first.
+  function picturesNear() {
+    const sx = canvas.width / nearStage.width, sy = canvas.height / nearStage.height;
+    return nearPictures.map(([name, x, y, w, h, ...t]) => {
+      const box = [x, y, w, h], place = artPlacement({ box, t }, sx, sy);
+      return { name, box, place, key: keyOf(name, box, place) };
+    });
+  }
+
+  // Renders ahead, one a task while the page has nothing else to do, each picture of the views a
+  // tap away at the size the canvas will show it, so that the tap only copies its pixels. One
+  // the budget holds only by dropping what is shown or another of them is left out, and a
+  // smaller one after it tried. A picture is drawn whole in its task, so none starts while a
+  // press or a lift waits for the page.
   const idle = window.requestIdleCallback || (fn => setTimeout(fn, 50));
+  const inputWaits = () => !!(navigator.scheduling && navigator.scheduling.isInputPending && navigator.scheduling.isInputPending());
   function soon() {
     if (ahead && !asked) asked = idle(renderOne);
   }
   function renderOne() {
     asked = 0;
-    if (busy()) { soon(); return; } // the view shown goes first
-    const sx = canvas.width / nearStage.width, sy = canvas.height / nearStage.height;
-    const backdrops = nearViews.map(([name, ...box]) => {
-      const place = artPlacement({ box, t: [1, 1, 0, 0] }, sx, sy);
-      return { name, box, place, key: keyOf(name, box, place) };
-    });
-    const spared = new Set([...shown, ...backdrops.map(b => b.key)]);
-    for (const { name, box, place, key } of backdrops) {
+    if (busy() || inputWaits()) { soon(); return; } // the view shown goes first
+    const near = picturesNear();
+    const spared = new Set([...shown, ...near.map(b => b.key)]);
+    for (const { name, box, place, key } of near) {
       const art = files.get(name);
-      if (!art || !art.image || bitmaps.get(key)) continue;
+      if (!art || !art.image || bitmaps.get(key) || !place.dw || !place.dh) continue;
       const made = bitmaps.keep(key, art.image, box, place, spared, false);
-      if (!made) return;
+      if (!made) continue;
       made.used = ++clock;
       made.canvas.getContext("2d").getImageData(0, 0, 1, 1); // rendered now, not when first drawn
       soon();
@@ -120,13 +128,13 @@ export function createArt(base, arrived, busy, canvas) {
     // What the core names near the view ({files, views}, see wh_art_near), on a stage of `stage`.
     near(named, stage) {
       nearFiles = new Set(named.files);
-      nearViews = named.views;
+      nearPictures = named.views;
       nearStage = stage;
       for (const name of named.files) file(name);
       trimFiles();
       soon();
     },
-    // From the first picture on, the backdrops a tap away are rendered ahead.
+    // From the first picture on, the pictures a tap away are rendered ahead.
     renderAhead() { ahead = true; soon(); },
     // The bitmaps the coming paint of `list` at scale (sx, sy) draws: kept through it.
     showing(list, sx, sy) {
@@ -141,17 +149,18 @@ export function createArt(base, arrived, busy, canvas) {
       let made = bitmaps.get(key);
       if (!made) {
         made = bitmaps.keep(key, art.image, box, place, shown, true);
-        renderedInPaints.push(it.svg);
+        renderedInPaints.push(key);
       }
       made.used = ++clock;
       g.setTransform(1, 0, 0, 1, 0, 0);
       g.shadowBlur = 0;
       g.drawImage(made.canvas, place.x, place.y);
     },
-    // For tests: the bitmaps kept against their budget (bytes), the backdrops of the views a tap
-    // away and which files have a bitmap, and the files the paints rendered afresh.
+    // For tests: the bitmaps kept against their budget (bytes), the files of the pictures a tap
+    // away and those pictures' bitmaps, which files have a bitmap, and the bitmaps the paints
+    // rendered afresh.
     state: () => ({ bytes: bitmaps.bytes(), budget: budget(), kept: bitmaps.keys(), shown: [...shown],
-                    near: nearViews.map(([name]) => name), prepared: [...new Set(bitmaps.keys().map(k => k.split(" ")[0]))],
-                    renderedInPaints }),
+                    near: nearPictures.map(([name]) => name), nearKeys: nearStage ? picturesNear().map(p => p.key) : [],
+                    prepared: [...new Set(bitmaps.keys().map(k => k.split(" ")[0]))], renderedInPaints }),
   };
 }

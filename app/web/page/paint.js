@@ -102,7 +102,7 @@ export function createPainter(canvas, call, stage, wake) {
     get dirty() { return dirty; },
     invalidate() { dirty = true; },
     artPending: art.pending,
-    // From the first picture on: the backdrops a tap away rendered ahead (see art.js).
+    // From the first picture on: the pictures a tap away rendered ahead (see art.js).
     renderAhead: art.renderAhead,
     art: art.state,
 
