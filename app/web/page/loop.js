@@ -9,7 +9,7 @@ const ART_WAIT_MS = 250;
 // called once, when the first view is shown at rest.
 export function createLoop({ call, painter, storage, shared, afterFirstPicture }) {
   let last = performance.now(), idleSent = false, listSince = last;
-  let started = false, frameAsked = false, wakeTimer = 0;
+  let started = false, frameAsked = false, wakeTimer = 0, newList = false;
 
   function wake() {
     if (frameAsked) return;
@@ -52,10 +52,10 @@ export function createLoop({ call, painter, storage, shared, afterFirstPicture }
     if (document.visibilityState === "visible") passTime(now);
     last = now;
     const list = call("wh_draw_list", "string", ["number"], [now]);
-    if (list) { painter.apply(JSON.parse(list)); listSince = now; }
+    if (list) { painter.apply(JSON.parse(list)); listSince = now; newList = true; }
     // A new view waits a moment for its pictures rather than showing without them.
     if (painter.dirty && (!painter.waitsForArt() || now - listSince > ART_WAIT_MS)) painter.paint();
-    setTimeout(afterFrame, 0, !!list);
+    setTimeout(afterFrame, 0);
     sleep(now);
   }
 
@@ -63,9 +63,10 @@ export function createLoop({ call, painter, storage, shared, afterFirstPicture }
   // saves only in a frame or on input, which wakes one: what it wrote goes to local storage
   // then, and no timer of its own wakes the page for it. A new list may show a new view, whose
   // neighbours' art is then fetched.
-  function afterFrame(listChanged) {
+  function afterFrame() {
     storage.flush();
-    if (listChanged) painter.fetchArtNear();
+    if (newList) painter.fetchArtNear();
+    newList = false;
   }
 
   return {
