@@ -20,15 +20,26 @@ function bitmap(image, box, place) {
   // A flipped placement shows the picture mirrored, as its shapes are.
   g.setTransform(place.dw / box[2], 0, 0, place.dh / box[3], place.dw < 0 ? -place.dw : 0, place.dh < 0 ? -place.dh : 0);
   g.drawImage(image, 0, 0, box[2], box[3]);
-  return { canvas, bytes: canvas.width * canvas.height * 4, used: 0 };
+  return { canvas, place, bytes: canvas.width * canvas.height * 4, used: 0, opaque: null }; // null: not looked at yet
 }
+
+// Whether every pixel of a bitmap is opaque (reading them renders it now, not when first drawn).
+function opaque(canvas) {
+  const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  for (let i = 3; i < d.length; i += 4) if (d[i] !== 255) return false;
+  return true;
+}
+
+// A picture at whole pixels lies on the canvas as its bitmap is: no edge of it is blended.
+const whole = place => Number.isInteger(place.x) && Number.isInteger(place.y);
 
 // The bitmaps kept within `budget()` bytes.
 function createBitmaps(budget) {
-  const kept = new Map(); // key -> { canvas, bytes, used }
+  const kept = new Map(); // key -> { canvas, place, bytes, used, opaque }
   let bytes = 0;
   return {
     get: key => kept.get(key),
+    all: () => [...kept.values()],
     keys: () => [...kept.keys()],
     bytes: () => bytes,
     // Keeps a new bitmap, making room for it without dropping those `spared`; one the screen
@@ -104,9 +115,17 @@ export function createArt(base, arrived, busy, canvas) {
   function soon() {
     if (ahead && !asked) asked = idle(renderOne);
   }
+  // An opaque picture as large as a backdrop hides what a paint draws under it: each is looked
+  // at once, in a task of its own. Any other is only rendered now, not when first drawn.
+  function lookAt(made) {
+    if (whole(made.place) && made.place.w * made.place.h * 4 >= canvas.width * canvas.height) made.opaque = opaque(made.canvas);
+    else { made.opaque = false; made.canvas.getContext("2d").getImageData(0, 0, 1, 1); }
+  }
   function renderOne() {
     asked = 0;
     if (busy() || inputWaits()) { soon(); return; } // the view shown goes first
+    const unseen = bitmaps.all().find(b => b.opaque === null); // one a paint had to render
+    if (unseen) { lookAt(unseen); soon(); return; }
     const near = picturesNear();
     const spared = new Set([...shown, ...near.map(b => b.key)]);
     for (const { name, box, place, key } of near) {
@@ -115,7 +134,7 @@ export function createArt(base, arrived, busy, canvas) {
       const made = bitmaps.keep(key, art.image, box, place, spared, false);
       if (!made) continue;
       made.used = ++clock;
-      made.canvas.getContext("2d").getImageData(0, 0, 1, 1); // rendered now, not when first drawn
+      lookAt(made);
       soon();
       return;
     }
@@ -140,6 +159,13 @@ export function createArt(base, arrived, busy, canvas) {
     showing(list, sx, sy) {
       shown = new Set(list.filter(it => it.svg).map(it => keyOf(it.svg, it.box, artPlacement(it, sx, sy))));
     },
+    // Where the picture of `it` hides all under it once drawn ([x, y, w, h], canvas pixels), or
+    // null: its bitmap is kept and opaque, drawn at full alpha and at whole pixels.
+    hides(it, sx, sy) {
+      if (!(it.a >= 1)) return null;
+      const place = artPlacement(it, sx, sy), made = bitmaps.get(keyOf(it.svg, it.box, place));
+      return made && made.opaque === true && whole(place) ? [place.x, place.y, place.w, place.h] : null;
+    },
     draw(g, it, sx, sy) {
       const art = file(it.svg);
       if (!art.image) return;
@@ -150,6 +176,7 @@ export function createArt(base, arrived, busy, canvas) {
       if (!made) {
         made = bitmaps.keep(key, art.image, box, place, shown, true);
         renderedInPaints.push(key);
+        soon();
       }
       made.used = ++clock;
       g.setTransform(1, 0, 0, 1, 0, 0);
@@ -157,10 +184,11 @@ export function createArt(base, arrived, busy, canvas) {
       g.drawImage(made.canvas, place.x, place.y);
     },
     // For tests: the bitmaps kept against their budget (bytes), the files of the pictures a tap
-    // away and those pictures' bitmaps, which files have a bitmap, and the bitmaps the paints
-    // rendered afresh.
+    // away and those pictures' bitmaps, which files have a bitmap, the bitmaps the paints
+    // rendered afresh and those found opaque.
     state: () => ({ bytes: bitmaps.bytes(), budget: budget(), kept: bitmaps.keys(), shown: [...shown],
                     near: nearPictures.map(([name]) => name), nearKeys: nearStage ? picturesNear().map(p => p.key) : [],
-                    prepared: [...new Set(bitmaps.keys().map(k => k.split(" ")[0]))], renderedInPaints }),
+                    prepared: [...new Set(bitmaps.keys().map(k => k.split(" ")[0]))], renderedInPaints,
+                    opaque: bitmaps.keys().filter(k => bitmaps.get(k).opaque === true) }),
   };
 }

@@ -53,7 +53,7 @@ export function createPainter(canvas, call, stage, wake) {
   const items = [];
   let dirty = true;     // a paint waits
   let painted = null;   // the list last painted, as damage.js describes it; null: repaint all
-  let lastDamage = null;
+  let lastDamage = null, paints = 0, lastHidden = 0;
   let keepProportions = null;
 
   function fitCanvas() {
@@ -62,9 +62,29 @@ export function createPainter(canvas, call, stage, wake) {
     if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; painted = null; }
   }
 
-  // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels).
-  function paintView(g, view, only) {
+  // The opaque pictures of `view` in no mask, each as [its place in the list, the canvas
+  // rectangle it hides] (see art.hides): an item drawn before one and wholly inside its rectangle
+  // is covered by it. The view left, still whole at a cross-fade's first step, covers the view
+  // it fades to.
+  function covers(view, sx, sy) {
+    const found = [], open = [];
+    let masks = 0, n = -1;
+    for (let i = 0; i < view.list.length; i++) {
+      const it = view.list[i];
+      if (it.k === "g") { open.push(!!it.m); if (it.m) masks++; continue; }
+      if (it.k === "end") { if (open.pop()) masks--; continue; }
+      const rect = view.boxes[++n] && it.svg && !masks ? art.hides(it, sx, sy) : null;
+      if (rect) found.push([i, rect]);
+    }
+    return found;
+  }
+
+  // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels); what
+  // a picture covers is left out unless `everything`. Answers how many drawing items were.
+  function paintView(g, view, only, everything = false) {
     const sx = view.width / stage.width, sy = view.height / stage.height;
+    const over = everything ? [] : covers(view, sx, sy);
+    const covered = (i, box) => over.some(([at, rect]) => at > i && damage.contains(rect, box));
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.save();
     g.fillStyle = stage.background;
@@ -75,7 +95,7 @@ export function createPainter(canvas, call, stage, wake) {
       g.fillRect(only[0], only[1], only[2], only[3]);
     } else g.fillRect(0, 0, view.width, view.height);
     const glows = [];
-    let n = -1;
+    let n = -1, hidden = 0;
     for (let i = 0; i < view.list.length; i++) {
       const it = view.list[i];
       if (it.k === "g") {
@@ -89,11 +109,13 @@ export function createPainter(canvas, call, stage, wake) {
       if (it.k === "end") { g.restore(); glows.pop(); continue; }
       const box = view.boxes[++n];
       if (!box || (only && !damage.overlaps(only, box))) continue;
+      if (covered(i, box)) { hidden++; continue; }
       paintItem(g, it, sx, sy, glows[glows.length - 1], art);
     }
     g.restore();
     g.globalAlpha = 1;
     g.shadowBlur = 0;
+    return hidden;
   }
 
   let wholeCanvas = null;
@@ -140,19 +162,23 @@ export function createPainter(canvas, call, stage, wake) {
       painted = view;
       dirty = false;
       lastDamage = rects;
+      paints++;
       // One rectangle at a time (see damage.js).
-      if (!rects) paintView(ctx, view, null);
-      else for (const r of rects) paintView(ctx, view, r);
+      if (!rects) lastHidden = paintView(ctx, view, null);
+      else lastHidden = rects.reduce((n, r) => n + paintView(ctx, view, r), 0);
     },
 
     // For tests: the rectangles the last paint repainted ([x, y, w, h] in canvas pixels), null
-    // when it repainted all; and that list painted whole on a canvas of its own.
+    // when it repainted all; the paints so far and how many drawing items the last left out
+    // under a picture that covers them; and that list painted whole on a canvas of its own,
+    // every item of it.
     lastDamage: () => lastDamage,
+    lastHidden: () => ({ paints, hidden: lastHidden }),
     paintedWhole() {
       if (!wholeCanvas) wholeCanvas = document.createElement("canvas");
       wholeCanvas.width = painted.width;
       wholeCanvas.height = painted.height;
-      paintView(wholeCanvas.getContext("2d"), painted, null);
+      paintView(wholeCanvas.getContext("2d"), painted, null, true);
       return wholeCanvas;
     },
   };
