@@ -61,6 +61,25 @@ function createBitmaps(budget) {
   };
 }
 
+// The pictures the core names a tap away ([file, x, y, w, h, sx, sy, tx, ty] on a stage of
+// `stage`) at the scale of `canvas`, backdrops first.
+function placed(pictures, stage, canvas) {
+  const sx = canvas.width / stage.width, sy = canvas.height / stage.height;
+  return pictures.map(([name, x, y, w, h, ...t]) => {
+    const box = [x, y, w, h], place = artPlacement({ box, t }, sx, sy);
+    return { name, box, place, key: keyOf(name, box, place) };
+  });
+}
+
+// An opaque picture as large as a backdrop on `canvas` hides what a paint draws under it: each
+// is looked at once, in a task of its own. Any other is only rendered now, not when first drawn.
+function lookAt(made, canvas) {
+  if (whole(made.place) && made.place.w * made.place.h * 4 >= canvas.width * canvas.height) made.opaque = opaque(made.canvas);
+  else { made.opaque = false; made.canvas.getContext("2d").getImageData(0, 0, 1, 1); }
+}
+
+const inputWaits = () => !!(navigator.scheduling && navigator.scheduling.isInputPending && navigator.scheduling.isInputPending());
+
 // `arrived(name)` is told each time a file can be drawn that could not before; `busy()` whether
 // a paint waits, which goes before rendering ahead; `canvas` the stage's, whose size bounds
 // the bitmaps.
@@ -96,14 +115,7 @@ export function createArt(base, arrived, busy, canvas) {
     for (const [name] of spare.slice(SPARE_FILES)) files.delete(name);
   }
 
-  // The pictures a tap away at the canvas's scale, as the core names them, backdrops first.
-  function picturesNear() {
-    const sx = canvas.width / nearStage.width, sy = canvas.height / nearStage.height;
-    return nearPictures.map(([name, x, y, w, h, ...t]) => {
-      const box = [x, y, w, h], place = artPlacement({ box, t }, sx, sy);
-      return { name, box, place, key: keyOf(name, box, place) };
-    });
-  }
+  const picturesNear = () => placed(nearPictures, nearStage, canvas);
 
   // Renders ahead, one a task while the page has nothing else to do, each picture of the views a
   // tap away at the size the canvas will show it, so that the tap only copies its pixels. One
@@ -111,21 +123,14 @@ export function createArt(base, arrived, busy, canvas) {
   // smaller one after it tried. A picture is drawn whole in its task, so none starts while a
   // press or a lift waits for the page.
   const idle = window.requestIdleCallback || (fn => setTimeout(fn, 50));
-  const inputWaits = () => !!(navigator.scheduling && navigator.scheduling.isInputPending && navigator.scheduling.isInputPending());
   function soon() {
     if (ahead && !asked) asked = idle(renderOne);
-  }
-  // An opaque picture as large as a backdrop hides what a paint draws under it: each is looked
-  // at once, in a task of its own. Any other is only rendered now, not when first drawn.
-  function lookAt(made) {
-    if (whole(made.place) && made.place.w * made.place.h * 4 >= canvas.width * canvas.height) made.opaque = opaque(made.canvas);
-    else { made.opaque = false; made.canvas.getContext("2d").getImageData(0, 0, 1, 1); }
   }
   function renderOne() {
     asked = 0;
     if (busy() || inputWaits()) { soon(); return; } // the view shown goes first
     const unseen = bitmaps.all().find(b => b.opaque === null); // one a paint had to render
-    if (unseen) { lookAt(unseen); soon(); return; }
+    if (unseen) { lookAt(unseen, canvas); soon(); return; }
     const near = picturesNear();
     const spared = new Set([...shown, ...near.map(b => b.key)]);
     for (const { name, box, place, key } of near) {
@@ -134,7 +139,7 @@ export function createArt(base, arrived, busy, canvas) {
       const made = bitmaps.keep(key, art.image, box, place, spared, false);
       if (!made) continue;
       made.used = ++clock;
-      lookAt(made);
+      lookAt(made, canvas);
       soon();
       return;
     }

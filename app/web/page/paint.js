@@ -42,6 +42,22 @@ function paintItem(g, it, sx, sy, glow, art) {
   }
 }
 
+// A test of whether the drawing item at `i` of `view`, of device box `box`, is covered: inside the
+// rectangle an opaque picture in no mask drawn after it hides (see art.hides). The view left,
+// still whole at a cross-fade's first step, covers the view it fades to.
+function coverage(view, sx, sy, art, contains) {
+  const found = [], open = [];
+  let masks = 0, n = -1;
+  for (let i = 0; i < view.list.length; i++) {
+    const it = view.list[i];
+    if (it.k === "g") { open.push(!!it.m); if (it.m) masks++; continue; }
+    if (it.k === "end") { if (open.pop()) masks--; continue; }
+    const rect = view.boxes[++n] && it.svg && !masks ? art.hides(it, sx, sy) : null;
+    if (rect) found.push([i, rect]);
+  }
+  return (i, box) => found.some(([at, rect]) => at > i && contains(rect, box));
+}
+
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");
@@ -62,29 +78,11 @@ export function createPainter(canvas, call, stage, wake) {
     if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; painted = null; }
   }
 
-  // The opaque pictures of `view` in no mask, each as [its place in the list, the canvas
-  // rectangle it hides] (see art.hides): an item drawn before one and wholly inside its rectangle
-  // is covered by it. The view left, still whole at a cross-fade's first step, covers the view
-  // it fades to.
-  function covers(view, sx, sy) {
-    const found = [], open = [];
-    let masks = 0, n = -1;
-    for (let i = 0; i < view.list.length; i++) {
-      const it = view.list[i];
-      if (it.k === "g") { open.push(!!it.m); if (it.m) masks++; continue; }
-      if (it.k === "end") { if (open.pop()) masks--; continue; }
-      const rect = view.boxes[++n] && it.svg && !masks ? art.hides(it, sx, sy) : null;
-      if (rect) found.push([i, rect]);
-    }
-    return found;
-  }
-
   // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels); what
   // a picture covers is left out unless `everything`. Answers how many drawing items were.
   function paintView(g, view, only, everything = false) {
     const sx = view.width / stage.width, sy = view.height / stage.height;
-    const over = everything ? [] : covers(view, sx, sy);
-    const covered = (i, box) => over.some(([at, rect]) => at > i && damage.contains(rect, box));
+    const covered = everything ? () => false : coverage(view, sx, sy, art, damage.contains);
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.save();
     g.fillStyle = stage.background;
@@ -161,17 +159,15 @@ export function createPainter(canvas, call, stage, wake) {
       const rects = painted ? damage.damage(painted, view) : null;
       painted = view;
       dirty = false;
-      lastDamage = rects;
-      paints++;
+      lastDamage = rects, paints++;
       // One rectangle at a time (see damage.js).
       if (!rects) lastHidden = paintView(ctx, view, null);
       else lastHidden = rects.reduce((n, r) => n + paintView(ctx, view, r), 0);
     },
 
     // For tests: the rectangles the last paint repainted ([x, y, w, h] in canvas pixels), null
-    // when it repainted all; the paints so far and how many drawing items the last left out
-    // under a picture that covers them; and that list painted whole on a canvas of its own,
-    // every item of it.
+    // when it repainted all; the paints so far and the items the last left out as covered; and
+    // that list painted whole on a canvas of its own, every item of it.
     lastDamage: () => lastDamage,
     lastHidden: () => ({ paints, hidden: lastHidden }),
     paintedWhole() {
