@@ -56,11 +56,13 @@ std::vector<std::string> artNear(const Land& land, int rootFrame) {
 
 namespace {
 
-// Every picture of `s` on any of its frames, and of what it places in turn, under `outer`.
+// Every picture a symbol shows on any of its frames, and those of what it places in turn, each
+// under the transform (sx, sy, tx, ty) that places it on the stage.
 struct Placer {
     const Land& land;
     std::vector<PlacedPicture>& pictures;
-    std::set<const Symbol*> open;  // the symbols being walked, so a land that nests one in itself ends
+    // The symbols being walked, so that a land which places one inside itself ends.
+    std::set<const Symbol*> open;
 
     void add(const SvgArt& art, const std::array<double, 4>& t) {
         PlacedPicture p{&art, t};
@@ -79,7 +81,8 @@ struct Placer {
     void placed(const Placement& p, const std::array<double, 4>& t) {
         if (!p.visible) return;
         if (const Symbol* child = land.find(p.symbol))
-            symbol(*child, {p.scaleX * t[0], p.scaleY * t[1], p.x * t[0] + t[2], p.y * t[1] + t[3]});
+            symbol(*child,
+                   {p.scaleX * t[0], p.scaleY * t[1], p.x * t[0] + t[2], p.y * t[1] + t[3]});
     }
 };
 
