@@ -174,16 +174,18 @@ EMSCRIPTEN_KEEPALIVE void wh_show_tappable() {
 }
 
 // When the view changed since the last call, {"files": the SVG files of the view shown and of
-// the views one hotspot away, "views": [file, x, y, w, h] of those views' backdrops, drawn in
-// stage units}; else "".
+// the views one hotspot away, "views": [file, x, y, w, h, sx, sy, tx, ty] of the pictures those
+// views show where the land places them, their backdrops first (content::picturesNear)}; else "".
 EMSCRIPTEN_KEEPALIVE const char* wh_art_near() {
     auto& w = page();
     int frame = w.game->stage().root().currentFrame();
     if (frame == w.artShownFor) return answer("");
     w.artShownFor = frame;
     nlohmann::json views = nlohmann::json::array();
-    for (const content::SvgArt* art : content::viewPicturesNear(w.land, frame))
-        views.push_back({art->file, art->box[0], art->box[1], art->box[2], art->box[3]});
+    for (const content::PlacedPicture& p : content::picturesNear(w.land, frame)) {
+        const auto &box = p.art->box, &t = p.transform;
+        views.push_back({p.art->file, box[0], box[1], box[2], box[3], t[0], t[1], t[2], t[3]});
+    }
     return answer(
         nlohmann::json{{"files", content::artNear(w.land, frame)}, {"views", views}}.dump());
 }

@@ -2,6 +2,7 @@
 // that loads art slowly (the web page) fetches before it is needed.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,19 @@ namespace wrenholt::content {
 // Each file once, the view's own first.
 std::vector<std::string> artNear(const Land& land, int rootFrame);
 
-// The root's own SVG layers on the views one hotspot away from `rootFrame`: the pictures drawn
-// in the stage's units, each a view's backdrop, which a front end may render ahead at the size
-// it will show them. Each layer once, in the order of artNear.
-std::vector<const SvgArt*> viewPicturesNear(const Land& land, int rootFrame);
+// An SVG picture as the land places it on the stage: its points x go to x * sx + tx, y to
+// y * sy + ty, stage units.
+struct PlacedPicture {
+    const SvgArt* art = nullptr;
+    std::array<double, 4> transform{1, 1, 0, 0};  // sx, sy, tx, ty
+    bool operator==(const PlacedPicture&) const = default;
+};
+
+// The pictures the views one hotspot away from `rootFrame` show and it does not, where the
+// land places them, which a front end may render ahead at the size it will show them: first
+// the root's own layers, each a view's backdrop drawn in the stage's units, then the pictures
+// placed on those views (every frame of what is placed, as in artNear). Each once, in the order
+// of artNear. A placement the game moves at run time is not where this says.
+std::vector<PlacedPicture> picturesNear(const Land& land, int rootFrame);
 
 }  // namespace wrenholt::content

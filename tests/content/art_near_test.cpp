@@ -43,31 +43,47 @@ TEST(ArtNear, TheViewThenTheViewsOneHotspotAway) {
     EXPECT_EQ(artNear(land, 4), (std::vector<std::string>{"art/roof.svg"}));
 }
 
-// Only the backdrops of the views one tap away, not the view's own (drawn already), not what
-// is placed on them (drawn at a size the placement decides), each once.
-TEST(ArtNear, TheBackdropsOfTheViewsOneHotspotAway) {
-    Land land = house();
+// The pictures of the views one tap away where the land places them: their backdrops first,
+// then what is placed on them, nested placements composed; not the view's own (drawn already),
+// nothing hidden, each once.
+TEST(ArtNear, ThePicturesOfTheViewsOneHotspotAwayWhereTheyArePlaced) {
+    Land land = test::inlineLand(R"({"symbols": {
+      "Root": {"frames": 3, "labels": [[1, "hall"], [2, "cellar"], [3, "attic"]],
+        "art": [{"frames": 1, "svg": "art/hall.svg", "box": [0, 0, 10, 10]},
+                {"frames": 2, "svg": "art/cellar.svg", "box": [0, 0, 10, 10]},
+                {"frames": [2, 3], "svg": "art/roof.svg", "box": [0, 5, 10, 5]}],
+        "children": [{"symbol": "Door", "name": "cellar", "frames": 1},
+                     {"symbol": "Door", "name": "attic", "frames": [1, 2]},
+                     {"symbol": "Crate", "name": "crate1", "frames": 2, "x": 2, "y": 3, "scale": [0.5, 0.25]},
+                     {"symbol": "Crate", "name": "crate2", "frames": 2, "x": 2, "y": 3, "scale": [0.5, 0.25]},
+                     {"symbol": "Lamp", "name": "hidden", "frames": 2, "visible": false},
+                     {"symbol": "Lamp", "name": "lamp1", "frames": [1, 2], "x": 7}]},
+      "Door": {"art": [{"svg": "art/door.svg", "box": [0, 0, 5, 5]}]},
+      "Crate": {"frames": 2, "art": [{"svg": "art/crate.svg", "box": [0, 0, 4, 4]},
+                                     {"frames": 2, "svg": "art/open_crate.svg", "box": [0, 0, 4, 4]}],
+                "children": [{"symbol": "Lamp", "x": 1, "y": -2, "scale": [2, -1]}]},
+      "Lamp": {"art": [{"svg": "art/lamp.svg", "box": [0, 0, 1, 1]}]}}})");
+    using T = std::array<double, 4>;
     struct Case {
         int frame;
-        std::vector<std::string> files;
-        std::vector<std::array<double, 4>> boxes;
+        std::vector<std::pair<std::string, T>> pictures;
     };
     for (const Case& c : std::vector<Case>{
              {1,
-              {"art/cellar.svg", "art/roof.svg", "art/attic.svg"},
-              {{0, 0, 10, 10}, {0, 5, 10, 5}, {0, 0, 10, 10}}},
-             {2, {"art/attic.svg"}, {{0, 0, 10, 10}}},
-             {4, {}, {}},
+              {{"art/cellar.svg", {1, 1, 0, 0}},
+               {"art/roof.svg", {1, 1, 0, 0}},
+               {"art/crate.svg", {0.5, 0.25, 2, 3}},
+               {"art/open_crate.svg", {0.5, 0.25, 2, 3}},
+               {"art/lamp.svg", {1, -0.25, 2.5, 2.5}}}},
+             {2, {}},
+             {3, {}},
          }) {
-        std::vector<std::string> files;
-        std::vector<std::array<double, 4>> boxes;
-        for (const SvgArt* art : viewPicturesNear(land, c.frame)) {
-            files.push_back(art->file);
-            boxes.push_back(art->box);
-        }
-        EXPECT_EQ(files, c.files) << "frame " << c.frame;
-        EXPECT_EQ(boxes, c.boxes) << "frame " << c.frame;
+        std::vector<std::pair<std::string, T>> pictures;
+        for (const PlacedPicture& p : picturesNear(land, c.frame))
+            pictures.emplace_back(p.art->file, p.transform);
+        EXPECT_EQ(pictures, c.pictures) << "frame " << c.frame;
     }
+    EXPECT_EQ(picturesNear(land, 1)[1].art->box, (std::array<double, 4>{0, 5, 10, 5}));
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 // of play (a view arriving, the clock's tick, each move of a piece dragged from the bar across the
 // scene and its flight back, a board's close view, a tile chosen and moved, the way back), at device
 // pixel ratio 1 and 3, the canvas must equal, pixel for pixel, the list it last painted painted whole. Most steps
-// must have repainted only a part, or the comparison proves little.
+// must have repainted only a part, or the comparison proves little. The whole repaint draws every item,
+// while the page leaves out what an opaque picture hides: so too at the first frame of the way back,
+// whose cross-fade shows the view left whole over the one it fades to.
 import assert from "node:assert/strict";
 import { run, openGame, scenarioSave, tap } from "./harness.mjs";
 
 const save = scenarioSave("new_game.json", "one_piece_in_blue.json");
 
-// Waits for the page's next frame, then compares its canvas with the same list painted whole.
-async function compare(page) {
-  await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
-  return page.evaluate(() => {
+// In the page: its canvas against the list it last painted painted whole, every item of it.
+function comparing() {
+  window.compareWithWhole = () => {
     const canvas = document.getElementById("stage");
     const shown = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     const whole = window.wrenholt.paintedWhole();
@@ -23,7 +24,31 @@ async function compare(page) {
     const damage = window.wrenholt.lastDamage();
     return { differ, at: first < 0 ? null : [first % canvas.width, Math.floor(first / canvas.width)],
              damage, share: damage ? damage.reduce((s, r) => s + r[2] * r[3], 0) / (canvas.width * canvas.height) : 1 };
+  };
+}
+
+// Waits for the page's next frame, then compares its canvas with the same list painted whole.
+async function compare(page) {
+  await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+  return page.evaluate(() => window.compareWithWhole());
+}
+
+// Taps `name` and compares the first frame that paints after the lift, as it ends, with the
+// same list painted whole; answers that and what the paint left out under a picture.
+async function tapAndCompareFirstFrame(page, name) {
+  await page.evaluate(() => {
+    window.firstFrame = null;
+    // Heard after the page's own handler, so this frame callback comes after the page's.
+    window.addEventListener("pointerup", () => {
+      const before = window.wrenholt.lastHidden().paints;
+      requestAnimationFrame(function look() {
+        if (window.wrenholt.lastHidden().paints === before) { requestAnimationFrame(look); return; }
+        window.firstFrame = { ...window.compareWithWhole(), ...window.wrenholt.lastHidden() };
+      });
+    }, { once: true });
   });
+  await tap(page, name);
+  return (await page.waitForFunction(() => window.firstFrame)).jsonValue();
 }
 
 // The centre of an element in page coordinates.
@@ -35,7 +60,7 @@ const centre = (page, name) => page.evaluate(n => {
 
 await run("a repaint of the damaged rectangles equals a full repaint, pixel for pixel", async test => {
   for (const deviceScaleFactor of [1, 3]) {
-    const { context, page } = await openGame(test, { context: { deviceScaleFactor }, save });
+    const { context, page } = await openGame(test, { context: { deviceScaleFactor }, save, scripts: [comparing] });
     const steps = [];
     const check = async what => {
       const result = await compare(page);
@@ -86,7 +111,14 @@ await run("a repaint of the damaged rectangles equals a full repaint, pixel for 
       }
     }
 
-    await tap(page, "bck_btn");
+    // The way back's first frame: the cross-fade's first step shows the view left whole over
+    // the cloister, which it hides, so the paint leaves the cloister out, once the page has
+    // found the board's picture opaque.
+    await page.waitForFunction(() => window.wrenholt.art().opaque.some(k => k.startsWith("art/views/s35.svg ")), null, { timeout: 10000 });
+    const first = await tapAndCompareFirstFrame(page, "bck_btn");
+    assert.equal(first.differ, 0, `dpr ${deviceScaleFactor}, the way back's first frame: ${first.differ} channels differ, ` +
+                 `the first at ${first.at}`);
+    assert.ok(first.hidden > 0, `dpr ${deviceScaleFactor}: the way back's first frame left nothing out under the view left`);
     await artDrawn();
     await check("back in the cloister");
 

@@ -1,7 +1,7 @@
 // The land's SVG art. The browser draws the files itself. Each file is fetched and decoded once,
 // and each picture kept as a bitmap of the size it is shown at, so a frame only copies pixels.
 // The bitmaps are bounded by what the screen shows: the view's and, rendered ahead while the
-// player looks, the backdrops of the views one tap away; past that the least recently drawn go
+// player looks, the pictures of the views one tap away; past that the least recently drawn go
 // first, never one the last paint drew. The decoded files are bounded likewise.
 import { artPlacement } from "./damage.js";
 
@@ -20,15 +20,26 @@ function bitmap(image, box, place) {
   // A flipped placement shows the picture mirrored, as its shapes are.
   g.setTransform(place.dw / box[2], 0, 0, place.dh / box[3], place.dw < 0 ? -place.dw : 0, place.dh < 0 ? -place.dh : 0);
   g.drawImage(image, 0, 0, box[2], box[3]);
-  return { canvas, bytes: canvas.width * canvas.height * 4, used: 0 };
+  return { canvas, place, bytes: canvas.width * canvas.height * 4, used: 0, opaque: null }; // null: not looked at yet
 }
+
+// Whether every pixel of a bitmap is opaque (reading them renders it now, not when first drawn).
+function opaque(canvas) {
+  const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  for (let i = 3; i < d.length; i += 4) if (d[i] !== 255) return false;
+  return true;
+}
+
+// A picture at whole pixels lies on the canvas as its bitmap is: no edge of it is blended.
+const whole = place => Number.isInteger(place.x) && Number.isInteger(place.y);
 
 // The bitmaps kept within `budget()` bytes.
 function createBitmaps(budget) {
-  const kept = new Map(); // key -> { canvas, bytes, used }
+  const kept = new Map(); // key -> { canvas, place, bytes, used, opaque }
   let bytes = 0;
   return {
     get: key => kept.get(key),
+    all: () => [...kept.values()],
     keys: () => [...kept.keys()],
     bytes: () => bytes,
     // Keeps a new bitmap, making room for it without dropping those `spared`; one the screen
@@ -50,6 +61,25 @@ function createBitmaps(budget) {
   };
 }
 
+// The pictures the core names a tap away ([file, x, y, w, h, sx, sy, tx, ty] on a stage of
+// `stage`) at the scale of `canvas`, backdrops first.
+function placed(pictures, stage, canvas) {
+  const sx = canvas.width / stage.width, sy = canvas.height / stage.height;
+  return pictures.map(([name, x, y, w, h, ...t]) => {
+    const box = [x, y, w, h], place = artPlacement({ box, t }, sx, sy);
+    return { name, box, place, key: keyOf(name, box, place) };
+  });
+}
+
+// An opaque picture as large as a backdrop on `canvas` hides what a paint draws under it: each
+// is looked at once, in a task of its own. Any other is only rendered now, not when first drawn.
+function lookAt(made, canvas) {
+  if (whole(made.place) && made.place.w * made.place.h * 4 >= canvas.width * canvas.height) made.opaque = opaque(made.canvas);
+  else { made.opaque = false; made.canvas.getContext("2d").getImageData(0, 0, 1, 1); }
+}
+
+const inputWaits = () => !!(navigator.scheduling && navigator.scheduling.isInputPending && navigator.scheduling.isInputPending());
+
 // `arrived(name)` is told each time a file can be drawn that could not before; `busy()` whether
 // a paint waits, which goes before rendering ahead; `canvas` the stage's, whose size bounds
 // the bitmaps.
@@ -59,9 +89,9 @@ export function createArt(base, arrived, busy, canvas) {
   const bitmaps = createBitmaps(budget);
   let clock = 0, pending = 0;
   let shown = new Set(); // the bitmaps the last paint drew
-  let nearFiles = new Set(), nearViews = [], nearStage = null; // what the core named last, and its stage
+  let nearFiles = new Set(), nearPictures = [], nearStage = null; // what the core named last, and its stage
   let ahead = false, asked = 0; // rendering ahead began (after the first picture); one is asked
-  const renderedInPaints = []; // for tests: the files a paint had to render afresh
+  const renderedInPaints = []; // for tests: the bitmaps a paint had to render afresh
 
   function file(name) {
     let art = files.get(name);
@@ -85,29 +115,31 @@ export function createArt(base, arrived, busy, canvas) {
     for (const [name] of spare.slice(SPARE_FILES)) files.delete(name);
   }
 
-  // Renders ahead, one a task while the page has nothing else to do, the backdrop of each view
-  // a tap away at the size the canvas will show it, so that the tap only copies its pixels. Stops
-  // where the budget would take what is shown or another of them.
+  const picturesNear = () => placed(nearPictures, nearStage, canvas);
+
+  // Renders ahead, one a task while the page has nothing else to do, each picture of the views a
+  // tap away at the size the canvas will show it, so that the tap only copies its pixels. One
+  // the budget holds only by dropping what is shown or another of them is left out, and a
+  // smaller one after it tried. A picture is drawn whole in its task, so none starts while a
+  // press or a lift waits for the page.
   const idle = window.requestIdleCallback || (fn => setTimeout(fn, 50));
   function soon() {
     if (ahead && !asked) asked = idle(renderOne);
   }
   function renderOne() {
     asked = 0;
-    if (busy()) { soon(); return; } // the view shown goes first
-    const sx = canvas.width / nearStage.width, sy = canvas.height / nearStage.height;
-    const backdrops = nearViews.map(([name, ...box]) => {
-      const place = artPlacement({ box, t: [1, 1, 0, 0] }, sx, sy);
-      return { name, box, place, key: keyOf(name, box, place) };
-    });
-    const spared = new Set([...shown, ...backdrops.map(b => b.key)]);
-    for (const { name, box, place, key } of backdrops) {
+    if (busy() || inputWaits()) { soon(); return; } // the view shown goes first
+    const unseen = bitmaps.all().find(b => b.opaque === null); // one a paint had to render
+    if (unseen) { lookAt(unseen, canvas); soon(); return; }
+    const near = picturesNear();
+    const spared = new Set([...shown, ...near.map(b => b.key)]);
+    for (const { name, box, place, key } of near) {
       const art = files.get(name);
-      if (!art || !art.image || bitmaps.get(key)) continue;
+      if (!art || !art.image || bitmaps.get(key) || !place.dw || !place.dh) continue;
       const made = bitmaps.keep(key, art.image, box, place, spared, false);
-      if (!made) return;
+      if (!made) continue;
       made.used = ++clock;
-      made.canvas.getContext("2d").getImageData(0, 0, 1, 1); // rendered now, not when first drawn
+      lookAt(made, canvas);
       soon();
       return;
     }
@@ -120,17 +152,24 @@ export function createArt(base, arrived, busy, canvas) {
     // What the core names near the view ({files, views}, see wh_art_near), on a stage of `stage`.
     near(named, stage) {
       nearFiles = new Set(named.files);
-      nearViews = named.views;
+      nearPictures = named.views;
       nearStage = stage;
       for (const name of named.files) file(name);
       trimFiles();
       soon();
     },
-    // From the first picture on, the backdrops a tap away are rendered ahead.
+    // From the first picture on, the pictures a tap away are rendered ahead.
     renderAhead() { ahead = true; soon(); },
     // The bitmaps the coming paint of `list` at scale (sx, sy) draws: kept through it.
     showing(list, sx, sy) {
       shown = new Set(list.filter(it => it.svg).map(it => keyOf(it.svg, it.box, artPlacement(it, sx, sy))));
+    },
+    // Where the picture of `it` hides all under it once drawn ([x, y, w, h], canvas pixels), or
+    // null: its bitmap is kept and opaque, drawn at full alpha and at whole pixels.
+    hides(it, sx, sy) {
+      if (!(it.a >= 1)) return null;
+      const place = artPlacement(it, sx, sy), made = bitmaps.get(keyOf(it.svg, it.box, place));
+      return made && made.opaque === true && whole(place) ? [place.x, place.y, place.w, place.h] : null;
     },
     draw(g, it, sx, sy) {
       const art = file(it.svg);
@@ -141,17 +180,20 @@ export function createArt(base, arrived, busy, canvas) {
       let made = bitmaps.get(key);
       if (!made) {
         made = bitmaps.keep(key, art.image, box, place, shown, true);
-        renderedInPaints.push(it.svg);
+        renderedInPaints.push(key);
+        soon();
       }
       made.used = ++clock;
       g.setTransform(1, 0, 0, 1, 0, 0);
       g.shadowBlur = 0;
       g.drawImage(made.canvas, place.x, place.y);
     },
-    // For tests: the bitmaps kept against their budget (bytes), the backdrops of the views a tap
-    // away and which files have a bitmap, and the files the paints rendered afresh.
+    // For tests: the bitmaps kept against their budget (bytes), the files of the pictures a tap
+    // away and those pictures' bitmaps, which files have a bitmap, the bitmaps the paints
+    // rendered afresh and those found opaque.
     state: () => ({ bytes: bitmaps.bytes(), budget: budget(), kept: bitmaps.keys(), shown: [...shown],
-                    near: nearViews.map(([name]) => name), prepared: [...new Set(bitmaps.keys().map(k => k.split(" ")[0]))],
-                    renderedInPaints }),
+                    near: nearPictures.map(([name]) => name), nearKeys: nearStage ? picturesNear().map(p => p.key) : [],
+                    prepared: [...new Set(bitmaps.keys().map(k => k.split(" ")[0]))], renderedInPaints,
+                    opaque: bitmaps.keys().filter(k => bitmaps.get(k).opaque === true) }),
   };
 }

@@ -9,7 +9,7 @@ const ART_WAIT_MS = 250;
 // called once, when the first view is shown at rest.
 export function createLoop({ call, painter, storage, shared, afterFirstPicture }) {
   let last = performance.now(), idleSent = false, listSince = last;
-  let started = false, frameAsked = false, wakeTimer = 0;
+  let started = false, frameAsked = false, wakeTimer = 0, newList = false;
 
   function wake() {
     if (frameAsked) return;
@@ -51,14 +51,22 @@ export function createLoop({ call, painter, storage, shared, afterFirstPicture }
     frameAsked = false;
     if (document.visibilityState === "visible") passTime(now);
     last = now;
-    // The game saves only in a frame or on input, which wakes one: what it wrote goes to local
-    // storage at once, and no timer of its own wakes the page for it.
-    storage.flush();
     const list = call("wh_draw_list", "string", ["number"], [now]);
-    if (list) { painter.apply(JSON.parse(list)); listSince = now; painter.fetchArtNear(); }
+    if (list) { painter.apply(JSON.parse(list)); listSince = now; newList = true; }
     // A new view waits a moment for its pictures rather than showing without them.
     if (painter.dirty && (!painter.waitsForArt() || now - listSince > ART_WAIT_MS)) painter.paint();
+    setTimeout(afterFrame, 0);
     sleep(now);
+  }
+
+  // What the screen does not wait for goes in a task of its own once the frame is drawn. The game
+  // saves only in a frame or on input, which wakes one: what it wrote goes to local storage
+  // then, and no timer of its own wakes the page for it. A new list may show a new view, whose
+  // neighbours' art is then fetched.
+  function afterFrame() {
+    storage.flush();
+    if (newList) painter.fetchArtNear();
+    newList = false;
   }
 
   return {

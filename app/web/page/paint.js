@@ -42,6 +42,22 @@ function paintItem(g, it, sx, sy, glow, art) {
   }
 }
 
+// A test of whether the drawing item at `i` of `view`, of device box `box`, is covered: inside the
+// rectangle an opaque picture in no mask drawn after it hides (see art.hides). The view left,
+// still whole at a cross-fade's first step, covers the view it fades to.
+function coverage(view, sx, sy, art, contains) {
+  const found = [], open = [];
+  let masks = 0, n = -1;
+  for (let i = 0; i < view.list.length; i++) {
+    const it = view.list[i];
+    if (it.k === "g") { open.push(!!it.m); if (it.m) masks++; continue; }
+    if (it.k === "end") { if (open.pop()) masks--; continue; }
+    const rect = view.boxes[++n] && it.svg && !masks ? art.hides(it, sx, sy) : null;
+    if (rect) found.push([i, rect]);
+  }
+  return (i, box) => found.some(([at, rect]) => at > i && contains(rect, box));
+}
+
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");
@@ -53,7 +69,7 @@ export function createPainter(canvas, call, stage, wake) {
   const items = [];
   let dirty = true;     // a paint waits
   let painted = null;   // the list last painted, as damage.js describes it; null: repaint all
-  let lastDamage = null;
+  let lastDamage = null, paints = 0, lastHidden = 0;
   let keepProportions = null;
 
   function fitCanvas() {
@@ -62,9 +78,11 @@ export function createPainter(canvas, call, stage, wake) {
     if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; painted = null; }
   }
 
-  // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels).
-  function paintView(g, view, only) {
+  // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels); what
+  // a picture covers is left out unless `everything`. Answers how many drawing items were.
+  function paintView(g, view, only, everything = false) {
     const sx = view.width / stage.width, sy = view.height / stage.height;
+    const covered = everything ? () => false : coverage(view, sx, sy, art, damage.contains);
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.save();
     g.fillStyle = stage.background;
@@ -75,7 +93,7 @@ export function createPainter(canvas, call, stage, wake) {
       g.fillRect(only[0], only[1], only[2], only[3]);
     } else g.fillRect(0, 0, view.width, view.height);
     const glows = [];
-    let n = -1;
+    let n = -1, hidden = 0;
     for (let i = 0; i < view.list.length; i++) {
       const it = view.list[i];
       if (it.k === "g") {
@@ -89,11 +107,13 @@ export function createPainter(canvas, call, stage, wake) {
       if (it.k === "end") { g.restore(); glows.pop(); continue; }
       const box = view.boxes[++n];
       if (!box || (only && !damage.overlaps(only, box))) continue;
+      if (covered(i, box)) { hidden++; continue; }
       paintItem(g, it, sx, sy, glows[glows.length - 1], art);
     }
     g.restore();
     g.globalAlpha = 1;
     g.shadowBlur = 0;
+    return hidden;
   }
 
   let wholeCanvas = null;
@@ -102,7 +122,7 @@ export function createPainter(canvas, call, stage, wake) {
     get dirty() { return dirty; },
     invalidate() { dirty = true; },
     artPending: art.pending,
-    // From the first picture on: the backdrops a tap away rendered ahead (see art.js).
+    // From the first picture on: the pictures a tap away rendered ahead (see art.js).
     renderAhead: art.renderAhead,
     art: art.state,
 
@@ -139,20 +159,22 @@ export function createPainter(canvas, call, stage, wake) {
       const rects = painted ? damage.damage(painted, view) : null;
       painted = view;
       dirty = false;
-      lastDamage = rects;
+      lastDamage = rects, paints++;
       // One rectangle at a time (see damage.js).
-      if (!rects) paintView(ctx, view, null);
-      else for (const r of rects) paintView(ctx, view, r);
+      if (!rects) lastHidden = paintView(ctx, view, null);
+      else lastHidden = rects.reduce((n, r) => n + paintView(ctx, view, r), 0);
     },
 
     // For tests: the rectangles the last paint repainted ([x, y, w, h] in canvas pixels), null
-    // when it repainted all; and that list painted whole on a canvas of its own.
+    // when it repainted all; the paints so far and the items the last left out as covered; and
+    // that list painted whole on a canvas of its own, every item of it.
     lastDamage: () => lastDamage,
+    lastHidden: () => ({ paints, hidden: lastHidden }),
     paintedWhole() {
       if (!wholeCanvas) wholeCanvas = document.createElement("canvas");
       wholeCanvas.width = painted.width;
       wholeCanvas.height = painted.height;
-      paintView(wholeCanvas.getContext("2d"), painted, null);
+      paintView(wholeCanvas.getContext("2d"), painted, null, true);
       return wholeCanvas;
     },
   };

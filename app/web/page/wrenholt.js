@@ -115,8 +115,9 @@ async function start() {
     artPending: painter.artPending,
     // The kept art against its budget, and what was rendered ahead (see art.js).
     art: painter.art,
-    // The rectangles the last paint repainted, and that list painted whole (see paint.js).
+    // The rectangles the last paint repainted, what it left out, and that list painted whole (see paint.js).
     lastDamage: painter.lastDamage,
+    lastHidden: painter.lastHidden,
     paintedWhole: painter.paintedWhole,
     ready: true,
   };
