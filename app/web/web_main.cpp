@@ -38,6 +38,7 @@ struct Web {
     render::Motion motion;
     platform::MotionCues cues;
     web::DrawListText listText;
+    bool landFinished = false;  // every document read and checked (wh_finish_land)
     int artShownFor = 0;  // the root frame whose nearby art the page was last told of
     std::string answer;   // the last text handed to the page; valid until the next call
 };
@@ -72,16 +73,35 @@ EMSCRIPTEN_KEEPALIVE const char* wh_add_document(const char* file, const char* t
     }
 }
 
-// Launches the game on what local storage holds of it (a JSON object of its keys to their
-// texts). Answers {"error": …} for a land that cannot be played, else what was found:
-// {"found": "nothing" | "game" | "damaged", "why": …}.
-EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
+// Every document is in: the checks of the whole land, then, for a game launched on its start
+// frames, what the game reads of the whole of it. Returns the error line, or "".
+EMSCRIPTEN_KEEPALIVE const char* wh_finish_land() {
     auto& w = page();
     try {
         content::finishLand(w.land, "land");
     } catch (const content::LoadError& e) {
-        return answer(nlohmann::json{{"error", e.what()}}.dump());
+        return answer(e.what());
+    } catch (const std::bad_alloc&) {
+        return answer("land: too large for the memory this browser leaves the page");
     }
+    w.landFinished = true;
+    if (w.game) {
+        w.game->readWholeLand();
+        w.artShownFor = 0;  // the views near the one shown may be among the rest
+    }
+    return answer("");
+}
+
+// Launches the game on what local storage holds of it (a JSON object of its keys to their
+// texts): on the whole land when wh_finish_land was called, else on the documents of its start
+// frames, the rest to follow. Answers {"error": …} for a land that cannot be played, else what
+// was found: {"found": "nothing" | "game" | "damaged", "why": …}.
+EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
+    auto& w = page();
+    if (!w.land.find(w.land.rootSymbol))
+        return answer(nlohmann::json{{"error", "land: no symbol \"" + w.land.rootSymbol +
+                                                   "\" for the root in its first documents"}}
+                          .dump());
     web::Entries stored;
     auto parsed = game::parseJsonText(storedJson);
     if (parsed.value.is_object())
@@ -95,8 +115,10 @@ EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
         w.log.line("the saved game cannot be played from (" + loaded.why +
                    "); it is kept aside and a new game starts");
     w.game = std::make_unique<game::Game>(
-        w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices,
-                                   &w.vibrate});
+        w.land,
+        platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices,
+                           &w.vibrate},
+        w.landFinished ? game::LandRead::Whole : game::LandRead::StartFrames);
     w.feedback = std::make_unique<game::Feedback>(*w.game);
     return answer(nlohmann::json{{"found", found}, {"why", loaded.why}}.dump());
 }
