@@ -24,9 +24,10 @@ SplitLand splitLand(const content::Land& land) {
     for (const auto* part : {&out.split.first, &out.split.rest})
         for (const auto& d : *part)
             files.push_back(d.file);
-    out.manifest = {{"documents", files},
-                    {"first", out.split.first.size()},
-                    {"startPicture", content::rootPicturesOn(land, shell::kStartPage)}};
+    nlohmann::json pictures = nlohmann::json::array();
+    for (const content::SvgArt* art : content::rootPicturesOn(land, shell::kStartPage))
+        pictures.push_back({{"svg", art->file}, {"box", art->box}});
+    out.manifest = {{"documents", files}, {"first", out.split.first.size()}, {"startPicture", pictures}};
     return out;
 }
 

@@ -135,8 +135,10 @@ EMSCRIPTEN_KEEPALIVE void wh_advance(double ms) {
     page().game->stage().advance(static_cast<platform::Millis>(ms));
 }
 
-// kind: 0 down, 1 move, 2 up; stage coordinates.
+// kind: 0 down, 1 move, 2 up; stage coordinates. The game hears no input before its land is
+// whole (the page holds it until then).
 EMSCRIPTEN_KEEPALIVE void wh_pointer(int kind, double x, double y) {
+    if (!page().landFinished) return;
     auto& stage = page().game->stage();
     if (kind == 0)
         stage.pointerDown({x, y});
@@ -147,11 +149,13 @@ EMSCRIPTEN_KEEPALIVE void wh_pointer(int kind, double x, double y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void wh_key(int code) {
+    if (!page().landFinished) return;
     page().game->stage().keyUp(code);
 }
 
 // kind: 0 idle, 1 deactivate, 2 activate.
 EMSCRIPTEN_KEEPALIVE void wh_notice(int kind) {
+    if (!page().landFinished) return;
     using K = platform::AppNotices::Kind;
     page().notices.raise(kind == 0 ? K::Idle : kind == 1 ? K::Deactivate : K::Activate);
     page().game->stage().drain();

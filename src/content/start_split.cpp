@@ -12,8 +12,8 @@ bool coversAny(const FrameSpan& span, const std::set<int>& frames) {
 }
 
 // How many of `entries` to keep first: up to the last whose span covers one of the frames.
-template <class T>
-std::size_t leadingPart(const std::vector<T>& entries, const std::set<int>& frames) {
+template <class List>
+std::size_t leadingPart(const List& entries, const std::set<int>& frames) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (coversAny(entries[i].span, frames)) n = i + 1;
@@ -90,12 +90,12 @@ StartSplit splitForStart(const Land& land, const std::vector<Document>& docs,
     return split;
 }
 
-std::vector<std::string> rootPicturesOn(const Land& land, int rootFrame) {
-    std::vector<std::string> files;
+std::vector<const SvgArt*> rootPicturesOn(const Land& land, int rootFrame) {
+    std::vector<const SvgArt*> pictures;
     if (const Symbol* root = land.find(land.rootSymbol))
         for (const auto& layer : root->art)
-            if (layer.svg && layer.span.covers(rootFrame)) files.push_back(layer.svg->file);
-    return files;
+            if (layer.svg && layer.span.covers(rootFrame)) pictures.push_back(&*layer.svg);
+    return pictures;
 }
 
 }  // namespace wrenholt::content

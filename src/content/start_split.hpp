@@ -30,7 +30,7 @@ struct StartSplit {
 StartSplit splitForStart(const Land& land, const std::vector<Document>& docs,
                          const std::set<int>& startFrames, const std::string& firstFile);
 
-// The SVG files of the root's own layers on `rootFrame`, in drawing order.
-std::vector<std::string> rootPicturesOn(const Land& land, int rootFrame);
+// The root's own SVG layers on `rootFrame`, in drawing order.
+std::vector<const SvgArt*> rootPicturesOn(const Land& land, int rootFrame);
 
 }  // namespace wrenholt::content

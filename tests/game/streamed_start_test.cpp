@@ -43,7 +43,9 @@ TEST(StreamedStart, TheFirstDocumentsAreASmallPartAndTheManifestNamesThem) {
     ASSERT_EQ(s.manifest["documents"].size(), s.split.first.size() + s.split.rest.size());
     EXPECT_EQ(s.manifest["documents"][0], "stage.json");
     EXPECT_EQ(s.manifest["first"], s.split.first.size());
-    EXPECT_EQ(s.manifest["startPicture"], nlohmann::json::array({"art/views/startPage.svg"}));
+    ASSERT_EQ(s.manifest["startPicture"].size(), 1u);
+    EXPECT_EQ(s.manifest["startPicture"][0]["svg"], "art/views/startPage.svg");
+    EXPECT_EQ(s.manifest["startPicture"][0]["box"], nlohmann::json::array({0, 0, 1280, 720}));
 }
 
 TEST(StreamedStart, TheSplitReadWholeIsTheLand) {
@@ -133,6 +135,35 @@ TEST(StreamedStart, OnceTheRestIsReadItPlaysAsTheWholeLand) {
         both.streamed->stage().advance(50);
         EXPECT_EQ(shown(*both.streamed), shown(both.whole)) << "root frame " << frame;
     }
+}
+
+// The page keeps the list it was handed and takes only changes; the game's list points into
+// the land's art, which the rest of the land continues while the start page is shown.
+TEST(StreamedStart, TheListThePageKeepsStaysTrueWhileTheRestIsRead) {
+    TwoLaunches both;
+    render::DrawList list;
+    web::DrawListText text;
+    nlohmann::json kept = nlohmann::json::array();
+    auto handOver = [&] {
+        list.update(both.streamed->stage());
+        auto change = nlohmann::json::parse(text.change(list));
+        nlohmann::json next = nlohmann::json::array();
+        for (int i = 0; i < change["from"].get<int>(); ++i)
+            next.push_back(kept[static_cast<std::size_t>(i)]);
+        for (const auto& item : change["items"])
+            next.push_back(item);
+        for (std::size_t i = change["to"].get<std::size_t>(); i < kept.size(); ++i)
+            next.push_back(kept[i]);
+        kept = std::move(next);
+    };
+    both.toTheStartPage();
+    handOver();
+    both.readTheRest();
+    ASSERT_TRUE(both.tap("start_btn"));
+    handOver();
+    render::DrawList fresh;
+    fresh.update(both.streamed->stage());
+    EXPECT_EQ(kept, nlohmann::json::parse(web::DrawListText().change(fresh))["items"]);
 }
 
 TEST(StreamedStart, ASavedGameContinuesAsOnTheWholeLand) {

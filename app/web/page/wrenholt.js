@@ -4,7 +4,7 @@
 // It holds no rule of the game.
 import { createNotices } from "./notice.js";
 import { createStorage } from "./storage.js";
-import { addDocuments, documentText, fetchLand } from "./land.js";
+import { addDocuments, documentText, fetchLand, streamRest } from "./land.js";
 import { createSound } from "./sound.js";
 import { createPainter } from "./paint.js";
 import { createLoop } from "./loop.js";
@@ -45,17 +45,51 @@ function afterFirstPicture() {
   }
 }
 
-// The core running with the land read into it, or the line that says why it cannot.
+// The core running with the land's first documents read into it (all of them when there is
+// no rest to stream), or the line that says why it cannot.
 async function loadGame() {
-  // The land's documents come down while the core compiles; neither waits for the other (land.js).
+  // The land's first documents come down while the core compiles; neither waits for the other (land.js).
   const fetched = fetchLand("land/");
   const core = await WrenholtCore({ page: services });
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
   const land = await fetched;
   const stageDoc = land.documents && land.documents.find(([file]) => file === "stage.json");
   if (stageDoc) shared.sound = createSound(JSON.parse(documentText(stageDoc[1])).sounds || {}, "land/");
-  const error = land.error || addDocuments(core, land.documents);
-  return error ? { error } : { core, call };
+  let error = land.error || addDocuments(core, land.documents);
+  if (!error && !land.rest.length) error = call("wh_finish_land", "string", [], []);
+  return error ? { error } : { core, call, rest: land.rest };
+}
+
+// A land that cannot be read whole, said in one line where the stage was.
+function stopOn(line) {
+  status.textContent = line;
+  document.body.append(status);
+  canvas.style.visibility = "hidden";
+}
+
+// The player's input reaches the game only on the whole land: input before the rest is read
+// reads what has come at once, and what has not come yet holds it until it has.
+function inputOnTheWholeLand(call, rest, wake) {
+  if (!rest) return call;
+  const held = [];
+  const input = new Set(["wh_pointer", "wh_key", "wh_notice"]);
+  rest.whenWhole(line => { if (!line) { for (const c of held.splice(0)) call(...c); wake(); } });
+  return (name, ret, args, values) => {
+    if (!input.has(name) || rest.whole() || rest.readAll()) return call(name, ret, args, values);
+    held.push([name, ret, args, values]);
+    return null;
+  };
+}
+
+// The rest of the land read a document per idle moment, from the first picture on.
+function readRestWhenIdle(rest) {
+  const idle = window.requestIdleCallback || (fn => setTimeout(fn, 50));
+  const next = () => {
+    if (rest.step()) { idle(next); return; }
+    const coming = rest.arrival();
+    if (coming) coming.then(() => idle(next));
+  };
+  idle(next);
 }
 
 // A text of any length, handed over in the core's heap: ccall would copy it onto its stack.
@@ -99,9 +133,15 @@ async function start() {
   const stage = fitPageToLand(call);
   let loop = null;
   const painter = createPainter(canvas, call, stage, () => loop.wake());
-  loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => { afterFirstPicture(); painter.renderAhead(); } });
+  const rest = loaded.rest.length ? streamRest(core, "land/", loaded.rest) : null;
+  if (rest) rest.whenWhole(line => { if (line) stopOn(line); else painter.fetchArtNear(); });
+  loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => {
+    afterFirstPicture();
+    painter.renderAhead();
+    if (rest) readRestWhenIdle(rest);
+  } });
   followMotionWish(call, loop.wake);
-  listenForInput({ canvas, call, stage, painter, loop, storage, shared });
+  listenForInput({ canvas, call: inputOnTheWholeLand(call, rest, loop.wake), stage, painter, loop, storage, shared });
   painter.fitStage();
   loop.wake();
 
@@ -118,6 +158,8 @@ async function start() {
     // The rectangles the last paint repainted, and that list painted whole (see paint.js).
     lastDamage: painter.lastDamage,
     paintedWhole: painter.paintedWhole,
+    // Whether the whole land is read (the rest streams in after the first picture, see land.js).
+    landWhole: () => !rest || rest.whole(),
     ready: true,
   };
 }
