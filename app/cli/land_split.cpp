@@ -27,7 +27,10 @@ SplitLand splitLand(const content::Land& land) {
     nlohmann::json pictures = nlohmann::json::array();
     for (const content::SvgArt* art : content::rootPicturesOn(land, shell::kStartPage))
         pictures.push_back({{"svg", art->file}, {"box", art->box}});
-    out.manifest = {{"documents", files}, {"first", out.split.first.size()}, {"startPicture", pictures}};
+    out.manifest = {{"documents", files},
+                    {"first", out.split.first.size()},
+                    {"stage", {land.width, land.height}},
+                    {"startPicture", pictures}};
     return out;
 }
 

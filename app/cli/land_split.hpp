@@ -15,7 +15,7 @@ inline constexpr const char* kFirstDocument = "first.json";
 struct SplitLand {
     content::StartSplit split;
     // {"documents": every file in reading order, "first": how many of them the start frames
-    // need, "startPicture": the start page's own pictures, [{"svg": file, "box": [x, y, w, h]}]
+    // need, "stage": [width, height], "startPicture": the start page's own pictures, [{"svg": file, "box": [x, y, w, h]}]
     // in drawing order, which the page draws while the core is still on its way}
     nlohmann::json manifest;
 };

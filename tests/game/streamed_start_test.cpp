@@ -43,6 +43,7 @@ TEST(StreamedStart, TheFirstDocumentsAreASmallPartAndTheManifestNamesThem) {
     ASSERT_EQ(s.manifest["documents"].size(), s.split.first.size() + s.split.rest.size());
     EXPECT_EQ(s.manifest["documents"][0], "stage.json");
     EXPECT_EQ(s.manifest["first"], s.split.first.size());
+    EXPECT_EQ(s.manifest["stage"], nlohmann::json::array({1280, 720}));
     ASSERT_EQ(s.manifest["startPicture"].size(), 1u);
     EXPECT_EQ(s.manifest["startPicture"][0]["svg"], "art/views/startPage.svg");
     EXPECT_EQ(s.manifest["startPicture"][0]["box"], nlohmann::json::array({0, 0, 1280, 720}));

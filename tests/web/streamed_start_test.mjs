@@ -1,5 +1,5 @@
-// The page shows the start page on the land's first documents and reads the rest after its
-// first picture. A press before the rest is in waits for it, then does what it does on the
+// The page shows the start page on the land's first documents, its picture rendered before
+// the core ran, and reads the rest after its first picture. A press before the rest is in waits for it, then does what it does on the
 // whole land; one after it plays on; a rest that cannot be read says so in one line.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -42,6 +42,10 @@ await run("a press on the start page before the rest of the land is in waits for
     const page = await openPage(context, failures);
     await page.goto(site.url);
     await gameReady(page);
+    // The start page's picture was rendered while the core was on its way: its paint only copied it.
+    const art = await page.evaluate(() => window.wrenholt.art());
+    assert.ok(art.prepared.includes("art/views/startPage.svg"), JSON.stringify(art));
+    assert.ok(!art.renderedInPaints.includes("art/views/startPage.svg"), JSON.stringify(art.renderedInPaints));
     await page.waitForFunction(() => window.wrenholt.landWhole(), null, { timeout: 15000 });
     await tap(page, "start_btn");
     await tap(page, "play_btn");

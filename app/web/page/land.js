@@ -12,16 +12,19 @@ const fetchDocument = (base, file) => fetch(base + file).then(r => {
 
 const cannotFetch = e => `Wrenholt cannot fetch its land: ${e.message}`;
 
+// The manifest: the documents in reading order, how many come first, the stage's size and the
+// start page's own pictures (see wrenholt-cli --split-land); null when it cannot be fetched.
+export const fetchManifest = base => fetch(base + "manifest.json").then(r => r.ok ? r.json() : null).catch(() => null);
+
 // Resolves to { documents: [[file, bytes]] of the first ones, rest: [file] }, in the manifest's
 // order, or { error } in one line.
-export function fetchLand(base) {
-  return fetch(base + "manifest.json").then(r => r.json())
-    .then(manifest => {
-      const first = manifest.first ?? manifest.documents.length;
-      return Promise.all(manifest.documents.slice(0, first).map(file => fetchDocument(base, file)))
-        .then(documents => ({ documents, rest: manifest.documents.slice(first) }));
-    })
-    .catch(e => ({ error: cannotFetch(e) }));
+export function fetchLand(base, manifest) {
+  return manifest.then(m => {
+    if (!m) throw new Error("manifest.json: not there or no JSON");
+    const first = m.first ?? m.documents.length;
+    return Promise.all(m.documents.slice(0, first).map(file => fetchDocument(base, file)))
+      .then(documents => ({ documents, rest: m.documents.slice(first) }));
+  }).catch(e => ({ error: cannotFetch(e) }));
 }
 
 // What a document says, as text.
@@ -48,18 +51,22 @@ export function addDocuments(core, documents) {
   return "";
 }
 
-// The rest of the land, fetched now and read into the core in the manifest's order: `step()`
-// reads the next document that has come (the last step checks the whole land), `readAll()`
-// every one that has come. `whenWhole(fn)` calls fn("") once the land is whole, or fn(line)
-// once it cannot be.
+// The rest of the land, fetched from `fetch()` on (after the first picture, so that it takes
+// nothing from the files that picture needs) and read into the core in the manifest's order:
+// `step()` reads the next document that has come (the last step checks the whole land),
+// `readAll()` every one that has come. `whenWhole(fn)` calls fn("") once the land is whole, or
+// fn(line) once it cannot be.
 export function streamRest(core, base, names) {
   const arrived = [], waiting = [];
-  let next = 0, finished = false, error = "";
+  let next = 0, finished = false, error = "", arrivals = null;
   const settle = line => { error = line; for (const fn of waiting.splice(0)) fn(line); };
-  const arrivals = names.map((name, i) => fetchDocument(base, name)
-    .then(document => { arrived[i] = document; }, e => { if (!error) settle(cannotFetch(e)); }));
+  const fetchAll = () => {
+    arrivals ??= names.map((name, i) => fetchDocument(base, name)
+      .then(document => { arrived[i] = document; }, e => { if (!error) settle(cannotFetch(e)); }));
+  };
 
   function step() {
+    fetchAll();
     if (finished || error) return false;
     if (next < names.length) {
       if (!arrived[next]) return false;
@@ -75,6 +82,7 @@ export function streamRest(core, base, names) {
   }
 
   return {
+    fetch: fetchAll,
     whole: () => finished,
     failed: () => error,
     step,

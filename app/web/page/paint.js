@@ -102,6 +102,7 @@ export function createPainter(canvas, call, stage, wake) {
     get dirty() { return dirty; },
     invalidate() { dirty = true; },
     artPending: art.pending,
+    adopt: art.adopt,
     // From the first picture on: the backdrops a tap away rendered ahead (see art.js).
     renderAhead: art.renderAhead,
     art: art.state,
@@ -149,7 +150,14 @@ export function createPainter(canvas, call, stage, wake) {
     // when it repainted all; and that list painted whole on a canvas of its own.
     lastDamage: () => lastDamage,
     paintedWhole() {
-      if (!wholeCanvas) wholeCanvas = document.createElement("canvas");
+      // In the document, hidden, as the stage is: this Chromium resolves the fonts of a canvas
+      // outside the document apart from the document's own, and once an SVG image was decoded
+      // before the page's first text, the two set the same text a fraction of a pixel apart.
+      if (!wholeCanvas) {
+        wholeCanvas = document.createElement("canvas");
+        wholeCanvas.style.display = "none";
+        document.body.append(wholeCanvas);
+      }
       wholeCanvas.width = painted.width;
       wholeCanvas.height = painted.height;
       paintView(wholeCanvas.getContext("2d"), painted, null);

@@ -4,7 +4,8 @@
 // It holds no rule of the game.
 import { createNotices } from "./notice.js";
 import { createStorage } from "./storage.js";
-import { addDocuments, documentText, fetchLand, streamRest } from "./land.js";
+import { addDocuments, documentText, fetchLand, fetchManifest, streamRest } from "./land.js";
+import { prepareStartPictures } from "./start_picture.js";
 import { createSound } from "./sound.js";
 import { createPainter } from "./paint.js";
 import { createLoop } from "./loop.js";
@@ -47,9 +48,9 @@ function afterFirstPicture() {
 
 // The core running with the land's first documents read into it (all of them when there is
 // no rest to stream), or the line that says why it cannot.
-async function loadGame() {
+async function loadGame(manifest) {
   // The land's first documents come down while the core compiles; neither waits for the other (land.js).
-  const fetched = fetchLand("land/");
+  const fetched = fetchLand("land/", manifest);
   const core = await WrenholtCore({ page: services });
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
   const land = await fetched;
@@ -123,7 +124,9 @@ function followMotionWish(call, wake) {
 }
 
 async function start() {
-  const loaded = await loadGame();
+  const manifest = fetchManifest("land/");
+  const prepared = prepareStartPictures("land/", manifest, canvas);
+  const loaded = await loadGame(manifest);
   if (loaded.error) { status.textContent = loaded.error; return; }
   const { core, call } = loaded;
   const launched = JSON.parse(callWithText(core, "wh_launch", [], JSON.stringify(await storage.stored())));
@@ -133,12 +136,13 @@ async function start() {
   const stage = fitPageToLand(call);
   let loop = null;
   const painter = createPainter(canvas, call, stage, () => loop.wake());
+  painter.adopt(await prepared);
   const rest = loaded.rest.length ? streamRest(core, "land/", loaded.rest) : null;
   if (rest) rest.whenWhole(line => { if (line) stopOn(line); else painter.fetchArtNear(); });
   loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => {
     afterFirstPicture();
     painter.renderAhead();
-    if (rest) readRestWhenIdle(rest);
+    if (rest) { rest.fetch(); readRestWhenIdle(rest); }
   } });
   followMotionWish(call, loop.wake);
   listenForInput({ canvas, call: inputOnTheWholeLand(call, rest, loop.wake), stage, painter, loop, storage, shared });
