@@ -42,6 +42,17 @@ function paintItem(g, it, sx, sy, glow, art) {
   }
 }
 
+// The canvas's pixels made those of the screen it takes; true when its size changed. Done
+// before the core runs too, so that the first paint finds the canvas made.
+export function fitToScreen(canvas) {
+  const ratio = window.devicePixelRatio || 1;
+  const w = Math.round(canvas.clientWidth * ratio), h = Math.round(canvas.clientHeight * ratio);
+  if (canvas.width === w && canvas.height === h) return false;
+  canvas.width = w;
+  canvas.height = h;
+  return true;
+}
+
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");
@@ -57,9 +68,7 @@ export function createPainter(canvas, call, stage, wake) {
   let keepProportions = null;
 
   function fitCanvas() {
-    const ratio = window.devicePixelRatio || 1;
-    const w = Math.round(canvas.clientWidth * ratio), h = Math.round(canvas.clientHeight * ratio);
-    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; painted = null; }
+    if (fitToScreen(canvas)) { dirty = true; painted = null; }
   }
 
   // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels).

@@ -11,10 +11,8 @@ export function prepareStartPictures(base, manifest, canvas) {
     const image = new Image();
     image.src = base + svg;
     return image.decode().then(() => {
-      // The size the canvas takes at its first paint (paint.js).
-      const ratio = window.devicePixelRatio || 1;
-      const w = Math.round(canvas.clientWidth * ratio), h = Math.round(canvas.clientHeight * ratio);
-      const place = artPlacement({ box, t: [1, 1, 0, 0] }, w / m.stage[0], h / m.stage[1]);
+      // At the size the canvas has for its first paint (fitToScreen, paint.js).
+      const place = artPlacement({ box, t: [1, 1, 0, 0] }, canvas.width / m.stage[0], canvas.height / m.stage[1]);
       const made = bitmap(image, box, place);
       made.canvas.getContext("2d").getImageData(0, 0, 1, 1); // rendered now, not when first drawn
       return { name: svg, image, key: keyOf(svg, box, place), made };

@@ -7,7 +7,7 @@ import { createStorage } from "./storage.js";
 import { addDocuments, documentText, fetchLand, fetchManifest, streamRest } from "./land.js";
 import { prepareStartPictures } from "./start_picture.js";
 import { createSound } from "./sound.js";
-import { createPainter } from "./paint.js";
+import { createPainter, fitToScreen } from "./paint.js";
 import { createLoop } from "./loop.js";
 import { listenForInput } from "./input.js";
 
@@ -125,6 +125,7 @@ function followMotionWish(call, wake) {
 
 async function start() {
   const manifest = fetchManifest("land/");
+  fitToScreen(canvas);
   const prepared = prepareStartPictures("land/", manifest, canvas);
   const loaded = await loadGame(manifest);
   if (loaded.error) { status.textContent = loaded.error; return; }
@@ -139,11 +140,13 @@ async function start() {
   painter.adopt(await prepared);
   const rest = loaded.rest.length ? streamRest(core, "land/", loaded.rest) : null;
   if (rest) rest.whenWhole(line => { if (line) stopOn(line); else painter.fetchArtNear(); });
-  loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => {
+  // After the frame that shows the first picture, not in it: the audio context and the worker
+  // would hold up its presentation.
+  loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => setTimeout(() => {
     afterFirstPicture();
     painter.renderAhead();
     if (rest) { rest.fetch(); readRestWhenIdle(rest); }
-  } });
+  }, 0) });
   followMotionWish(call, loop.wake);
   listenForInput({ canvas, call: inputOnTheWholeLand(call, rest, loop.wake), stage, painter, loop, storage, shared });
   painter.fitStage();
