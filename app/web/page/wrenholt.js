@@ -38,12 +38,14 @@ const services = {
 
 // Once the first picture is on the screen, what would have slowed the start: every file of the
 // build kept for playing offline (see sw.js), and the sound opened (making the audio context
-// alone can hold the page up for tens of milliseconds).
-function afterFirstPicture() {
+// alone can hold the page up for tens of milliseconds). The worker comes once the rest of the
+// land is in, so that it takes those documents from the browser's cache, not a second time from
+// the network.
+function afterFirstPicture(rest) {
   if (shared.sound) shared.sound.open();
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch(e => console.log("wrenholt: no offline play: " + e));
-  }
+  if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+  const register = () => navigator.serviceWorker.register("sw.js").catch(e => console.log("wrenholt: no offline play: " + e));
+  if (rest) rest.whenWhole(register); else register();
 }
 
 // The core running with the land's first documents read into it (all of them when there is
@@ -143,9 +145,9 @@ async function start() {
   // After the frame that shows the first picture, not in it: the audio context and the worker
   // would hold up its presentation.
   loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => setTimeout(() => {
-    afterFirstPicture();
-    painter.renderAhead();
     if (rest) { rest.fetch(); readRestWhenIdle(rest); }
+    afterFirstPicture(rest);
+    painter.renderAhead();
   }, 0) });
   followMotionWish(call, loop.wake);
   listenForInput({ canvas, call: inputOnTheWholeLand(call, rest, loop.wake), stage, painter, loop, storage, shared });
