@@ -54,12 +54,12 @@ export function createLoop({ call, painter, storage, shared, afterFirstPicture }
     // The game saves only in a frame or on input, which wakes one: what it wrote goes to local
     // storage at once, and no timer of its own wakes the page for it.
     storage.flush();
-    const list = call("wh_draw_list", "string", ["number"], [now]);
-    if (list) { painter.apply(JSON.parse(list)); listSince = now; painter.fetchArtNear(); }
-    // A new view waits a moment for its pictures rather than showing without them. The first
-    // paint waits for a view (a labelled frame of the root): the boot frame the root passes
-    // through on its way to the start page is gone a timeline frame later.
+    // The first list and paint wait for a view (a labelled frame of the root): the boot frame
+    // the root passes through on its way to the start page is gone a timeline frame later.
     const onAView = started || now >= START_MS || call("wh_scene", "string", [], []) !== "";
+    const list = onAView ? call("wh_draw_list", "string", ["number"], [now]) : "";
+    if (list) { painter.apply(JSON.parse(list)); listSince = now; painter.fetchArtNear(); }
+    // A new view waits a moment for its pictures rather than showing without them.
     if (painter.dirty && onAView && (!painter.waitsForArt() || now - listSince > ART_WAIT_MS)) painter.paint();
     sleep(now);
   }
