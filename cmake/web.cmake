@@ -43,6 +43,12 @@ if(NOT IS_DIRECTORY "${WRENHOLT_SITE_DIR}")
     message(FATAL_ERROR "WRENHOLT_SITE_DIR must name a native build's share/wrenholt/site: tools/build_web.sh sets it")
 endif()
 
+# The same build's driver splits the land's documents for the page's streamed start.
+set(WRENHOLT_NATIVE_CLI "" CACHE FILEPATH "A native build's wrenholt-cli, which splits the land")
+if(NOT EXISTS "${WRENHOLT_NATIVE_CLI}")
+    message(FATAL_ERROR "WRENHOLT_NATIVE_CLI must name a native build's wrenholt-cli: tools/build_web.sh sets it")
+endif()
+
 set(WEB_DIST "${CMAKE_BINARY_DIR}/dist")
 file(GLOB_RECURSE WEB_INPUTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/page/*" "${CMAKE_SOURCE_DIR}/content/land/*"
      "${WRENHOLT_SITE_DIR}/*")
@@ -50,14 +56,14 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/dist.stamp"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_dist.py" --page "${CMAKE_SOURCE_DIR}/app/web/page"
             --land "${CMAKE_SOURCE_DIR}/content/land" --icon "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg"
             --core "$<TARGET_FILE:wrenholt-core>" "${CMAKE_BINARY_DIR}/core/wrenholt-core.wasm"
-            --site "${WRENHOLT_SITE_DIR}" --out "${WEB_DIST}"
+            --site "${WRENHOLT_SITE_DIR}" --cli "${WRENHOLT_NATIVE_CLI}" --out "${WEB_DIST}"
     # Then the service worker, which lists every other file of the build, and last the
     # compressed copies of them all.
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
             --template "${CMAKE_SOURCE_DIR}/app/web/page/sw.js" "${WEB_DIST}"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_compress.py" "${WEB_DIST}"
     COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/dist.stamp"
-    DEPENDS wrenholt-core ${WEB_INPUTS} "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg"
+    DEPENDS wrenholt-core ${WEB_INPUTS} "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg" "${WRENHOLT_NATIVE_CLI}"
             "${CMAKE_SOURCE_DIR}/tools/web_dist.py" "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
             "${CMAKE_SOURCE_DIR}/tools/web_compress.py"
     COMMENT "Laying out the web build in ${WEB_DIST}" VERBATIM)

@@ -61,6 +61,12 @@ def main():
                 docs[name] = json.load(f)
     root_name = docs["stage.json"]["stage"]["root"]
     home = {s: doc for doc in docs.values() for s in doc.get("symbols", {})}
+    # A web build's land continues symbols in later documents (wrenholt-cli --split-land):
+    # joined again, the grown land is read whole before its first picture.
+    for doc in docs.values():
+        for name, more in doc.pop("continued", {}).items():
+            for key, entries in more.items():
+                home[name]["symbols"][name].setdefault(key, []).extend(entries)
     symbols = {s: home[s]["symbols"][s] for s in home}
     root = symbols[root_name]
     last = root["frames"]

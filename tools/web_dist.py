@@ -37,15 +37,28 @@ def page_modules(page):
     return [ENTRY_MODULE] + [f for f in names if f != ENTRY_MODULE]
 
 
-def preloads(docs, modules):
-    """The links that name the core, the land's documents and the modules the first one imports
-    in the page, so they come in one round with its scripts instead of each after the one that
-    asks for it (a module's imports are found only once it has come). Not the start page's
-    picture: an image preloaded so changes how this Chromium draws the canvas's text afterwards
-    (by a level at the edges of some glyphs, from one full repaint to the next)."""
-    fetched = ["wrenholt-core.wasm", "land/manifest.json"] + ["land/" + d for d in docs]
+def preloads(manifest, modules):
+    """The links that name the core, the land's first documents, the start page's picture and
+    the modules the first one imports in the page, so they come in one round with its scripts
+    instead of each after the one that asks for it (a module's imports are found only once it
+    has come). The rest of the land is asked for by the page once the game runs."""
+    first = manifest["documents"][: manifest["first"]]
+    fetched = ["wrenholt-core.wasm", "land/manifest.json"] + ["land/" + d for d in first]
     links = [f'<link rel="preload" href="{f}" as="fetch" crossorigin>' for f in fetched]
+    links += [f'<link rel="preload" href="land/{p["svg"]}" as="image">' for p in manifest["startPicture"]]
     return "\n".join(links + [f'<link rel="modulepreload" href="{m}">' for m in modules[1:]])
+
+
+def split_land(cli, land, out):
+    """The land's documents split by the game's driver: the first ones what the start frames
+    show, the rest read while the player looks at the start page; returns its manifest."""
+    # A driver built with the address sanitiser reports the leaks of the libraries it draws with.
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    run = subprocess.run([cli, "--content", land, "--split-land", out], env=env, capture_output=True, text=True)
+    if run.returncode != 0:
+        raise SystemExit(f"{cli} --split-land: {run.stderr.strip()}")
+    with open(os.path.join(out, "manifest.json")) as f:
+        return json.load(f)
 
 
 def maskable(svg):
@@ -68,6 +81,7 @@ def main():
     ap.add_argument("--icon", required=True)
     ap.add_argument("--core", nargs="+", required=True, help="the compiled core's files")
     ap.add_argument("--site", required=True, help="pages shipped beside the game, at their paths")
+    ap.add_argument("--cli", required=True, help="the game's driver, which splits the land's documents")
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
     background = land_background(args.land)
@@ -77,22 +91,13 @@ def main():
     for f in args.core:
         shutil.copy(f, args.out)
     land = os.path.join(args.out, "land")
-    # The land's own checks are for its tests, not for play.
-    shutil.copytree(args.land, land, ignore=lambda folder, names: ["checks"] if folder == args.land else [])
-    docs = sorted(f for f in os.listdir(land) if f.endswith(".json") and f != "manifest.json")
-    # Shipped without the spacing the land is kept in for people: the page parses every byte
-    # before its first picture.
-    for name in docs:
-        with open(os.path.join(land, name), encoding="utf-8") as f:
-            doc = json.load(f)
-        with open(os.path.join(land, name), "w", encoding="utf-8") as f:
-            json.dump(doc, f, ensure_ascii=False, separators=(",", ":"))
-    docs.sort(key=lambda f: f != "stage.json")  # the stage first: it names the sounds and the palette
-    with open(os.path.join(land, "manifest.json"), "w") as f:
-        json.dump({"documents": docs}, f)
+    # The land's own checks are for its tests, not for play; its documents are written anew.
+    shutil.copytree(args.land, land, ignore=lambda folder, names: ["checks"] + [n for n in names if n.endswith(".json")]
+                    if folder == args.land else [])
+    manifest = split_land(args.cli, args.land, land)
 
     modules = page_modules(args.page)
-    links = preloads(docs, modules)
+    links = preloads(manifest, modules)
     for name in ["index.html"] + modules:
         with open(os.path.join(args.page, name)) as f:
             text = f.read()

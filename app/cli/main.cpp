@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/land_split.hpp"
 #include "cli/script.hpp"
 #include "cli/session.hpp"
 #include "cli/sight_check.hpp"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     std::string contentDir = wrenholt::data::defaultLand();
     std::string adverts = "on";
     std::string scriptPath = "-";
+    std::string splitInto;
     bool check = false, rules = false;
     app.add_option("--store", options.storePath,
                    "save file (created when missing); default: in memory");
@@ -44,6 +46,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"on", "off"}));
     app.add_flag("--check-content", check, "check the land and exit");
     app.add_flag("--rules-json", rules, "print the game's rule tables as JSON and exit");
+    app.add_option("--split-land", splitInto,
+                   "write the land's documents split for a streamed start into a folder and exit")
+        ->check(CLI::ExistingDirectory);
     app.add_option("SCRIPT", scriptPath, "file of commands; - or nothing for standard input");
     try {
         app.parse(argc, argv);
@@ -65,6 +70,15 @@ int main(int argc, char** argv) {
     } catch (const wrenholt::content::LoadError& e) {
         std::cerr << e.what() << '\n';
         return 2;
+    }
+    if (!splitInto.empty()) {
+        try {
+            wrenholt::cli::writeSplitLand(wrenholt::cli::splitLand(land), splitInto);
+        } catch (const std::exception& e) {
+            std::cerr << "wrenholt-cli: " << e.what() << '\n';
+            return 2;
+        }
+        return 0;
     }
     if (check) {
         auto problems =

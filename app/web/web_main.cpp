@@ -38,6 +38,7 @@ struct Web {
     render::Motion motion;
     platform::MotionCues cues;
     web::DrawListText listText;
+    bool landFinished = false;  // every document read and checked (wh_finish_land)
     int artShownFor = 0;  // the root frame whose nearby art the page was last told of
     std::string answer;   // the last text handed to the page; valid until the next call
 };
@@ -72,16 +73,35 @@ EMSCRIPTEN_KEEPALIVE const char* wh_add_document(const char* file, const char* t
     }
 }
 
-// Launches the game on what local storage holds of it (a JSON object of its keys to their
-// texts). Answers {"error": …} for a land that cannot be played, else what was found:
-// {"found": "nothing" | "game" | "damaged", "why": …}.
-EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
+// Every document is in: the checks of the whole land, then, for a game launched on its start
+// frames, what the game reads of the whole of it. Returns the error line, or "".
+EMSCRIPTEN_KEEPALIVE const char* wh_finish_land() {
     auto& w = page();
     try {
         content::finishLand(w.land, "land");
     } catch (const content::LoadError& e) {
-        return answer(nlohmann::json{{"error", e.what()}}.dump());
+        return answer(e.what());
+    } catch (const std::bad_alloc&) {
+        return answer("land: too large for the memory this browser leaves the page");
     }
+    w.landFinished = true;
+    if (w.game) {
+        w.game->readWholeLand();
+        w.artShownFor = 0;  // the views near the one shown may be among the rest
+    }
+    return answer("");
+}
+
+// Launches the game on what local storage holds of it (a JSON object of its keys to their
+// texts): on the whole land when wh_finish_land was called, else on the documents of its start
+// frames, the rest to follow. Answers {"error": …} for a land that cannot be played, else what
+// was found: {"found": "nothing" | "game" | "damaged", "why": …}.
+EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
+    auto& w = page();
+    if (!w.land.find(w.land.rootSymbol))
+        return answer(nlohmann::json{{"error", "land: no symbol \"" + w.land.rootSymbol +
+                                                   "\" for the root in its first documents"}}
+                          .dump());
     web::Entries stored;
     auto parsed = game::parseJsonText(storedJson);
     if (parsed.value.is_object())
@@ -95,8 +115,10 @@ EMSCRIPTEN_KEEPALIVE const char* wh_launch(const char* storedJson) {
         w.log.line("the saved game cannot be played from (" + loaded.why +
                    "); it is kept aside and a new game starts");
     w.game = std::make_unique<game::Game>(
-        w.land, platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices,
-                                   &w.vibrate});
+        w.land,
+        platform::Services{&w.store, &w.sound, &w.adverts, &w.browser, &w.log, &w.notices,
+                           &w.vibrate},
+        w.landFinished ? game::LandRead::Whole : game::LandRead::StartFrames);
     w.feedback = std::make_unique<game::Feedback>(*w.game);
     return answer(nlohmann::json{{"found", found}, {"why", loaded.why}}.dump());
 }
@@ -113,8 +135,10 @@ EMSCRIPTEN_KEEPALIVE void wh_advance(double ms) {
     page().game->stage().advance(static_cast<platform::Millis>(ms));
 }
 
-// kind: 0 down, 1 move, 2 up; stage coordinates.
+// kind: 0 down, 1 move, 2 up; stage coordinates. The game hears no input before its land is
+// whole (the page holds it until then).
 EMSCRIPTEN_KEEPALIVE void wh_pointer(int kind, double x, double y) {
+    if (!page().landFinished) return;
     auto& stage = page().game->stage();
     if (kind == 0)
         stage.pointerDown({x, y});
@@ -125,11 +149,13 @@ EMSCRIPTEN_KEEPALIVE void wh_pointer(int kind, double x, double y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void wh_key(int code) {
+    if (!page().landFinished) return;
     page().game->stage().keyUp(code);
 }
 
 // kind: 0 idle, 1 deactivate, 2 activate.
 EMSCRIPTEN_KEEPALIVE void wh_notice(int kind) {
+    if (!page().landFinished) return;
     using K = platform::AppNotices::Kind;
     page().notices.raise(kind == 0 ? K::Idle : kind == 1 ? K::Deactivate : K::Activate);
     page().game->stage().drain();

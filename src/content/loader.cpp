@@ -208,6 +208,42 @@ Placement readPlacement(JsonReader& r) {
     return p;
 }
 
+// A symbol's art layers and placements, appended to those it has: a document may continue a
+// symbol that an earlier one began.
+void readLayersAndChildren(Land& land, JsonReader& r, Symbol& s) {
+    if (r.has("art")) {
+        const json& art = r.raw("art");
+        if (!art.is_array()) r.failAt("art", "expected an array of layers");
+        for (size_t i = 0; i < art.size(); ++i) {
+            JsonReader lr(art[i], r.file(), r.at("art/" + std::to_string(i)), land);
+            ArtLayer layer;
+            layer.span = readSpan(lr, "frames");
+            if (lr.has("svg") == lr.has("shapes"))
+                lr.fail("an art layer needs exactly one of \"shapes\" or \"svg\"");
+            if (lr.has("svg")) {
+                layer.svg = readSvgArt(lr);
+            } else {
+                const json& shapes = lr.raw("shapes");
+                if (!shapes.is_array()) lr.failAt("shapes", "expected an array of shapes");
+                for (size_t k = 0; k < shapes.size(); ++k) {
+                    JsonReader sr(shapes[k], r.file(), lr.at("shapes/" + std::to_string(k)), land);
+                    layer.shapes.push_back(readShape(sr));
+                }
+            }
+            lr.finish();
+            s.art.push_back(std::move(layer));
+        }
+    }
+    if (r.has("children")) {
+        const json& children = r.raw("children");
+        if (!children.is_array()) r.failAt("children", "expected an array of placements");
+        for (size_t i = 0; i < children.size(); ++i) {
+            JsonReader pr(children[i], r.file(), r.at("children/" + std::to_string(i)), land);
+            s.children.push_back(readPlacement(pr));
+        }
+    }
+}
+
 void readSymbol(Land& land, JsonReader& r, const std::string& name) {
     Symbol s;
     s.name = name;
@@ -243,37 +279,7 @@ void readSymbol(Land& land, JsonReader& r, const std::string& name) {
             s.labels[label] = frame;
         }
     }
-    if (r.has("art")) {
-        const json& art = r.raw("art");
-        if (!art.is_array()) r.failAt("art", "expected an array of layers");
-        for (size_t i = 0; i < art.size(); ++i) {
-            JsonReader lr(art[i], r.file(), r.at("art/" + std::to_string(i)), land);
-            ArtLayer layer;
-            layer.span = readSpan(lr, "frames");
-            if (lr.has("svg") == lr.has("shapes"))
-                lr.fail("an art layer needs exactly one of \"shapes\" or \"svg\"");
-            if (lr.has("svg")) {
-                layer.svg = readSvgArt(lr);
-            } else {
-                const json& shapes = lr.raw("shapes");
-                if (!shapes.is_array()) lr.failAt("shapes", "expected an array of shapes");
-                for (size_t k = 0; k < shapes.size(); ++k) {
-                    JsonReader sr(shapes[k], r.file(), lr.at("shapes/" + std::to_string(k)), land);
-                    layer.shapes.push_back(readShape(sr));
-                }
-            }
-            lr.finish();
-            s.art.push_back(std::move(layer));
-        }
-    }
-    if (r.has("children")) {
-        const json& children = r.raw("children");
-        if (!children.is_array()) r.failAt("children", "expected an array of placements");
-        for (size_t i = 0; i < children.size(); ++i) {
-            JsonReader pr(children[i], r.file(), r.at("children/" + std::to_string(i)), land);
-            s.children.push_back(readPlacement(pr));
-        }
-    }
+    readLayersAndChildren(land, r, s);
     if (r.has("text")) {
         if (s.kind != Symbol::Kind::Text) r.failAt("text", "only text symbols have a text style");
         JsonReader t = r.object("text");
@@ -345,6 +351,21 @@ void readObjects(Land& land, const std::string& file, const json& doc) {
                                 "symbol \"" + it.key() + "\" is defined in " + prev->file + " too");
             JsonReader sr(it.value(), file, place, land);
             readSymbol(land, sr, it.key());
+        }
+    }
+    if (r.has("continued")) {
+        const json& more = r.raw("continued");
+        if (!more.is_object()) r.failAt("continued", "expected an object of symbols");
+        for (auto it = more.begin(); it != more.end(); ++it) {
+            std::string place = "/continued/" + it.key();
+            auto found = land.symbols.find(it.key());
+            if (found == land.symbols.end())
+                throw LoadError(file, place,
+                                "continues symbol \"" + it.key() +
+                                    "\", which no document before it defines");
+            JsonReader sr(it.value(), file, place, land);
+            readLayersAndChildren(land, sr, found->second);
+            sr.finish();
         }
     }
     r.finish();
@@ -517,22 +538,30 @@ void readArtFiles(Land& land, const SvgCheck& check) {
 
 }  // namespace
 
-Land loadLand(const std::string& directory, const SvgCheck& check) {
+std::vector<std::filesystem::path> documentFiles(const std::string& directory) {
     namespace fs = std::filesystem;
-    Land land;
-    land.directory = directory;
     std::error_code ec;
     if (!fs::is_directory(directory, ec)) throw LoadError(directory, "", "not a folder");
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(directory, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        if (e.is_regular_file() && e.path().extension() == ".json" &&
+            e.path().filename() != kManifestFile)
+            files.push_back(e.path());
     if (files.empty()) throw LoadError(directory, "", "holds no .json documents");
     // The palette must be known before any symbol uses it: stage.json goes first.
     std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
         bool sa = a.filename() == "stage.json", sb = b.filename() == "stage.json";
         return sa != sb ? sa : a < b;
     });
-    for (const auto& f : files) {
+    return files;
+}
+
+Land loadLand(const std::string& directory, const SvgCheck& check) {
+    namespace fs = std::filesystem;
+    Land land;
+    land.directory = directory;
+    std::error_code ec;
+    for (const auto& f : documentFiles(directory)) {
         std::ifstream in(f, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();

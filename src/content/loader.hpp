@@ -2,10 +2,12 @@
 // the file, the place in it and what is wrong.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/model.hpp"
 
@@ -20,6 +22,12 @@ class LoadError : public std::runtime_error {
 // What is wrong with an SVG document's bytes, or "" when it can be drawn. The core cannot parse
 // SVG; the native front ends pass the check of the renderer they draw with.
 using SvgCheck = std::function<std::string(const std::string& data)>;
+
+// What a streamed land's folder lists its documents in, for the web page: no document itself.
+inline constexpr const char* kManifestFile = "manifest.json";
+
+// The folder's documents in the order they are read: stage.json, then by name.
+std::vector<std::filesystem::path> documentFiles(const std::string& directory);
 
 // Loads every *.json file of the folder and the SVG files its art names; throws LoadError.
 // Without `check`, an SVG file is only checked for its place, size and references.

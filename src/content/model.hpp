@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -100,7 +101,9 @@ struct Symbol {
     int frameCount = 1;
     bool plays = false;  // a fresh instance starts playing at frame 1
     std::map<std::string, int> labels;
-    std::vector<ArtLayer> art;
+    // A deque: a later document may continue the symbol (see the loader) while the game shows
+    // it, and the draw list points into the layers it has.
+    std::deque<ArtLayer> art;
     std::vector<Placement> children;  // drawing order
     TextStyle textStyle;              // text fields only
     std::string defaultText;

@@ -10,7 +10,7 @@
 
 namespace wrenholt::game {
 
-Game::Game(const content::Land& land, platform::Services services)
+Game::Game(const content::Land& land, platform::Services services, LandRead read)
     : stage_(std::make_unique<platform::Stage>(land)),
       root_(std::make_unique<shell::GameRoot>(*stage_, services)),
       inventory_(std::make_unique<inventory::Inventory>(*root_)),
@@ -28,7 +28,15 @@ Game::Game(const content::Land& land, platform::Services services)
     registerGateLamps(*root_);
     boards_ = std::make_unique<puzzles::Boards>(*root_);
     menu_ = std::make_unique<Menu>(*root_, *dispatcher_);
+    if (read == LandRead::Whole) readWholeLand();
     stage_->launch();
+}
+
+void Game::readWholeLand() {
+    if (wholeLandRead_) return;
+    wholeLandRead_ = true;
+    dispatcher_->readLand();
+    menu_->readLand();
 }
 
 }  // namespace wrenholt::game

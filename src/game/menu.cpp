@@ -37,18 +37,23 @@ void onPress(Clip* c, const char* id, std::function<void()> fn) {
 }  // namespace
 
 Menu::Menu(shell::GameRoot& root, navigation::Dispatcher& dispatcher)
-    : root_(root), dispatcher_(dispatcher), hints_(root.stage().land(), gameRules()) {
+    : root_(root), dispatcher_(dispatcher) {
     for (int n = 1; n <= shell::kJournal; ++n)
         journalKeys_[static_cast<size_t>(n)] = "journal" + std::to_string(n);
-    if (const auto* pic = root.stage().land().find(kJournalClue))
+}
+
+void Menu::readLand() {
+    const content::Land& land = root_.stage().land();
+    hints_.emplace(land, gameRules());
+    if (const auto* pic = land.find(kJournalClue))
         for (const auto& [view, frame] : pic->labels)
             for (const auto& copy : pic->children)
                 if (copy.span.covers(frame) && copy.name.rfind(kForPrefix, 0) == 0)
                     clueViews_[view].push_back(copy.name.substr(std::string_view(kForPrefix).size()));
-    const auto* symbol = root.stage().land().find("pMsg");
+    const auto* symbol = land.find("pMsg");
     const int frames = symbol ? symbol->frameCount : 1;
     for (int f = 1; f <= frames; ++f)
-        root.stage().onEnterFrame("pMsg", f, [this](Clip& overlay) { bind(overlay); });
+        root_.stage().onEnterFrame("pMsg", f, [this](Clip& overlay) { bind(overlay); });
 }
 
 void Menu::afterResume() {
@@ -157,7 +162,7 @@ std::vector<int> Menu::journal() const {
             !clueViews_.count(label))
             return false;
         for (int g = 1; g <= shell::kHints; ++g)  // a clue scene is listed by its flag
-            if (hints_.clueView("hint" + std::to_string(g)) == label) return false;
+            if (hints_->clueView("hint" + std::to_string(g)) == label) return false;
         return true;
     };
     if (auto* store = root_.services().store)
@@ -173,7 +178,7 @@ std::vector<int> Menu::journal() const {
 }
 
 std::pair<std::string, std::vector<std::string>> Menu::entry(int n) const {
-    const std::string view = n <= shell::kHints ? hints_.clueView("hint" + std::to_string(n))
+    const std::string view = n <= shell::kHints ? hints_->clueView("hint" + std::to_string(n))
                                                 : "s" + std::to_string(n - shell::kHints);
     auto it = clueViews_.find(view);
     return {view, it == clueViews_.end() ? std::vector<std::string>{} : it->second};
@@ -211,13 +216,13 @@ void Menu::showJournal(Clip& overlay) {
         const bool shown = i < rows.size();
         if (Clip* row = overlay.find("journal_txt" + std::to_string(n)))
             row->setText(shown ? std::to_string(i + 1) + ". " +
-                                     hints_.journalLine(s, rows[i].first, rows[i].second)
+                                     hints_->journalLine(s, rows[i].first, rows[i].second)
                                : std::string(i == 0 ? say("journal.empty") : ""));
         if (Clip* pic = overlay.find("journal_pic" + std::to_string(n))) {
             pic->setVisible(shown);
             if (!shown) continue;
             pic->gotoAndStop(rows[i].first);
-            pic->setAlpha(hints_.used(s, rows[i].second) ? kUsedAlpha : 1.0);
+            pic->setAlpha(hints_->used(s, rows[i].second) ? kUsedAlpha : 1.0);
         }
     }
 }
@@ -314,8 +319,8 @@ void Menu::showHint(Clip& overlay, int level) {
     hintLevel_ = level;
     Clip* field = overlay.find("hint_txt");
     if (!field) return;
-    auto step = hints_.next(root_.state(), root_.currentLabel());
-    field->setText(step ? hints_.text(*step, level) : say("none"));
+    auto step = hints_->next(root_.state(), root_.currentLabel());
+    field->setText(step ? hints_->text(*step, level) : say("none"));
 }
 
 }  // namespace wrenholt::game

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ namespace wrenholt::game {
 
 class Menu {
   public:
+    // What the menu reads of the whole land (the hints' model, the journal's clue views, the
+    // overlay's pages) it reads in readLand, once the land is whole: before that no pause opens.
     Menu(shell::GameRoot& root, navigation::Dispatcher& dispatcher);
+    void readLand();
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
 
@@ -61,7 +65,7 @@ class Menu {
 
     shell::GameRoot& root_;
     navigation::Dispatcher& dispatcher_;
-    Hints hints_;
+    std::optional<Hints> hints_;
     int hintLevel_ = 1;
     int journalPage_ = 0;
     std::array<std::string, shell::kJournal + 1> journalKeys_;

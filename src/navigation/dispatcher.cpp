@@ -11,7 +11,16 @@ using platform::EventType;
 using Kind = TapKind::Kind;
 
 Dispatcher::Dispatcher(shell::GameRoot& root, inventory::Inventory& inventory)
-    : root_(root), inventory_(inventory), kinds_(root.stage().land()) {}
+    : root_(root), inventory_(inventory) {}
+
+void Dispatcher::readLand() {
+    kinds_.emplace(root_.stage().land());
+}
+
+const TapKind& Dispatcher::kindOf(const std::string& name) const {
+    static const TapKind nothing{};
+    return kinds_ ? kinds_->of(name) : nothing;
+}
 
 void Dispatcher::install() {
     auto& stage = root_.stage();
@@ -20,7 +29,7 @@ void Dispatcher::install() {
 }
 
 void Dispatcher::zoomFun(const platform::Event& e) {
-    const TapKind& tapped = kinds_.of(e.targetName);
+    const TapKind& tapped = kindOf(e.targetName);
     auto& s = root_.state();
     switch (tapped.kind) {
         case Kind::Nothing:
@@ -46,7 +55,7 @@ void Dispatcher::zoomFun(const platform::Event& e) {
 void Dispatcher::zoomFind(const platform::Event& e) {
     if (!e.target) return;
     auto& s = root_.state();
-    switch (kinds_.of(e.targetName).kind) {
+    switch (kindOf(e.targetName).kind) {
         case Kind::Item:
             s.mc = e.target->weak();
             e.target->handCursor = true;

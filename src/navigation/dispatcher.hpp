@@ -3,6 +3,7 @@
 // working link with no code of its own.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "navigation/tap_kinds.hpp"
@@ -19,7 +20,10 @@ namespace wrenholt::navigation {
 
 class Dispatcher {
   public:
+    // The kinds of the land's names are read once the land is whole (readLand); until then a
+    // tap is of nothing.
     Dispatcher(shell::GameRoot& root, inventory::Inventory& inventory);
+    void readLand();
 
     // Registers zoomFun and zoomFind on the stage; a second call changes nothing.
     void install();
@@ -36,9 +40,11 @@ class Dispatcher {
     void pickUpItem(platform::Clip& item, int number);
     void pickUpPiece(platform::Clip& piece, int set, int number);
 
+    const TapKind& kindOf(const std::string& name) const;
+
     shell::GameRoot& root_;
     inventory::Inventory& inventory_;
-    TapKinds kinds_;
+    std::optional<TapKinds> kinds_;
 };
 
 }  // namespace wrenholt::navigation

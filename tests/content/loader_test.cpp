@@ -145,6 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"symbols": {"Root": {"art": [{"frames": [1, 4294967297], "shapes": []}]}}})",
                 "/symbols/Root/art/0/frames: expected a frame or [first, last]"},
         BadCase{"{\"symbols\": {\"R\xffoot\": {}}}", "line 1, column 16: not valid JSON"},
+        // A symbol continued: only one that a document before it began, with layers and
+        // placements alone, and what they place must exist once the land is whole.
+        BadCase{R"({"symbols": {"Root": {}}, "continued": {"Main": {"art": []}}})",
+                "/continued/Main: continues symbol \"Main\", which no document before it defines"},
+        BadCase{R"({"symbols": {"Root": {}}, "continued": {"Root": {"frames": 3}}})",
+                "/continued/Root/frames: unknown field"},
+        BadCase{R"({"symbols": {"Root": {}}, "continued": {"Root": {"children": [{"symbol": "X"}]}}})",
+                "/symbols/Root/children/0/symbol: unknown symbol \"X\""},
+        BadCase{R"({"symbols": {"Root": {}}, "continued": []})", "/continued: expected an object"},
         // Symbols inside themselves.
         BadCase{R"({"symbols": {"Root": {"children": [{"symbol": "Root"}]}}})",
                 "/symbols/Root/children/0/symbol: symbol \"Root\" contains itself (Root > Root)"},
@@ -169,6 +178,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadCase>& param) {
         return "case" + std::to_string(param.index);
     });
+
+TEST(Loader, AContinuedSymbolTakesMoreLayersAndPlacementsAfterItsOwn) {
+    Land land;
+    readDocument(land, "first.json", R"({"symbols": {"A": {}, "Root": {"frames": 3,
+        "children": [{"symbol": "A", "name": "a"}], "art": [{"frames": 1, "shapes": []}]}}})");
+    readDocument(land, "rest.json", R"({"continued": {"Root": {
+        "children": [{"symbol": "A", "name": "b", "frames": [2, 3]}, {"symbol": "A", "name": "c"}],
+        "art": [{"frames": [2, 3], "shapes": []}]}}})");
+    finishLand(land, "first.json");
+    const Symbol& root = land.symbols.at("Root");
+    ASSERT_EQ(root.children.size(), 3u);
+    EXPECT_EQ(root.children[0].name, "a");
+    EXPECT_EQ(root.children[1].name, "b");
+    EXPECT_EQ(root.children[2].name, "c");
+    EXPECT_EQ(root.children[2].span.last, 3);  // cut to the symbol's frames as its own are
+    ASSERT_EQ(root.art.size(), 2u);
+    EXPECT_EQ(root.art[1].span.first, 2);
+}
 
 TEST(Loader, ADocumentOfTheBoundsLengthIsRead) {
     std::string doc = R"({"symbols": {"Root": {}}})";

@@ -196,7 +196,7 @@ Silhouette silhouetteOf(const std::string& name, const std::vector<content::ArtL
     content::Land l = land();
     content::Symbol thing;
     thing.name = "Thing";
-    thing.art = art;
+    thing.art.assign(art.begin(), art.end());
     for (auto& layer : thing.art)
         layer.span = {1, 1};
     l.symbols["Thing"] = thing;

@@ -29,9 +29,10 @@ struct PlayingGame {
     explicit PlayingGame(bool advertsAvailable = true)
         : PlayingGame(gameLand(), advertsAvailable) {}
     // Another land, which must outlive the game.
-    explicit PlayingGame(const content::Land& land, bool advertsAvailable = true)
+    explicit PlayingGame(const content::Land& land, bool advertsAvailable = true,
+                         game::LandRead read = game::LandRead::Whole)
         : adverts(sink, advertsAvailable),
-          game(land, {&store, &sound, &adverts, &browser, &log, &notices, &vibrate}) {}
+          game(land, {&store, &sound, &adverts, &browser, &log, &notices, &vibrate}, read) {}
 
     platform::Stage& stage() { return game.stage(); }
     shell::GameState& state() { return game.root().state(); }

@@ -37,8 +37,9 @@ async function onLand(browser, failures, dir, body) {
 await run("a land of 32 times the views loads and plays; a document past the bound says so in one line",
           async ({ browser, failures, dist, shots }) => {
   await onLand(browser, failures, grown(dist, 32), async (page, site) => {
-    const root = readFileSync(path.join(site.root, "land/root.json"), "utf8");
-    assert.ok(root.includes('"s80~31"'), "the land holds the last copy's views");
+    const land = path.join(site.root, "land");
+    const documents = readdirSync(land).filter(f => f.endsWith(".json")).map(f => readFileSync(path.join(land, f), "utf8"));
+    assert.ok(documents.some(d => d.includes('"s80~31"')), "the land holds the last copy's views");
     await page.goto(site.url);
     await page.waitForFunction(() => window.wrenholt && window.wrenholt.ready, null, { timeout: 60000 });
     await gameReady(page);

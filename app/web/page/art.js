@@ -9,10 +9,10 @@ const SCREENS = 3; // the view shown and the views a tap away, each a screen of 
 const SPARE_FILES = 2; // decoded files kept past the near ones: a view just left
 
 // A picture's bitmap, by its file and the size it is shown at.
-const keyOf = (name, box, place) =>
+export const keyOf = (name, box, place) =>
   name + " " + box[2] + " " + box[3] + " " + Math.round(place.dw * 64) + " " + Math.round(place.dh * 64);
 
-function bitmap(image, box, place) {
+export function bitmap(image, box, place) {
   const canvas = document.createElement("canvas");
   canvas.width = place.w;
   canvas.height = place.h;
@@ -41,6 +41,7 @@ function createBitmaps(budget) {
     get: key => kept.get(key),
     all: () => [...kept.values()],
     keys: () => [...kept.keys()],
+    adopt(key, made) { kept.set(key, made); bytes += made.bytes; },
     bytes: () => bytes,
     // Keeps a new bitmap, making room for it without dropping those `spared`; one the screen
     // must show is kept even past the budget, one rendered ahead only within it (else null).
@@ -157,6 +158,15 @@ export function createArt(base, arrived, busy, canvas) {
       for (const name of named.files) file(name);
       trimFiles();
       soon();
+    },
+    // Pictures decoded and rendered before the core ran ([{ name, image, key, made }], see
+    // start_picture.js), kept as if drawn here.
+    adopt(prepared) {
+      for (const { name, image, key, made } of prepared) {
+        files.set(name, { image, failed: false, used: ++clock });
+        made.used = clock;
+        bitmaps.adopt(key, made);
+      }
     },
     // From the first picture on, the pictures a tap away are rendered ahead.
     renderAhead() { ahead = true; soon(); },

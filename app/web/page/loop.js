@@ -51,10 +51,13 @@ export function createLoop({ call, painter, storage, shared, afterFirstPicture }
     frameAsked = false;
     if (document.visibilityState === "visible") passTime(now);
     last = now;
-    const list = call("wh_draw_list", "string", ["number"], [now]);
+    // The first list and paint wait for a view (a labelled frame of the root): the boot frame
+    // the root passes through on its way to the start page is gone a timeline frame later.
+    const onAView = started || now >= START_MS || call("wh_scene", "string", [], []) !== "";
+    const list = onAView ? call("wh_draw_list", "string", ["number"], [now]) : "";
     if (list) { painter.apply(JSON.parse(list)); listSince = now; newList = true; }
     // A new view waits a moment for its pictures rather than showing without them.
-    if (painter.dirty && (!painter.waitsForArt() || now - listSince > ART_WAIT_MS)) painter.paint();
+    if (painter.dirty && onAView && (!painter.waitsForArt() || now - listSince > ART_WAIT_MS)) painter.paint();
     setTimeout(afterFrame, 0);
     sleep(now);
   }

@@ -58,6 +58,17 @@ function coverage(view, sx, sy, art, contains) {
   return (i, box) => found.some(([at, rect]) => at > i && contains(rect, box));
 }
 
+// The canvas's pixels made those of the screen it takes; true when its size changed. Done
+// before the core runs too, so that the first paint finds the canvas made.
+export function fitToScreen(canvas) {
+  const ratio = window.devicePixelRatio || 1;
+  const w = Math.round(canvas.clientWidth * ratio), h = Math.round(canvas.clientHeight * ratio);
+  if (canvas.width === w && canvas.height === h) return false;
+  canvas.width = w;
+  canvas.height = h;
+  return true;
+}
+
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");
@@ -73,9 +84,7 @@ export function createPainter(canvas, call, stage, wake) {
   let keepProportions = null;
 
   function fitCanvas() {
-    const ratio = window.devicePixelRatio || 1;
-    const w = Math.round(canvas.clientWidth * ratio), h = Math.round(canvas.clientHeight * ratio);
-    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; dirty = true; painted = null; }
+    if (fitToScreen(canvas)) { dirty = true; painted = null; }
   }
 
   // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels); what
@@ -122,6 +131,7 @@ export function createPainter(canvas, call, stage, wake) {
     get dirty() { return dirty; },
     invalidate() { dirty = true; },
     artPending: art.pending,
+    adopt: art.adopt,
     // From the first picture on: the pictures a tap away rendered ahead (see art.js).
     renderAhead: art.renderAhead,
     art: art.state,
@@ -171,7 +181,14 @@ export function createPainter(canvas, call, stage, wake) {
     lastDamage: () => lastDamage,
     lastHidden: () => ({ paints, hidden: lastHidden }),
     paintedWhole() {
-      if (!wholeCanvas) wholeCanvas = document.createElement("canvas");
+      // In the document, hidden, as the stage is: this Chromium resolves the fonts of a canvas
+      // outside the document apart from the document's own, and once an SVG image was decoded
+      // before the page's first text, the two set the same text a fraction of a pixel apart.
+      if (!wholeCanvas) {
+        wholeCanvas = document.createElement("canvas");
+        wholeCanvas.style.display = "none";
+        document.body.append(wholeCanvas);
+      }
       wholeCanvas.width = painted.width;
       wholeCanvas.height = painted.height;
       paintView(wholeCanvas.getContext("2d"), painted, null, true);

@@ -4,9 +4,10 @@
 // It holds no rule of the game.
 import { createNotices } from "./notice.js";
 import { createStorage } from "./storage.js";
-import { addDocuments, documentText, fetchLand } from "./land.js";
+import { addDocuments, documentText, fetchLand, fetchManifest, streamRest } from "./land.js";
+import { prepareStartPictures } from "./start_picture.js";
 import { createSound } from "./sound.js";
-import { createPainter } from "./paint.js";
+import { createPainter, fitToScreen } from "./paint.js";
 import { createLoop } from "./loop.js";
 import { listenForInput } from "./input.js";
 
@@ -37,25 +38,61 @@ const services = {
 
 // Once the first picture is on the screen, what would have slowed the start: every file of the
 // build kept for playing offline (see sw.js), and the sound opened (making the audio context
-// alone can hold the page up for tens of milliseconds).
-function afterFirstPicture() {
+// alone can hold the page up for tens of milliseconds). The worker comes once the rest of the
+// land is in, so that it takes those documents from the browser's cache, not a second time from
+// the network.
+function afterFirstPicture(rest) {
   if (shared.sound) shared.sound.open();
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch(e => console.log("wrenholt: no offline play: " + e));
-  }
+  if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+  const register = () => navigator.serviceWorker.register("sw.js").catch(e => console.log("wrenholt: no offline play: " + e));
+  if (rest) rest.whenWhole(register); else register();
 }
 
-// The core running with the land read into it, or the line that says why it cannot.
-async function loadGame() {
-  // The land's documents come down while the core compiles; neither waits for the other (land.js).
-  const fetched = fetchLand("land/");
+// The core running with the land's first documents read into it (all of them when there is
+// no rest to stream), or the line that says why it cannot.
+async function loadGame(manifest) {
+  // The land's first documents come down while the core compiles; neither waits for the other (land.js).
+  const fetched = fetchLand("land/", manifest);
   const core = await WrenholtCore({ page: services });
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
   const land = await fetched;
   const stageDoc = land.documents && land.documents.find(([file]) => file === "stage.json");
   if (stageDoc) shared.sound = createSound(JSON.parse(documentText(stageDoc[1])).sounds || {}, "land/");
-  const error = land.error || addDocuments(core, land.documents);
-  return error ? { error } : { core, call };
+  let error = land.error || addDocuments(core, land.documents);
+  if (!error && !land.rest.length) error = call("wh_finish_land", "string", [], []);
+  return error ? { error } : { core, call, rest: land.rest };
+}
+
+// A land that cannot be read whole, said in one line where the stage was.
+function stopOn(line) {
+  status.textContent = line;
+  document.body.append(status);
+  canvas.style.visibility = "hidden";
+}
+
+// The player's input reaches the game only on the whole land: input before the rest is read
+// reads what has come at once, and what has not come yet holds it until it has.
+function inputOnTheWholeLand(call, rest, wake) {
+  if (!rest) return call;
+  const held = [];
+  const input = new Set(["wh_pointer", "wh_key", "wh_notice"]);
+  rest.whenWhole(line => { if (!line) { for (const c of held.splice(0)) call(...c); wake(); } });
+  return (name, ret, args, values) => {
+    if (!input.has(name) || rest.whole() || rest.readAll()) return call(name, ret, args, values);
+    held.push([name, ret, args, values]);
+    return null;
+  };
+}
+
+// The rest of the land read a document per idle moment, from the first picture on.
+function readRestWhenIdle(rest) {
+  const idle = window.requestIdleCallback || (fn => setTimeout(fn, 50));
+  const next = () => {
+    if (rest.step()) { idle(next); return; }
+    const coming = rest.arrival();
+    if (coming) coming.then(() => idle(next));
+  };
+  idle(next);
 }
 
 // A text of any length, handed over in the core's heap: ccall would copy it onto its stack.
@@ -89,7 +126,10 @@ function followMotionWish(call, wake) {
 }
 
 async function start() {
-  const loaded = await loadGame();
+  const manifest = fetchManifest("land/");
+  fitToScreen(canvas);
+  const prepared = prepareStartPictures("land/", manifest, canvas);
+  const loaded = await loadGame(manifest);
   if (loaded.error) { status.textContent = loaded.error; return; }
   const { core, call } = loaded;
   const launched = JSON.parse(callWithText(core, "wh_launch", [], JSON.stringify(await storage.stored())));
@@ -99,9 +139,18 @@ async function start() {
   const stage = fitPageToLand(call);
   let loop = null;
   const painter = createPainter(canvas, call, stage, () => loop.wake());
-  loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => { afterFirstPicture(); painter.renderAhead(); } });
+  painter.adopt(await prepared);
+  const rest = loaded.rest.length ? streamRest(core, "land/", loaded.rest) : null;
+  if (rest) rest.whenWhole(line => { if (line) stopOn(line); else painter.fetchArtNear(); });
+  // After the frame that shows the first picture, not in it: the audio context and the worker
+  // would hold up its presentation.
+  loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => setTimeout(() => {
+    if (rest) { rest.fetch(); readRestWhenIdle(rest); }
+    afterFirstPicture(rest);
+    painter.renderAhead();
+  }, 0) });
   followMotionWish(call, loop.wake);
-  listenForInput({ canvas, call, stage, painter, loop, storage, shared });
+  listenForInput({ canvas, call: inputOnTheWholeLand(call, rest, loop.wake), stage, painter, loop, storage, shared });
   painter.fitStage();
   loop.wake();
 
@@ -119,6 +168,8 @@ async function start() {
     lastDamage: painter.lastDamage,
     lastHidden: painter.lastHidden,
     paintedWhole: painter.paintedWhole,
+    // Whether the whole land is read (the rest streams in after the first picture, see land.js).
+    landWhole: () => !rest || rest.whole(),
     ready: true,
   };
 }
