@@ -79,6 +79,15 @@ function lookAt(made, canvas) {
   else { made.opaque = false; made.canvas.getContext("2d").getImageData(0, 0, 1, 1); }
 }
 
+// Decodes the picture at `src` into `art` ({ image, failed }), then tells `done` whether it can be drawn.
+function decode(art, src, done) {
+  const image = new Image();
+  image.src = src;
+  image.decode()
+    .then(() => { art.image = image; done(true); })
+    .catch(() => { art.failed = true; console.error("Wrenholt: cannot draw " + src); done(false); });
+}
+
 const inputWaits = () => !!(navigator.scheduling && navigator.scheduling.isInputPending && navigator.scheduling.isInputPending());
 
 // `arrived(name)` is told each time a file can be drawn that could not before; `busy()` whether
@@ -99,13 +108,8 @@ export function createArt(base, arrived, busy, canvas) {
     if (art) { art.used = ++clock; return art; }
     art = { image: null, failed: false, used: ++clock };
     files.set(name, art);
-    const image = new Image();
-    image.src = base + name;
     pending++;
-    image.decode()
-      .then(() => { art.image = image; arrived(name); soon(); })
-      .catch(() => { art.failed = true; console.error("Wrenholt: cannot draw " + base + name); })
-      .finally(() => { pending--; });
+    decode(art, base + name, ok => { pending--; if (ok) { arrived(name); soon(); } });
     return art;
   }
 

@@ -69,6 +69,16 @@ export function fitToScreen(canvas) {
   return true;
 }
 
+// A canvas in the document, hidden, as the stage is: this Chromium resolves the fonts of a canvas
+// outside the document apart from the document's own, and once an SVG image was decoded before
+// the page's first text, the two set the same text a fraction of a pixel apart.
+function hiddenCanvas() {
+  const made = document.createElement("canvas");
+  made.style.display = "none";
+  document.body.append(made);
+  return made;
+}
+
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");
@@ -181,14 +191,7 @@ export function createPainter(canvas, call, stage, wake) {
     lastDamage: () => lastDamage,
     lastHidden: () => ({ paints, hidden: lastHidden }),
     paintedWhole() {
-      // In the document, hidden, as the stage is: this Chromium resolves the fonts of a canvas
-      // outside the document apart from the document's own, and once an SVG image was decoded
-      // before the page's first text, the two set the same text a fraction of a pixel apart.
-      if (!wholeCanvas) {
-        wholeCanvas = document.createElement("canvas");
-        wholeCanvas.style.display = "none";
-        document.body.append(wholeCanvas);
-      }
+      if (!wholeCanvas) wholeCanvas = hiddenCanvas();
       wholeCanvas.width = painted.width;
       wholeCanvas.height = painted.height;
       paintView(wholeCanvas.getContext("2d"), painted, null, true);
