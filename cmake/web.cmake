@@ -2,8 +2,8 @@
 # core's own source list compiled to WebAssembly with the draw list and the web front end, then
 # the page, the land, the icons, the walkthrough and the service worker laid out in dist/.
 # Built small, the core being most of what a phone fetches before its first picture, yet as fast:
-# -Os and -Oz made reading the land twice as slow (the browser's first, unoptimised compile of
-# each function pays for every call they leave in), so -O2 with inlining held to what costs
+# -Os and -Oz made reading the land twice as slow on the phone profile (they leave even the
+# standard library's one-line accessors as calls), so -O2 with inlining held to what costs
 # hardly more than the call, and link-time optimisation across the whole core. NDEBUG leaves
 # the libraries' assertions and their texts out; nothing asks a type at run time.
 set(WEB_INLINE_THRESHOLD 10)
