@@ -42,9 +42,10 @@ set_target_properties(wrenholt-core PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIREC
 target_link_options(wrenholt-core PRIVATE --no-entry -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=WrenholtCore
     "-sEXPORTED_FUNCTIONS=${WEB_EXPORTS}" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
     -sALLOW_MEMORY_GROWTH=1
-    # wasm-opt's passes for size after the link, the same inlining at link time, and the
-    # smaller allocator (no slower at reading the land).
-    -Oz -Wl,-mllvm,-inline-threshold=${WEB_INLINE_THRESHOLD} -sMALLOC=emmalloc)
+    # wasm-opt's passes for size after the link, and the same inlining at link time. Not the
+    # smaller allocator: 2 KB less, but the renderer held more after a walk (1.28 to 1.31 times
+    # the start page's, against 1.23 to 1.27).
+    -Oz -Wl,-mllvm,-inline-threshold=${WEB_INLINE_THRESHOLD})
 
 # The walkthrough comes from a native build (its driver reads the rule tables; see cmake/data.cmake).
 set(WRENHOLT_SITE_DIR "" CACHE PATH "A native build's share/wrenholt/site, shipped beside the page")
