@@ -1,9 +1,15 @@
 # The web game, built by Debian's emscripten through emcmake (tools/build_web.sh runs it): the
 # core's own source list compiled to WebAssembly with the draw list and the web front end, then
 # the page, the land, the icons, the walkthrough and the service worker laid out in dist/.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# Built small, the core being most of what a phone fetches before its first picture, yet as fast:
+# -Os and -Oz made reading the land twice as slow on the phone profile (they leave even the
+# standard library's one-line accessors as calls), so -O2 with inlining held to what costs
+# hardly more than the call, and link-time optimisation across the whole core. NDEBUG leaves
+# the libraries' assertions and their texts out; nothing asks a type at run time.
+set(WEB_INLINE_THRESHOLD 10)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -flto -mllvm -inline-threshold=${WEB_INLINE_THRESHOLD} -fno-rtti -DNDEBUG")
 add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -flto)
 
 # Of the system's headers, only the header-only library the core needs: never /usr/include.
 set(WEB_INCLUDE "${CMAKE_BINARY_DIR}/include")
@@ -35,7 +41,11 @@ target_link_libraries(wrenholt-core PRIVATE wrenholt_core)
 set_target_properties(wrenholt-core PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/core")
 target_link_options(wrenholt-core PRIVATE --no-entry -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=WrenholtCore
     "-sEXPORTED_FUNCTIONS=${WEB_EXPORTS}" -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
-    -sALLOW_MEMORY_GROWTH=1)
+    -sALLOW_MEMORY_GROWTH=1
+    # wasm-opt's passes for size after the link, and the same inlining at link time. Not the
+    # smaller allocator: 2 KB less, but the renderer held more after a walk (1.28 to 1.31 times
+    # the start page's, against 1.23 to 1.27).
+    -Oz -Wl,-mllvm,-inline-threshold=${WEB_INLINE_THRESHOLD})
 
 # The walkthrough comes from a native build (its driver reads the rule tables; see cmake/data.cmake).
 set(WRENHOLT_SITE_DIR "" CACHE PATH "A native build's share/wrenholt/site, shipped beside the page")
@@ -57,14 +67,16 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/dist.stamp"
             --land "${CMAKE_SOURCE_DIR}/content/land" --icon "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg"
             --core "$<TARGET_FILE:wrenholt-core>" "${CMAKE_BINARY_DIR}/core/wrenholt-core.wasm"
             --site "${WRENHOLT_SITE_DIR}" --cli "${WRENHOLT_NATIVE_CLI}" --out "${WEB_DIST}"
-    # Then the service worker, which lists every other file of the build, and last the
-    # compressed copies of them all.
+    # Then its scripts minified, the service worker, which lists every other file of the build,
+    # and last the compressed copies of them all.
+    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_minify.py" "${WEB_DIST}"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
             --template "${CMAKE_SOURCE_DIR}/app/web/page/sw.js" "${WEB_DIST}"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_compress.py" "${WEB_DIST}"
     COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/dist.stamp"
     DEPENDS wrenholt-core ${WEB_INPUTS} "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg" "${WRENHOLT_NATIVE_CLI}"
-            "${CMAKE_SOURCE_DIR}/tools/web_dist.py" "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
+            "${CMAKE_SOURCE_DIR}/tools/web_dist.py" "${CMAKE_SOURCE_DIR}/tools/web_minify.py"
+            "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
             "${CMAKE_SOURCE_DIR}/tools/web_compress.py"
     COMMENT "Laying out the web build in ${WEB_DIST}" VERBATIM)
 add_custom_target(web_dist ALL DEPENDS "${CMAKE_BINARY_DIR}/dist.stamp")

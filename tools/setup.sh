@@ -5,7 +5,7 @@ set -eu
 packages=(cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libsqlite3-dev
           nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev fonts-dejavu-core python3
           xvfb xauth xdotool imagemagick emscripten chromium librsvg2-bin openbox x11-utils lintian dpkg-dev
-          clang libclang-rt-14-dev flac brotli node-acorn)
+          clang libclang-rt-14-dev flac brotli node-acorn esbuild)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

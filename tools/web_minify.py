@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Minifies the scripts of a laid-out web build in place with esbuild (Debian's package): the
+page's ES modules, each still its own module under its own name, and the core's glue, a classic
+script whose global the page calls. Run it after tools/web_dist.py and before
+tools/web_offline.py, which lists every file by the hash of what it ships."""
+import argparse
+import os
+import subprocess
+
+# The core's glue is loaded by a <script> tag: its top-level names are the page's globals.
+SCRIPTS = {"wrenholt-core.js"}
+
+
+def minify(path, module):
+    # esbuild's default target keeps the syntax as it is written: only the spelling shrinks.
+    args = ["esbuild", path, "--minify", "--log-level=warning", "--charset=utf8"]
+    if module:
+        args.append("--format=esm")
+    text = subprocess.run(args, check=True, capture_output=True).stdout
+    with open(path, "wb") as f:
+        f.write(text)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("dist")
+    args = ap.parse_args()
+    names = sorted(f for f in os.listdir(args.dist) if f.endswith(".js"))
+    if not names:
+        raise SystemExit(f"{args.dist}: no scripts to minify")
+    for name in names:
+        minify(os.path.join(args.dist, name), name not in SCRIPTS)
+
+
+if __name__ == "__main__":
+    main()
