@@ -9,6 +9,11 @@
 set(WEB_INLINE_THRESHOLD 10)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -flto -mllvm -inline-threshold=${WEB_INLINE_THRESHOLD} -fno-rtti -DNDEBUG")
 add_compile_options(-fwasm-exceptions)
+# The core's library is made before this file is read, so only the sources named here take them:
+# the land's reader, whose errors the page shows in a line, keeps its own catch and unwinds its
+# partly read documents. Elsewhere in the core an error ends the page, and exceptions would make
+# the core a tenth larger.
+set_property(SOURCE "${CMAKE_SOURCE_DIR}/src/content/loader.cpp" APPEND PROPERTY COMPILE_OPTIONS -fwasm-exceptions)
 add_link_options(-fwasm-exceptions -flto)
 
 # Of the system's headers, only the header-only library the core needs: never /usr/include.

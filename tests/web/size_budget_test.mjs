@@ -13,9 +13,9 @@ const dist = path.resolve(process.argv[2] || "build/web/dist");
 const START_PICTURE = "land/art/views/startPage.svg";
 const KB = 1000;
 // The core alone, in each encoding a browser may be sent.
-const CORE = { br: 136 * KB, gz: 167 * KB };
+const CORE = { br: 140 * KB, gz: 175 * KB };
 // Everything before the first picture, with brotli; the goal is at most 160 KB.
-const START = 190 * KB;
+const START = 165 * KB;
 
 const sizeAs = (file, suffix) => existsSync(file + suffix) ? statSync(file + suffix).size : statSync(file).size;
 const served = file => Math.min(...["", ".br", ".gz"].filter(s => existsSync(file + s)).map(s => statSync(file + s).size));
