@@ -9,10 +9,9 @@ import re
 import shutil
 import subprocess
 
-# The page's scripts are ES modules, every one of them in the page's folder, started from the
-# first; the service worker there is a template that tools/web_offline.py fills in.
+# The page's scripts are ES modules, every one of them in the page's folder, started from this
+# one; the service worker there is a template that tools/web_offline.py fills in.
 ENTRY_MODULE = "wrenholt.js"
-WORKER = "sw.js"
 # name, pixel size, maskable
 ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False), ("icon-maskable-512.png", 512, True),
          ("apple-touch-icon.png", 180, True), ("favicon.png", 32, False)]
@@ -29,24 +28,26 @@ def land_background(land):
     return value.lower()
 
 
-def page_modules(page):
-    """The page's ES modules, the one it starts from first."""
-    names = sorted(f for f in os.listdir(page) if f.endswith(".js") and f != WORKER)
-    if ENTRY_MODULE not in names:
+def bundle_page(page, out):
+    """The page's ES modules joined into one, under the first one's name, by esbuild (Debian's
+    package): one file asked for instead of one for each module, each with its own headers, and
+    compressed better whole. tools/web_minify.py shrinks it after."""
+    entry = os.path.join(page, ENTRY_MODULE)
+    if not os.path.isfile(entry):
         raise SystemExit(f"{page}: no {ENTRY_MODULE} to start the page from")
-    return [ENTRY_MODULE] + [f for f in names if f != ENTRY_MODULE]
+    subprocess.run(["esbuild", entry, "--bundle", "--format=esm", "--charset=utf8", "--log-level=warning",
+                    "--outfile=" + os.path.join(out, ENTRY_MODULE)], check=True)
 
 
-def preloads(manifest, modules):
-    """The links that name the core, the land's first documents, the start page's picture and
-    the modules the first one imports in the page, so they come in one round with its scripts
-    instead of each after the one that asks for it (a module's imports are found only once it
-    has come). The rest of the land is asked for by the page once the game runs."""
+def preloads(manifest):
+    """The links that name the core, the land's first documents and the start page's picture,
+    so they come in one round with the page's scripts. The rest of the land is asked for by the
+    page once the game runs."""
     first = manifest["documents"][: manifest["first"]]
     fetched = ["wrenholt-core.wasm", "land/manifest.json"] + ["land/" + d for d in first]
     links = [f'<link rel="preload" href="{f}" as="fetch" crossorigin>' for f in fetched]
     links += [f'<link rel="preload" href="land/{p["svg"]}" as="image">' for p in manifest["startPicture"]]
-    return "\n".join(links + [f'<link rel="modulepreload" href="{m}">' for m in modules[1:]])
+    return "\n".join(links)
 
 
 def split_land(cli, land, out):
@@ -96,13 +97,11 @@ def main():
                     if folder == args.land else [])
     manifest = split_land(args.cli, args.land, land)
 
-    modules = page_modules(args.page)
-    links = preloads(manifest, modules)
-    for name in ["index.html"] + modules:
-        with open(os.path.join(args.page, name)) as f:
-            text = f.read()
-        with open(os.path.join(args.out, name), "w") as f:
-            f.write(text.replace("@LAND_BACKGROUND@", background).replace("@PRELOAD@", links))
+    with open(os.path.join(args.page, "index.html")) as f:
+        text = f.read()
+    with open(os.path.join(args.out, "index.html"), "w") as f:
+        f.write(text.replace("@LAND_BACKGROUND@", background).replace("@PRELOAD@", preloads(manifest)))
+    bundle_page(args.page, args.out)
 
     with open(args.icon) as f:
         svg = f.read()

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Minifies the scripts of a laid-out web build in place with esbuild (Debian's package): the
-page's ES modules, each still its own module under its own name, and the core's glue, a classic
+page's module (its modules bundled into one by tools/web_dist.py) and the core's glue, a classic
 script whose global the page calls. Run it after tools/web_dist.py and before
 tools/web_offline.py, which lists every file by the hash of what it ships."""
 import argparse

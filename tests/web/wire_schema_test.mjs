@@ -1,18 +1,21 @@
 // The draw list's wire format, app/web/draw_list_schema.json, from the page's side. While the game
 // is played (views, the bar, a drag, a board, the menu), every change the core hands the page is
-// kept; each must be of the schema. Then the page's own painter (paint.js, damage.js) is handed
-// those changes again with every object of them watched: each key it reads must be one the
-// schema names for that kind of record (reading a key a record lacks, to tell kinds apart, is
-// fine), every key the schema names must be read somewhere, unless the schema says the page
-// leaves it unread, and those must not be. Last, what the short keys save is measured.
+// kept; each must be of the schema. Then the page's own painter (paint.js, damage.js, from their
+// sources: the build bundles them) is handed those changes again with every object of them
+// watched: each key it reads must be one the schema names for that kind of record (reading a key
+// a record lacks, to tell kinds apart, is fine), every key the schema names must be read
+// somewhere, unless the schema says the page leaves it unread, and those must not be. Last, what
+// the short keys save is measured.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { run, openGame, scenarioSave, tap } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const schema = JSON.parse(readFileSync(path.join(here, "../../app/web/draw_list_schema.json"), "utf8"));
+const pageSources = path.join(here, "../../app/web/page");
 const records = schema.records;
 
 // The records `name` may be: itself, or what it is one of, each in turn.
@@ -92,7 +95,7 @@ function keepTheWire() {
 // In the page: the page's painter handed the kept changes, every object of them watched; gives
 // [path, key] for each key read, as "change.items.n.key...".
 async function readsOfThePainter() {
-  const { createPainter } = await import("./paint.js");
+  const { createPainter } = await import("./page-src/paint.js");
   // Another core for the painter's questions, not the game's, which stays as it is.
   const core = await WrenholtCore({ page: {} });
   const canvas = document.createElement("canvas");
@@ -158,7 +161,17 @@ function withReadableKeys(type, v) {
   return Object.fromEntries(Object.entries(v).map(([k, e]) => [readable(r.keys[k].name), withReadableKeys(r.keys[k].type, e)]));
 }
 
+// The build beside the page's module sources, at page-src/: the build ships them as one, and the
+// painter is taken from its own source.
+function withPageSources(dist) {
+  const dir = mkdtempSync(path.join(os.tmpdir(), "wrenholt-wire-"));
+  for (const entry of readdirSync(dist)) symlinkSync(path.join(dist, entry), path.join(dir, entry));
+  symlinkSync(pageSources, path.join(dir, "page-src"));
+  return dir;
+}
+
 await run("what the core hands the page and what the page reads of it are the wire schema's", async test => {
+  test.site.root = withPageSources(test.dist);
   const { context, page } = await openGame(test, { context: { deviceScaleFactor: 2 }, scripts: [keepTheWire], save });
   // The cloister with a piece in the bar, dragged; a board, a tile of it chosen (it glows); the menu.
   await tap(page, "dead");
@@ -201,6 +214,7 @@ await run("what the core hands the page and what the page reads of it are the wi
               `with readable ones (${((longer / bytes - 1) * 100).toFixed(0)}% more); the largest ${kb(largest.length)} against ` +
               `${kb(long(largest))}`);
   await context.close();
+  rmSync(test.site.root, { recursive: true });
 });
 
 // Every "record.key" the value holds.
