@@ -101,15 +101,6 @@ bool sameText(const render::DrawItem& a, const render::DrawItem& b) {
     return false;
 }
 
-// What an item draws, which never changes once loaded; null for a group.
-const void* drawnBy(const render::DrawItem& it) {
-    using K = render::DrawItem::Kind;
-    return it.kind == K::Shape ? static_cast<const void*>(it.shape)
-           : it.kind == K::Svg ? static_cast<const void*>(it.svg)
-           : it.kind == K::Text ? static_cast<const void*>(it.textStyle)
-                                : nullptr;
-}
-
 // The transform and alpha every drawn item ends with.
 std::string placementJson(const render::DrawItem& it) {
     const auto& t = it.transform;
@@ -159,48 +150,20 @@ std::string DrawListText::itemJson(const render::DrawItem& it) {
     return "{}";
 }
 
-std::size_t DrawListText::heldAt(const std::vector<render::DrawItem>& items, std::size_t i,
-                                 std::size_t after) {
-    const auto& it = items[i];
-    if (after != std::string::npos && after + 1 < before_.size() && sameText(it, before_[after + 1]))
-        return after + 1;
-    // Most items are as they were, in the same place from the start or from the end of the list.
-    if (i < before_.size() && sameText(it, before_[i])) return i;
-    if (i + before_.size() >= items.size() &&
-        sameText(it, before_[i + before_.size() - items.size()]))
-        return i + before_.size() - items.size();
-    const void* drawn = drawnBy(it);
-    if (!drawn) return std::string::npos;  // a group is found by what is in it
-    if (!indexed_) {
-        beforeBy_.clear();
-        for (std::size_t k = 0; k < before_.size(); ++k) {
-            const void* d = drawnBy(before_[k]);
-            if (d) beforeBy_[d].push_back(k);
-        }
-        indexed_ = true;
-    }
-    if (auto found = beforeBy_.find(drawn); found != beforeBy_.end())
-        for (std::size_t k : found->second)
-            if (sameText(it, before_[k])) return k;
-    return std::string::npos;
-}
-
 std::string DrawListText::change(const render::DrawList& list) {
     const auto& items = list.items();
     next_.clear();
-    indexed_ = false;
-    // Items the page holds keep the text they were written out with, and go as where it holds them.
-    std::vector<std::size_t> held(items.size(), std::string::npos);
+    // Most items are as they were, in the same place from the start or from the end of the list:
+    // those keep the text they were written out with.
     for (std::size_t i = 0; i < items.size(); ++i) {
-        held[i] = heldAt(items, i, i ? held[i - 1] : std::string::npos);
+        if (i < before_.size() && sameText(items[i], before_[i]))
+            next_.push_back(sent_[i]);
+        else if (i + before_.size() >= items.size() &&
+                 sameText(items[i], before_[i + before_.size() - items.size()]))
+            next_.push_back(sent_[i + before_.size() - items.size()]);
+        else
+            next_.push_back(itemJson(items[i]));
     }
-    // A group the page holds is found by the first item in it.
-    for (std::size_t i = items.size(); i-- > 1;)
-        if (held[i] != std::string::npos && held[i] > 0 && held[i - 1] == std::string::npos &&
-            sameText(items[i - 1], before_[held[i] - 1]))
-            held[i - 1] = held[i] - 1;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        next_.push_back(held[i] == std::string::npos ? itemJson(items[i]) : sent_[held[i]]);
     // The items both lists begin with and end with stay as the page has them.
     std::size_t from = 0;
     while (from < sent_.size() && from < next_.size() && sent_[from] == next_[from])
@@ -211,18 +174,9 @@ std::string DrawListText::change(const render::DrawList& list) {
         ++tail;
     std::string out = R"({"from":)" + std::to_string(from) + R"(,"to":)" +
                       std::to_string(sent_.size() - tail) + R"(,"items":[)";
-    const std::size_t end = next_.size() - tail;
-    for (std::size_t i = from; i < end;) {
+    for (std::size_t i = from; i < next_.size() - tail; ++i) {
         if (i > from) out += ',';
-        if (held[i] == std::string::npos) {
-            out += next_[i++];
-            continue;
-        }
-        std::size_t n = 1;
-        while (i + n < end && held[i + n] == held[i] + n)
-            ++n;
-        out += R"({"held":[)" + std::to_string(held[i]) + ',' + std::to_string(held[i] + n) + "]}";
-        i += n;
+        out += next_[i];
     }
     sent_.swap(next_);
     before_ = items;

@@ -168,9 +168,6 @@ TEST(DrawListSchema, RefusesWhatThePageCouldNotRead) {
     const Case cases[] = {
         {"a rectangle", std::string("{") + shape + "}", true},
         {"a group round nothing", R"j({"k":"g","m":[0,0,5,5]},{"k":"end"})j", true},
-        {"items the page holds", R"j({"held":[0,2]})j", true},
-        {"a held run of one number", R"j({"held":[3]})j", false},
-        {"a held run and a kind", R"j({"held":[0,1],"k":"end"})j", false},
         {"a key no record has", std::string("{") + shape + R"j(,"z":1})j", false},
         {"an item without its alpha", R"j({"svg":"a.svg","box":[0,0,1,1],"t":[1,1,0,0]})j", false},
         {"a kind of group unknown", R"j({"k":"gg"})j", false},

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "render/motion.hpp"
 #include "support/playing_game.hpp"
 
 namespace wrenholt::web {
@@ -18,49 +17,26 @@ struct Page {
     render::DrawList list;
     DrawListText text;
     json items = json::array();
-    render::Motion* motion = nullptr;  // the motion on the list, at the page's time `now`
-    double now = 0;
-    const render::DrawList* shown = &list;
-    std::size_t lastFresh = 0;  // the items the last change wrote out afresh
 
     // Hands the page the change, as the page applies it; the number of items handed over.
     std::size_t update(platform::Stage& stage) {
-        const bool changed = list.update(stage);
-        shown = motion ? &motion->step(now, list, changed, stage, platform::MotionCues{}) : &list;
-        json change = json::parse(text.change(*shown));
+        list.update(stage);
+        json change = json::parse(text.change(list));
         const auto from = change.at("from").get<std::size_t>(), to = change.at("to").get<std::size_t>();
         json next = json::array();
         for (std::size_t i = 0; i < from; ++i)
             next.push_back(items[i]);
-        for (const auto& item : change.at("items")) {
-            if (!item.contains("held")) {
-                next.push_back(item);
-                continue;
-            }
-            const auto held = item.at("held").get<std::vector<std::size_t>>();
-            EXPECT_LE(held.at(0), held.at(1));
-            EXPECT_LE(held.at(1), items.size()) << "held items the page has not";
-            for (std::size_t k = held.at(0); k < held.at(1) && k < items.size(); ++k)
-                next.push_back(items[k]);
-        }
+        for (const auto& item : change.at("items"))
+            next.push_back(item);
         for (std::size_t i = to; i < items.size(); ++i)
             next.push_back(items[i]);
         items = std::move(next);
-        lastFresh = fresh(change);
         return change.at("items").size();
-    }
-
-    // The items a change writes out afresh, not as the page holds them.
-    static std::size_t fresh(const json& change) {
-        std::size_t n = 0;
-        for (const auto& item : change.at("items"))
-            n += !item.contains("held");
-        return n;
     }
 
     json whole() {
         DrawListText fresh;
-        return json::parse(fresh.change(*shown)).at("items");
+        return json::parse(fresh.change(list)).at("items");
     }
 };
 
@@ -98,35 +74,6 @@ TEST(DrawListText, ChangesAddUpToTheWholeListAndStaySmall) {
         EXPECT_EQ(page.items, page.whole()) << step.what;
         EXPECT_LE(handed, step.most) << step.what;
     }
-}
-
-// At a cross-fade's first step the view left lies whole over the new one: it is what the page
-// painted the frame before, so it goes as the items the page holds, not written out again.
-TEST(DrawListText, TheViewLeftFadingOverTheNewOneGoesAsThePageHoldsIt) {
-    test::PlayingGame g;
-    g.startNewGame();
-    g.stage().advance(1000);
-    render::Motion motion;
-    Page page, still;  // the list with its motion on it, and the stage's own beside it
-    page.motion = &motion;
-    page.update(g.stage());
-    still.update(g.stage());
-    ASSERT_TRUE(g.tap("s2"));
-    g.stage().advance(500);
-    page.now = 1000;
-    page.update(g.stage());
-    still.update(g.stage());
-    EXPECT_EQ(page.items, page.whole());
-    const std::size_t ghost = page.shown->items().size() - page.list.items().size();
-    ASSERT_GT(ghost, 100u) << "no fade";
-    // A group's head or end, few of them, may be written out again.
-    EXPECT_LE(page.lastFresh, still.lastFresh + ghost / 20) << "the view left written out again";
-    for (double at : {render::Motion::kFadeMs / 2, render::Motion::kFadeMs}) {
-        page.now = 1000 + at;
-        page.update(g.stage());
-        EXPECT_EQ(page.items, page.whole()) << at << " ms into the fade";
-    }
-    EXPECT_EQ(page.shown, &page.list) << "the fade is over";
 }
 
 }  // namespace

@@ -58,17 +58,6 @@ function coverage(view, sx, sy, art, contains) {
   return (i, box) => found.some(([at, rect]) => at > i && contains(rect, box));
 }
 
-// The items a change hands over: those it says the page holds are those very objects of
-// `items`, whose descriptions for the damage are kept.
-function handedOver(items, change) {
-  const given = [];
-  for (const it of change.items) {
-    if (it.held) for (let k = it.held[0]; k < it.held[1]; k++) given.push(items[k]);
-    else given.push(it);
-  }
-  return given;
-}
-
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");
@@ -139,7 +128,7 @@ export function createPainter(canvas, call, stage, wake) {
 
     // The core's change of the list ({from, to, items}, see draw_list_json.hpp).
     apply(change) {
-      items.splice(change.from, change.to - change.from, ...handedOver(items, change));
+      items.splice(change.from, change.to - change.from, ...change.items);
       dirty = true;
     },
 
@@ -149,7 +138,7 @@ export function createPainter(canvas, call, stage, wake) {
     // The art of the view shown and of the views one hotspot away, fetched before it is needed.
     fetchArtNear() {
       const near = call("wh_art_near", "string", [], []);
-      if (near) art.near(JSON.parse(near), stage, items);
+      if (near) art.near(JSON.parse(near), stage);
     },
 
     // The stage stretched over the safe area, or kept in proportion with the land's colour round
