@@ -6,7 +6,7 @@
 import { artPlacement } from "./damage.js";
 
 const SCREENS = 3; // the view shown and the views a tap away, each a screen of pixels at most
-const SPARE_FILES = 2; // decoded files kept past the near ones: a view just left
+const SPARE_FILES = 2; // decoded files kept past the near ones and those of the view just left
 
 // A picture's bitmap, by its file and the size it is shown at.
 export const keyOf = (name, box, place) =>
@@ -113,9 +113,11 @@ export function createArt(base, arrived, busy, canvas) {
     return art;
   }
 
-  // Forgets the decoded files neither near nor among the most recently used.
-  function trimFiles() {
-    const spare = [...files].filter(([name, art]) => !nearFiles.has(name) && art.image)
+  // Forgets the decoded files neither near, nor in `list` (the view left fades over the new one
+  // there, and a way back leads to it), nor among the most recently used.
+  function trimFiles(list) {
+    const listed = new Set(list.filter(it => it.svg).map(it => it.svg));
+    const spare = [...files].filter(([name, art]) => !nearFiles.has(name) && !listed.has(name) && art.image)
       .sort((a, b) => b[1].used - a[1].used);
     for (const [name] of spare.slice(SPARE_FILES)) files.delete(name);
   }
@@ -154,13 +156,14 @@ export function createArt(base, arrived, busy, canvas) {
     pending: () => pending,
     // Whether the list shows a picture still on its way.
     arriving: list => list.some(it => it.svg && !file(it.svg).image && !file(it.svg).failed),
-    // What the core names near the view ({files, views}, see wh_art_near), on a stage of `stage`.
-    near(named, stage) {
+    // What the core names near the view ({files, views}, see wh_art_near), on a stage of `stage`,
+    // which `list` shows.
+    near(named, stage, list) {
       nearFiles = new Set(named.files);
       nearPictures = named.views;
       nearStage = stage;
       for (const name of named.files) file(name);
-      trimFiles();
+      trimFiles(list);
       soon();
     },
     // Pictures decoded and rendered before the core ran ([{ name, image, key, made }], see

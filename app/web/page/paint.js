@@ -158,7 +158,7 @@ export function createPainter(canvas, call, stage, wake) {
     // The art of the view shown and of the views one hotspot away, fetched before it is needed.
     fetchArtNear() {
       const near = call("wh_art_near", "string", [], []);
-      if (near) art.near(JSON.parse(near), stage);
+      if (near) art.near(JSON.parse(near), stage, items);
     },
 
     // The stage stretched over the safe area, or kept in proportion with the land's colour round
