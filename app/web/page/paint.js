@@ -53,6 +53,18 @@ export function fitToScreen(canvas) {
   return true;
 }
 
+// The canvas's pixels made and filled with the land's colour, and the faces the page sets its
+// texts in loaded, while the core is still on its way: else the first paint does both.
+export function prepareCanvas(canvas, background) {
+  const g = canvas.getContext("2d");
+  g.fillStyle = background;
+  g.fillRect(0, 0, canvas.width, canvas.height);
+  for (const bold of [false, true]) {
+    g.font = font(24, bold);
+    g.measureText("Wrenholt");
+  }
+}
+
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");
