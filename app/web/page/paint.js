@@ -53,12 +53,11 @@ export function fitToScreen(canvas) {
   return true;
 }
 
-// The canvas's pixels made and filled with the land's colour, and the faces the page sets its
-// texts in loaded, while the core is still on its way: else the first paint does both.
-export function prepareCanvas(canvas, background) {
+// The faces the page sets its texts in, loaded while the core is still on its way: else the
+// first paint's measuring of its texts loads them. (Making the canvas's pixels then too paid on
+// the network's start and cost the one from the worker's cache more, which has no time to spare.)
+export function loadFaces(canvas) {
   const g = canvas.getContext("2d");
-  g.fillStyle = background;
-  g.fillRect(0, 0, canvas.width, canvas.height);
   for (const bold of [false, true]) {
     g.font = font(24, bold);
     g.measureText("Wrenholt");

@@ -7,7 +7,7 @@ import { createStorage } from "./storage.js";
 import { addDocuments, documentText, fetchLand, fetchManifest, streamRest } from "./land.js";
 import { prepareStartPictures } from "./start_picture.js";
 import { createSound } from "./sound.js";
-import { createPainter, fitToScreen, prepareCanvas } from "./paint.js";
+import { createPainter, fitToScreen, loadFaces } from "./paint.js";
 import { createLoop } from "./loop.js";
 import { listenForInput } from "./input.js";
 
@@ -129,7 +129,7 @@ function followMotionWish(call, wake) {
 async function start() {
   const manifest = fetchManifest("land/");
   fitToScreen(canvas);
-  prepareCanvas(canvas, getComputedStyle(document.documentElement).getPropertyValue("--land").trim());
+  loadFaces(canvas);
   const prepared = prepareStartPictures("land/", manifest, canvas);
   const loaded = await loadGame(manifest);
   if (loaded.error) { status.textContent = loaded.error; return; }
