@@ -8,6 +8,19 @@ import { run, openPage, phone, gameReady, scene, tap } from "./harness.mjs";
 
 const landWhole = page => page.evaluate(() => window.wrenholt.landWhole());
 
+// Counts the animation frames the page ran until the first that drew a picture on the stage.
+function countFramesToStage() {
+  window.framesToStage = null;
+  let frames = 0;
+  const ask = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = fn => ask(t => { frames++; fn(t); });
+  const draw = CanvasRenderingContext2D.prototype.drawImage;
+  CanvasRenderingContext2D.prototype.drawImage = function (...a) {
+    if (this.canvas.id === "stage" && window.framesToStage === null) window.framesToStage = frames;
+    return draw.apply(this, a);
+  };
+}
+
 // The page opened with the land's rest documents held back until `release()`.
 async function withRestHeld(browser, failures, site) {
   const manifest = JSON.parse(readFileSync(path.join(site.root, "land/manifest.json"), "utf8"));
@@ -39,9 +52,12 @@ await run("a press on the start page before the rest of the land is in waits for
   }
   {
     const context = await browser.newContext(phone);
+    await context.addInitScript(countFramesToStage);
     const page = await openPage(context, failures);
     await page.goto(site.url);
     await gameReady(page);
+    // Nothing is shown on the boot frame: the first frame after the launch paints the start page.
+    assert.equal(await page.evaluate(() => window.framesToStage), 1, "animation frames until the start page was painted");
     // The start page's picture was rendered while the core was on its way: its paint only copied it.
     const art = await page.evaluate(() => window.wrenholt.art());
     assert.ok(art.prepared.includes("art/views/startPage.svg"), JSON.stringify(art));

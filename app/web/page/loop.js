@@ -36,12 +36,27 @@ export function createLoop({ call, painter, storage, shared, afterFirstPicture }
     else if (wait < 2 ** 31 - 1) wakeTimer = setTimeout(wake, wait); // past that a timer fires at once
   }
 
-  // The time slept passes here, all of it, so the game keeps the real clock.
+  // The time slept passes here, all of it, so the game keeps the real clock (once ahead of it,
+  // it waits until the real one has caught up).
   function passTime(now) {
     call("wh_advance", null, ["number"], [Math.max(0, Math.min(now - last, 2000))]);
     const idle = call("wh_idle_seconds", "number", [], []);
     if (idle > 0 && !idleSent && now - shared.lastInput >= idle * 1000) { call("wh_notice", null, ["number"], [0]); idleSent = true; }
     if (now - shared.lastInput < 1000) idleSent = false;
+  }
+
+  // Whether the root shows a view. Nothing is shown on the boot frame it passes through on its
+  // way to the start page, so the game's time runs on to its next due time at once instead of
+  // the page waiting a timeline frame of the real clock for it: the game's clock is that much
+  // ahead of the real one until the real one catches up.
+  function onAViewAtOnce() {
+    const scene = () => call("wh_scene", "string", [], []);
+    if (scene() !== "") return true;
+    const due = call("wh_next_wake", "number", [], []);
+    if (!(due > 0 && due <= FRAME_MS)) return false;
+    call("wh_advance", null, ["number"], [due]);
+    last += due;
+    return scene() !== "";
   }
 
   function frame() {
@@ -50,10 +65,9 @@ export function createLoop({ call, painter, storage, shared, afterFirstPicture }
     const now = performance.now();
     frameAsked = false;
     if (document.visibilityState === "visible") passTime(now);
-    last = now;
-    // The first list and paint wait for a view (a labelled frame of the root): the boot frame
-    // the root passes through on its way to the start page is gone a timeline frame later.
-    const onAView = started || now >= START_MS || call("wh_scene", "string", [], []) !== "";
+    last = Math.max(last, now);
+    // The first list and paint wait for a view (a labelled frame of the root).
+    const onAView = started || now >= START_MS || onAViewAtOnce();
     const list = onAView ? call("wh_draw_list", "string", ["number"], [now]) : "";
     if (list) { painter.apply(JSON.parse(list)); listSince = now; newList = true; }
     // A new view waits a moment for its pictures rather than showing without them.

@@ -79,6 +79,17 @@ function hiddenCanvas() {
   return made;
 }
 
+// The faces the page sets its texts in, loaded while the core is still on its way: else the
+// first paint's measuring of its texts loads them. (Making the canvas's pixels then too paid on
+// the network's start and cost the one from the worker's cache more, which has no time to spare.)
+export function loadFaces(canvas) {
+  const g = canvas.getContext("2d");
+  for (const bold of [false, true]) {
+    g.font = font(24, bold);
+    g.measureText("Wrenholt");
+  }
+}
+
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");

@@ -7,7 +7,7 @@ import { createStorage } from "./storage.js";
 import { addDocuments, documentText, fetchLand, fetchManifest, streamRest } from "./land.js";
 import { prepareStartPictures } from "./start_picture.js";
 import { createSound } from "./sound.js";
-import { createPainter, fitToScreen } from "./paint.js";
+import { createPainter, fitToScreen, loadFaces } from "./paint.js";
 import { createLoop } from "./loop.js";
 import { listenForInput } from "./input.js";
 
@@ -53,7 +53,8 @@ function afterFirstPicture(rest) {
 async function loadGame(manifest) {
   // The land's first documents come down while the core compiles; neither waits for the other (land.js).
   const fetched = fetchLand("land/", manifest);
-  const core = await WrenholtCore({ page: services });
+  const core = await window.wrenholtCore; // started by index.html
+  core.page = services;
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
   const land = await fetched;
   const stageDoc = land.documents && land.documents.find(([file]) => file === "stage.json");
@@ -128,6 +129,7 @@ function followMotionWish(call, wake) {
 async function start() {
   const manifest = fetchManifest("land/");
   fitToScreen(canvas);
+  loadFaces(canvas);
   const prepared = prepareStartPictures("land/", manifest, canvas);
   const loaded = await loadGame(manifest);
   if (loaded.error) { status.textContent = loaded.error; return; }
