@@ -130,9 +130,7 @@ export function createArt(base, arrived, busy, canvas) {
   // smaller one after it tried. A picture is drawn whole in its task, so none starts while a
   // press or a lift waits for the page.
   const idle = window.requestIdleCallback || (fn => setTimeout(fn, 50));
-  function soon() {
-    if (ahead && !asked) asked = idle(renderOne);
-  }
+  const soon = () => { if (ahead && !asked) asked = idle(renderOne); };
   function renderOne() {
     asked = 0;
     if (busy() || inputWaits()) { soon(); return; } // the view shown goes first
