@@ -72,15 +72,14 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/dist.stamp"
             --land "${CMAKE_SOURCE_DIR}/content/land" --icon "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg"
             --core "$<TARGET_FILE:wrenholt-core>" "${CMAKE_BINARY_DIR}/core/wrenholt-core.wasm"
             --site "${WRENHOLT_SITE_DIR}" --cli "${WRENHOLT_NATIVE_CLI}" --out "${WEB_DIST}"
-    # Then its scripts minified, the service worker, which lists every other file of the build,
-    # and last the compressed copies of them all.
-    COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_minify.py" "${WEB_DIST}"
+    # Then the service worker, which lists every other file of the build, and last the compressed
+    # copies of them all.
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
             --template "${CMAKE_SOURCE_DIR}/app/web/page/sw.js" "${WEB_DIST}"
     COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/tools/web_compress.py" "${WEB_DIST}"
     COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/dist.stamp"
     DEPENDS wrenholt-core ${WEB_INPUTS} "${CMAKE_SOURCE_DIR}/app/icon/wrenholt.svg" "${WRENHOLT_NATIVE_CLI}"
-            "${CMAKE_SOURCE_DIR}/tools/web_dist.py" "${CMAKE_SOURCE_DIR}/tools/web_minify.py"
+            "${CMAKE_SOURCE_DIR}/tools/web_dist.py"
             "${CMAKE_SOURCE_DIR}/tools/web_offline.py"
             "${CMAKE_SOURCE_DIR}/tools/web_compress.py"
     COMMENT "Laying out the web build in ${WEB_DIST}" VERBATIM)

@@ -28,15 +28,30 @@ def land_background(land):
     return value.lower()
 
 
+# esbuild's default target keeps the syntax as it is written: only the spelling shrinks.
+MINIFY = ["esbuild", "--minify", "--charset=utf8", "--log-level=warning"]
+
+
 def bundle_page(page, out):
-    """The page's ES modules joined into one, under the first one's name, by esbuild (Debian's
-    package): one file asked for instead of one for each module, each with its own headers, and
-    compressed better whole. tools/web_minify.py shrinks it after."""
+    """The page's ES modules joined into one, under the first one's name, and minified by esbuild
+    (Debian's package): one file asked for instead of one for each module, each with its own
+    headers, and compressed better whole."""
     entry = os.path.join(page, ENTRY_MODULE)
     if not os.path.isfile(entry):
         raise SystemExit(f"{page}: no {ENTRY_MODULE} to start the page from")
-    subprocess.run(["esbuild", entry, "--bundle", "--format=esm", "--charset=utf8", "--log-level=warning",
-                    "--outfile=" + os.path.join(out, ENTRY_MODULE)], check=True)
+    subprocess.run(MINIFY + [entry, "--bundle", "--format=esm", "--outfile=" + os.path.join(out, ENTRY_MODULE)], check=True)
+
+
+def copy_core(files, out):
+    """The compiled core beside the page, its glue minified. The glue is a classic script loaded
+    by a <script> tag: its top-level names are the page's globals, so it is neither bundled nor
+    made a module."""
+    for f in files:
+        target = os.path.join(out, os.path.basename(f))
+        if f.endswith(".js"):
+            subprocess.run(MINIFY + [f, "--outfile=" + target], check=True)
+        else:
+            shutil.copy(f, target)
 
 
 def preloads(manifest):
@@ -89,8 +104,7 @@ def main():
     # A file dropped from the build must not linger, nor reach the offline cache.
     shutil.rmtree(args.out, ignore_errors=True)
     shutil.copytree(args.site, args.out)
-    for f in args.core:
-        shutil.copy(f, args.out)
+    copy_core(args.core, args.out)
     land = os.path.join(args.out, "land")
     # The land's own checks are for its tests, not for play; its documents are written anew.
     shutil.copytree(args.land, land, ignore=lambda folder, names: ["checks"] + [n for n in names if n.endswith(".json")]
