@@ -219,7 +219,7 @@ const DrawList& Motion::step(double now, const DrawList& still, bool stillChange
     if (frame != rootFrame_) {
         // A new view: what moved or was ringed in the old one is over, and its loose items
         // glint later.
-        if (rootFrame_ != 0) startFade(now, stage);
+        if (rootFrame_ != 0) startFade(now - kFadeFirstStepMs, stage);
         swings_.clear(), shakes_.clear(), glint_.reset(), rings_.reset();
         nextGlint_ = now + kGlintFirstMs;
         rootFrame_ = frame;

@@ -18,6 +18,10 @@ namespace wrenholt::render {
 class Motion {
   public:
     static constexpr double kFadeMs = 120, kSwingMs = 360, kShakeMs = 360;
+    // A cross-fade is already this far on in the first frame of the new view: the frame before
+    // showed the view left whole, and a first step that showed it whole again would put off the
+    // tap's answer by a frame.
+    static constexpr double kFadeFirstStepMs = 1000.0 / 60;
     // A glint is due this long after a view shows, then again every so often. It comes and goes
     // with frames that are painted anyway (the clock's, in play), waiting at most kGlintLateMs
     // for one: it shows small, grows to its full size kGlintGrowMs later (the one frame it wakes

@@ -62,6 +62,17 @@ TEST_F(Motions, AViewChangeCrossFadesWithinItsTimeAndThenShowsTheStillFrame) {
     EXPECT_FALSE(screen.motion.changed()) << "and then nothing moves";
 }
 
+// The frame before showed the view left whole: the new view's first frame is already a step of
+// the fade, or the tap's answer would reach the screen a frame later.
+TEST_F(Motions, ANewViewsFirstFrameAlreadyShowsItThroughTheOld) {
+    screen.frame(500);
+    const std::vector<unsigned char> left = screen.shownPixels();
+    ASSERT_TRUE(g.tap("s2"));
+    screen.frame(1000);
+    EXPECT_GT(screen.differsFrom(left), 1000) << "the first frame moves the fade on";
+    EXPECT_GT(screen.differsFromStill(), 1000) << "and still shows the view left";
+}
+
 TEST_F(Motions, ARefusedDropShakesItsTargetAloneForItsTime) {
     ASSERT_TRUE(g.tap("s3"));
     screen.frame(1000);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <vector>
 
 #include "game/feedback.hpp"
 #include "render/cairo_canvas.hpp"
@@ -35,6 +36,22 @@ struct MotionScreen {
         list = &motion.step(now, still, changed, g.stage(), cues);
         return painter.paint(shown, g.stage().land(), *list);
     }
+    // The screen's pixels as they stand.
+    std::vector<unsigned char> shownPixels() {
+        cairo_surface_flush(shown);
+        const unsigned char* data = cairo_image_surface_get_data(shown);
+        return {data, data + cairo_image_surface_get_stride(shown) * kHeight};
+    }
+    // Pixels where the screen differs from `earlier`, what shownPixels() gave.
+    long differsFrom(const std::vector<unsigned char>& earlier) {
+        const std::vector<unsigned char> now = shownPixels();
+        const int stride = cairo_image_surface_get_stride(shown);
+        long differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                differing += std::memcmp(&earlier[y * stride + x * 4], &now[y * stride + x * 4], 4) != 0;
+        return differing;
+    }
     // Pixels where the screen differs from the stage's own list painted whole.
     long differsFromStill() {
         render::DrawList whole;
@@ -46,14 +63,8 @@ struct MotionScreen {
                       double(kHeight) / g.stage().land().height, art);
         cairo_destroy(cr);
         cairo_surface_flush(full);
-        cairo_surface_flush(shown);
-        const int stride = cairo_image_surface_get_stride(full);
-        const unsigned char *a = cairo_image_surface_get_data(full),
-                            *b = cairo_image_surface_get_data(shown);
-        long differing = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                differing += std::memcmp(a + y * stride + x * 4, b + y * stride + x * 4, 4) != 0;
+        const unsigned char* data = cairo_image_surface_get_data(full);
+        const long differing = differsFrom({data, data + cairo_image_surface_get_stride(full) * kHeight});
         cairo_surface_destroy(full);
         return differing;
     }

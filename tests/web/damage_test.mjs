@@ -2,9 +2,8 @@
 // of play (a view arriving, the clock's tick, each move of a piece dragged from the bar across the
 // scene and its flight back, a board's close view, a tile chosen and moved, the way back), at device
 // pixel ratio 1 and 3, the canvas must equal, pixel for pixel, the list it last painted painted whole. Most steps
-// must have repainted only a part, or the comparison proves little. The whole repaint draws every item,
-// while the page leaves out what an opaque picture hides: so too at the first frame of the way back,
-// whose cross-fade shows the view left whole over the one it fades to.
+// must have repainted only a part, or the comparison proves little. So too the first frame of the way
+// back, the first step of its cross-fade, the view left over the one it fades to.
 import assert from "node:assert/strict";
 import { run, openGame, scenarioSave, tap } from "./harness.mjs";
 
@@ -34,16 +33,16 @@ async function compare(page) {
 }
 
 // Taps `name` and compares the first frame that paints after the lift, as it ends, with the
-// same list painted whole; answers that and what the paint left out under a picture.
+// same list painted whole.
 async function tapAndCompareFirstFrame(page, name) {
   await page.evaluate(() => {
     window.firstFrame = null;
     // Heard after the page's own handler, so this frame callback comes after the page's.
     window.addEventListener("pointerup", () => {
-      const before = window.wrenholt.lastHidden().paints;
+      const before = window.wrenholt.paints();
       requestAnimationFrame(function look() {
-        if (window.wrenholt.lastHidden().paints === before) { requestAnimationFrame(look); return; }
-        window.firstFrame = { ...window.compareWithWhole(), ...window.wrenholt.lastHidden() };
+        if (window.wrenholt.paints() === before) { requestAnimationFrame(look); return; }
+        window.firstFrame = window.compareWithWhole();
       });
     }, { once: true });
   });
@@ -111,14 +110,10 @@ await run("a repaint of the damaged rectangles equals a full repaint, pixel for 
       }
     }
 
-    // The way back's first frame: the cross-fade's first step shows the view left whole over
-    // the cloister, which it hides, so the paint leaves the cloister out, once the page has
-    // found the board's picture opaque.
-    await page.waitForFunction(() => window.wrenholt.art().opaque.some(k => k.startsWith("art/views/s35.svg ")), null, { timeout: 10000 });
+    // The way back's first frame: the cross-fade's first step, the board's view over the cloister.
     const first = await tapAndCompareFirstFrame(page, "bck_btn");
     assert.equal(first.differ, 0, `dpr ${deviceScaleFactor}, the way back's first frame: ${first.differ} channels differ, ` +
                  `the first at ${first.at}`);
-    assert.ok(first.hidden > 0, `dpr ${deviceScaleFactor}: the way back's first frame left nothing out under the view left`);
     await artDrawn();
     await check("back in the cloister");
 

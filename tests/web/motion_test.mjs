@@ -59,6 +59,49 @@ await run("a change of view cross-fades for 150 ms and then shows the still fram
   assert.equal(still["no-preference"], still.reduce, "after the fade the view is the still frame");
 });
 
+// Each animation frame that paints the stage leaves, as it ends, the play area it painted.
+function framesPainted(hashOf) {
+  const hash = new Function("return (" + hashOf + ")()");
+  window.painted = [];
+  let painting = false;
+  for (const name of ["fillRect", "drawImage"]) {
+    const f = CanvasRenderingContext2D.prototype[name];
+    CanvasRenderingContext2D.prototype[name] = function (...a) {
+      if (this.canvas.id === "stage") painting = true;
+      return f.apply(this, a);
+    };
+  }
+  const ask = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = fn => ask(t => {
+    painting = false;
+    fn(t);
+    if (painting) window.painted.push({ t: performance.now(), hash: hash() });
+  });
+}
+
+// The frame before showed the view left whole: the first frame painted after the lift must
+// already show the new one coming, not the view left once more.
+await run("the first frame painted after a tap that changes the view shows the change", async test => {
+  const { context, page } = await openGame(test, { play: true, scripts: [[framesPainted, PLAY_AREA.toString()]] });
+  for (const to of ["s2", "s4"]) {
+    const from = await scene(page);
+    await page.waitForTimeout(600);
+    const before = await page.evaluate(hash => {
+      window.painted = [];
+      document.getElementById("stage").addEventListener("pointerup", () => { window.liftedAt = performance.now(); }, { capture: true, once: true });
+      return new Function("return (" + hash + ")()")();
+    }, PLAY_AREA.toString());
+    await tap(page, to);
+    await page.waitForTimeout(600);
+    assert.notEqual(await scene(page), from, `the tap on ${to} left the page in ${from}`);
+    const { painted, liftedAt } = await page.evaluate(() => ({ painted: window.painted, liftedAt: window.liftedAt }));
+    const first = painted.find(p => p.t > liftedAt);
+    assert.ok(first, `no frame painted after the tap on ${to}`);
+    assert.notEqual(first.hash, before, `the first frame painted after the tap on ${to} showed the view left unchanged`);
+  }
+  await context.close();
+});
+
 // A finger held on a control, as Chromium's touch input delivers it: pointer events of a touch.
 async function holdFinger(page, name, ms) {
   const at = await page.evaluate(n => {

@@ -20,26 +20,15 @@ export function bitmap(image, box, place) {
   // A flipped placement shows the picture mirrored, as its shapes are.
   g.setTransform(place.dw / box[2], 0, 0, place.dh / box[3], place.dw < 0 ? -place.dw : 0, place.dh < 0 ? -place.dh : 0);
   g.drawImage(image, 0, 0, box[2], box[3]);
-  return { canvas, place, bytes: canvas.width * canvas.height * 4, used: 0, opaque: null }; // null: not looked at yet
+  return { canvas, place, bytes: canvas.width * canvas.height * 4, used: 0 };
 }
-
-// Whether every pixel of a bitmap is opaque (reading them renders it now, not when first drawn).
-function opaque(canvas) {
-  const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-  for (let i = 3; i < d.length; i += 4) if (d[i] !== 255) return false;
-  return true;
-}
-
-// A picture at whole pixels lies on the canvas as its bitmap is: no edge of it is blended.
-const whole = place => Number.isInteger(place.x) && Number.isInteger(place.y);
 
 // The bitmaps kept within `budget()` bytes.
 function createBitmaps(budget) {
-  const kept = new Map(); // key -> { canvas, place, bytes, used, opaque }
+  const kept = new Map(); // key -> { canvas, place, bytes, used }
   let bytes = 0;
   return {
     get: key => kept.get(key),
-    all: () => [...kept.values()],
     keys: () => [...kept.keys()],
     adopt(key, made) { kept.set(key, made); bytes += made.bytes; },
     bytes: () => bytes,
@@ -72,12 +61,8 @@ function placed(pictures, stage, canvas) {
   });
 }
 
-// An opaque picture as large as a backdrop on `canvas` hides what a paint draws under it: each
-// is looked at once, in a task of its own. Any other is only rendered now, not when first drawn.
-function lookAt(made, canvas) {
-  if (whole(made.place) && made.place.w * made.place.h * 4 >= canvas.width * canvas.height) made.opaque = opaque(made.canvas);
-  else { made.opaque = false; made.canvas.getContext("2d").getImageData(0, 0, 1, 1); }
-}
+// A bitmap rendered ahead is rendered now, in its own task, not when first drawn: reading a pixel does it.
+const renderNow = made => made.canvas.getContext("2d").getImageData(0, 0, 1, 1);
 
 // Decodes the picture at `src` into `art` ({ image, failed }), then tells `done` whether it can be drawn.
 function decode(art, src, done) {
@@ -134,8 +119,6 @@ export function createArt(base, arrived, busy, canvas) {
   function renderOne() {
     asked = 0;
     if (busy() || inputWaits()) { soon(); return; } // the view shown goes first
-    const unseen = bitmaps.all().find(b => b.opaque === null); // one a paint had to render
-    if (unseen) { lookAt(unseen, canvas); soon(); return; }
     const near = picturesNear();
     const spared = new Set([...shown, ...near.map(b => b.key)]);
     for (const { name, box, place, key } of near) {
@@ -144,7 +127,7 @@ export function createArt(base, arrived, busy, canvas) {
       const made = bitmaps.keep(key, art.image, box, place, spared, false);
       if (!made) continue;
       made.used = ++clock;
-      lookAt(made, canvas);
+      renderNow(made);
       soon();
       return;
     }
@@ -179,13 +162,6 @@ export function createArt(base, arrived, busy, canvas) {
     showing(list, sx, sy) {
       shown = new Set(list.filter(it => it.svg).map(it => keyOf(it.svg, it.box, artPlacement(it, sx, sy))));
     },
-    // Where the picture of `it` hides all under it once drawn ([x, y, w, h], canvas pixels), or
-    // null: its bitmap is kept and opaque, drawn at full alpha and at whole pixels.
-    hides(it, sx, sy) {
-      if (!(it.a >= 1)) return null;
-      const place = artPlacement(it, sx, sy), made = bitmaps.get(keyOf(it.svg, it.box, place));
-      return made && made.opaque === true && whole(place) ? [place.x, place.y, place.w, place.h] : null;
-    },
     draw(g, it, sx, sy) {
       const art = file(it.svg);
       if (!art.image) return;
@@ -205,10 +181,9 @@ export function createArt(base, arrived, busy, canvas) {
     },
     // For tests: the bitmaps kept against their budget (bytes), the files of the pictures a tap
     // away and those pictures' bitmaps, which files have a bitmap, the bitmaps the paints
-    // rendered afresh and those found opaque.
+    // rendered afresh.
     state: () => ({ bytes: bitmaps.bytes(), budget: budget(), kept: bitmaps.keys(), shown: [...shown],
                     near: nearPictures.map(([name]) => name), nearKeys: nearStage ? picturesNear().map(p => p.key) : [],
-                    prepared: [...new Set(bitmaps.keys().map(k => k.split(" ")[0]))], renderedInPaints,
-                    opaque: bitmaps.keys().filter(k => bitmaps.get(k).opaque === true) }),
+                    prepared: [...new Set(bitmaps.keys().map(k => k.split(" ")[0]))], renderedInPaints }),
   };
 }

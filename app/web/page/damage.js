@@ -230,5 +230,5 @@ export function createDamage(ink, shadowBlur, rules) {
     return { list: list.slice(), sigs, within, boxes, cuts, groups, width, height };
   }
 
-  return { describe, damage: (before, after) => damageOf(before, after, rules), overlaps, contains };
+  return { describe, damage: (before, after) => damageOf(before, after, rules), overlaps };
 }

@@ -42,22 +42,6 @@ function paintItem(g, it, sx, sy, glow, art) {
   }
 }
 
-// A test of whether the drawing item at `i` of `view`, of device box `box`, is covered: inside the
-// rectangle an opaque picture in no mask drawn after it hides (see art.hides). The view left,
-// still whole at a cross-fade's first step, covers the view it fades to.
-function coverage(view, sx, sy, art, contains) {
-  const found = [], open = [];
-  let masks = 0, n = -1;
-  for (let i = 0; i < view.list.length; i++) {
-    const it = view.list[i];
-    if (it.k === "g") { open.push(!!it.m); if (it.m) masks++; continue; }
-    if (it.k === "end") { if (open.pop()) masks--; continue; }
-    const rect = view.boxes[++n] && it.svg && !masks ? art.hides(it, sx, sy) : null;
-    if (rect) found.push([i, rect]);
-  }
-  return (i, box) => found.some(([at, rect]) => at > i && contains(rect, box));
-}
-
 // The canvas's pixels made those of the screen it takes; true when its size changed. Done
 // before the core runs too, so that the first paint finds the canvas made.
 export function fitToScreen(canvas) {
@@ -101,18 +85,16 @@ export function createPainter(canvas, call, stage, wake) {
   const items = [];
   let dirty = true;     // a paint waits
   let painted = null;   // the list last painted, as damage.js describes it; null: repaint all
-  let lastDamage = null, paints = 0, lastHidden = 0;
+  let lastDamage = null, paints = 0;
   let keepProportions = null;
 
   function fitCanvas() {
     if (fitToScreen(canvas)) { dirty = true; painted = null; }
   }
 
-  // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels); what
-  // a picture covers is left out unless `everything`. Answers how many drawing items were.
-  function paintView(g, view, only, everything = false) {
+  // Draws `view` on `g`, all of it or only inside `only` ([x, y, w, h] in canvas pixels).
+  function paintView(g, view, only) {
     const sx = view.width / stage.width, sy = view.height / stage.height;
-    const covered = everything ? () => false : coverage(view, sx, sy, art, damage.contains);
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.save();
     g.fillStyle = stage.background;
@@ -122,28 +104,27 @@ export function createPainter(canvas, call, stage, wake) {
       g.clip();
       g.fillRect(only[0], only[1], only[2], only[3]);
     } else g.fillRect(0, 0, view.width, view.height);
-    const glows = [];
-    let n = -1, hidden = 0;
+    // Only a group's mask needs the canvas's state kept round it: each item sets all it draws with.
+    const glows = [], masked = [];
+    let n = -1;
     for (let i = 0; i < view.list.length; i++) {
       const it = view.list[i];
       if (it.k === "g") {
         const group = view.groups[i];
         if (only && !(group.box && damage.overlaps(only, group.box))) { n += group.items; i = group.end; continue; }
-        g.save();
-        if (it.m) { g.setTransform(sx, 0, 0, sy, 0, 0); g.beginPath(); g.rect(...it.m); g.clip(); }
+        if (it.m) { g.save(); g.setTransform(sx, 0, 0, sy, 0, 0); g.beginPath(); g.rect(...it.m); g.clip(); }
+        masked.push(!!it.m);
         glows.push(it.glow || glows[glows.length - 1] || null);
         continue;
       }
-      if (it.k === "end") { g.restore(); glows.pop(); continue; }
+      if (it.k === "end") { if (masked.pop()) g.restore(); glows.pop(); continue; }
       const box = view.boxes[++n];
       if (!box || (only && !damage.overlaps(only, box))) continue;
-      if (covered(i, box)) { hidden++; continue; }
       paintItem(g, it, sx, sy, glows[glows.length - 1], art);
     }
     g.restore();
     g.globalAlpha = 1;
     g.shadowBlur = 0;
-    return hidden;
   }
 
   let wholeCanvas = null;
@@ -192,20 +173,19 @@ export function createPainter(canvas, call, stage, wake) {
       dirty = false;
       lastDamage = rects, paints++;
       // One rectangle at a time (see damage.js).
-      if (!rects) lastHidden = paintView(ctx, view, null);
-      else lastHidden = rects.reduce((n, r) => n + paintView(ctx, view, r), 0);
+      if (!rects) paintView(ctx, view, null);
+      else for (const r of rects) paintView(ctx, view, r);
     },
 
     // For tests: the rectangles the last paint repainted ([x, y, w, h] in canvas pixels), null
-    // when it repainted all; the paints so far and the items the last left out as covered; and
-    // that list painted whole on a canvas of its own, every item of it.
+    // when it repainted all; the paints so far; and that list painted whole on a canvas of its own.
     lastDamage: () => lastDamage,
-    lastHidden: () => ({ paints, hidden: lastHidden }),
+    paints: () => paints,
     paintedWhole() {
       if (!wholeCanvas) wholeCanvas = hiddenCanvas();
       wholeCanvas.width = painted.width;
       wholeCanvas.height = painted.height;
-      paintView(wholeCanvas.getContext("2d"), painted, null, true);
+      paintView(wholeCanvas.getContext("2d"), painted, null);
       return wholeCanvas;
     },
   };

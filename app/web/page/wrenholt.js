@@ -166,9 +166,9 @@ async function start() {
     artPending: painter.artPending,
     // The kept art against its budget, and what was rendered ahead (see art.js).
     art: painter.art,
-    // The rectangles the last paint repainted, what it left out, and that list painted whole (see paint.js).
+    // The rectangles the last paint repainted, the paints so far, and that list painted whole (see paint.js).
     lastDamage: painter.lastDamage,
-    lastHidden: painter.lastHidden,
+    paints: painter.paints,
     paintedWhole: painter.paintedWhole,
     // Whether the whole land is read (the rest streams in after the first picture, see land.js).
     landWhole: () => !rest || rest.whole(),
