@@ -9,16 +9,21 @@ import subprocess
 
 # The core's glue is loaded by a <script> tag: its top-level names are the page's globals.
 SCRIPTS = {"wrenholt-core.js"}
+# Scripts whose functions the start calls nearly all of: Chromium compiles each function of a
+# script so marked while it loads, off the main thread, instead of on its first call, which on
+# a cold start falls after the core has come. The service worker runs apart from the start.
+EAGER = {"wrenholt-core.js", "wrenholt.js"}
+EAGER_HINT = b"//# allFunctionsCalledOnLoad\n"
 
 
-def minify(path, module):
+def minify(path, module, eager):
     # esbuild's default target keeps the syntax as it is written: only the spelling shrinks.
     args = ["esbuild", path, "--minify", "--log-level=warning", "--charset=utf8"]
     if module:
         args.append("--format=esm")
     text = subprocess.run(args, check=True, capture_output=True).stdout
     with open(path, "wb") as f:
-        f.write(text)
+        f.write((EAGER_HINT if eager else b"") + text)
 
 
 def main():
@@ -29,7 +34,7 @@ def main():
     if not names:
         raise SystemExit(f"{args.dist}: no scripts to minify")
     for name in names:
-        minify(os.path.join(args.dist, name), name not in SCRIPTS)
+        minify(os.path.join(args.dist, name), name not in SCRIPTS, name in EAGER)
 
 
 if __name__ == "__main__":
