@@ -90,6 +90,16 @@ export function loadFaces(canvas) {
   }
 }
 
+// The canvas's pixels made and filled with the land's colour, which the first paint would
+// otherwise make (at ratio 3 the largest single cost of it). Only while the core comes over the
+// network: a start from the worker's cache has no idle moment for it.
+export function makePixels(canvas, background) {
+  const g = canvas.getContext("2d");
+  g.fillStyle = background;
+  g.fillRect(0, 0, canvas.width, canvas.height);
+  g.getImageData(0, 0, 1, 1); // made now, not at the first paint
+}
+
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");

@@ -7,7 +7,7 @@ import { createStorage } from "./storage.js";
 import { addDocuments, documentText, fetchLand, fetchManifest, streamRest } from "./land.js";
 import { prepareStartPictures } from "./start_picture.js";
 import { createSound } from "./sound.js";
-import { createPainter, fitToScreen, loadFaces } from "./paint.js";
+import { createPainter, fitToScreen, loadFaces, makePixels } from "./paint.js";
 import { createLoop } from "./loop.js";
 import { listenForInput } from "./input.js";
 
@@ -131,6 +131,9 @@ async function start() {
   fitToScreen(canvas);
   loadFaces(canvas);
   const prepared = prepareStartPictures("land/", manifest, canvas);
+  // No worker's cache: the core takes a while over the network (see makePixels).
+  if (!navigator.serviceWorker || !navigator.serviceWorker.controller)
+    makePixels(canvas, getComputedStyle(document.documentElement).getPropertyValue("--land").trim());
   const loaded = await loadGame(manifest);
   if (loaded.error) { status.textContent = loaded.error; return; }
   const { core, call } = loaded;
