@@ -3,8 +3,8 @@
 // core, the land's documents, the scripts and their modules), and the start page's picture. A
 // build past a budget fails here, so that a grown core or a new file on the start's path is
 // seen when it comes, not in the next measuring session; and its scripts marked to be compiled
-// as they load. The budgets are a little above what
-// the build weighs today; lower them when it shrinks.
+// as they load. The budgets are a little above what the build weighs today; lower them when it
+// shrinks.
 //   node tests/web/size_budget_test.mjs build/web/dist
 import assert from "node:assert/strict";
 import { existsSync, readFileSync, statSync } from "node:fs";
