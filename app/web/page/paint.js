@@ -104,13 +104,14 @@ export function shapeTexts(canvas, documents) {
 }
 
 // The canvas's pixels made and filled with the land's colour, which the first paint would
-// otherwise make (at ratio 3 the largest single cost of it). Only while the core comes over the
-// network: a start from the worker's cache has no idle moment for it.
+// otherwise make (at ratio 3 the largest single cost of it): the next frame shows the fill, so
+// it makes them. No read of them to make them at once: a read can move a phone's canvas off its
+// GPU. Only while the core comes over the network: a start from the worker's cache has no idle
+// moment for it.
 export function makePixels(canvas, background) {
   const g = canvas.getContext("2d");
   g.fillStyle = background;
   g.fillRect(0, 0, canvas.width, canvas.height);
-  g.getImageData(0, 0, 1, 1); // made now, not at the first paint
 }
 
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
