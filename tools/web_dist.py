@@ -28,8 +28,11 @@ def land_background(land):
     return value.lower()
 
 
-# esbuild's default target keeps the syntax as it is written: only the spelling shrinks.
-MINIFY = ["esbuild", "--minify", "--charset=utf8", "--log-level=warning"]
+# esbuild's default target keeps the syntax as it is written: only the spelling shrinks. The
+# start calls nearly every function of the page's scripts: marked so, Chromium compiles each of
+# them while the script loads, off the main thread, instead of on its first call, which on a cold
+# start falls after the core has come.
+MINIFY = ["esbuild", "--minify", "--charset=utf8", "--log-level=warning", "--banner:js=//# allFunctionsCalledOnLoad"]
 
 
 def bundle_page(page, out):

@@ -2,8 +2,9 @@
 // (brotli, else gzip, else the file): the page, every file it names in its head and body (the
 // core, the land's documents, the scripts and their modules), and the start page's picture. A
 // build past a budget fails here, so that a grown core or a new file on the start's path is
-// seen when it comes, not in the next measuring session. The budgets are a little above what
-// the build weighs today; lower them when it shrinks.
+// seen when it comes, not in the next measuring session; and its scripts marked to be compiled
+// as they load. The budgets are a little above what the build weighs today; lower them when it
+// shrinks.
 //   node tests/web/size_budget_test.mjs build/web/dist
 import assert from "node:assert/strict";
 import { existsSync, readFileSync, statSync } from "node:fs";
@@ -51,6 +52,12 @@ const missing = files.filter(f => !existsSync(f));
 assert.deepEqual(missing, [], "every file the start fetches is in the build");
 assert.ok(files.includes(core), "the page names the core");
 check(`the start's ${files.length} files as served`, files.reduce((n, f) => n + served(f), 0), START);
+
+// The scripts the page names are compiled whole while they load (tools/web_dist.py): a
+// script that lost the mark compiles each function on its first call, after the core has come.
+for (const script of files.filter(f => f.endsWith(".js")))
+  if (!readFileSync(script, "utf8").startsWith("//# allFunctionsCalledOnLoad\n"))
+    failures.push(`${path.relative(dist, script)}: not marked to compile at load`);
 
 assert.deepEqual(failures, []);
 console.log("size budget: ok");

@@ -74,6 +74,30 @@ export function loadFaces(canvas) {
   }
 }
 
+// The texts the land's first documents set (any object with a text and its size), shaped while
+// the core is still on its way, so that the first paint's measuring of them finds them shaped.
+export function shapeTexts(canvas, documents) {
+  const g = canvas.getContext("2d");
+  const shape = (key, v) => {
+    if (v && typeof v.text === "string" && v.size > 0) { g.font = font(v.size, v.bold); g.measureText(v.text); }
+    return v;
+  };
+  for (const text of documents) {
+    try { JSON.parse(text, shape); } catch { /* the core says what is wrong with it */ }
+  }
+}
+
+// The canvas's pixels made and filled with the land's colour, which the first paint would
+// otherwise make (at ratio 3 the largest single cost of it): the next frame shows the fill, so
+// it makes them. No read of them to make them at once: a read can move a phone's canvas off its
+// GPU. Only while the core comes over the network: a start from the worker's cache has no idle
+// moment for it.
+export function makePixels(canvas, background) {
+  const g = canvas.getContext("2d");
+  g.fillStyle = background;
+  g.fillRect(0, 0, canvas.width, canvas.height);
+}
+
 // `stage`: { width, height, background } of the land; `wake()` asks the loop for a frame.
 export function createPainter(canvas, call, stage, wake) {
   const ctx = canvas.getContext("2d");

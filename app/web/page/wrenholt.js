@@ -7,7 +7,7 @@ import { createStorage } from "./storage.js";
 import { addDocuments, documentText, fetchLand, fetchManifest, streamRest } from "./land.js";
 import { prepareStartPictures } from "./start_picture.js";
 import { createSound } from "./sound.js";
-import { createPainter, fitToScreen, loadFaces } from "./paint.js";
+import { createPainter, fitToScreen, loadFaces, makePixels, shapeTexts } from "./paint.js";
 import { createLoop } from "./loop.js";
 import { listenForInput } from "./input.js";
 
@@ -53,6 +53,7 @@ function afterFirstPicture(rest) {
 async function loadGame(manifest) {
   // The land's first documents come down while the core compiles; neither waits for the other (land.js).
   const fetched = fetchLand("land/", manifest);
+  fetched.then(({ documents }) => { if (documents) shapeTexts(canvas, documents.map(([, bytes]) => documentText(bytes))); });
   const core = await window.wrenholtCore; // started by index.html
   core.page = services;
   const call = (name, ret, args, values) => core.ccall(name, ret, args, values);
@@ -131,6 +132,9 @@ async function start() {
   fitToScreen(canvas);
   loadFaces(canvas);
   const prepared = prepareStartPictures("land/", manifest, canvas);
+  // No worker's cache: the core takes a while over the network (see makePixels).
+  if (!navigator.serviceWorker || !navigator.serviceWorker.controller)
+    makePixels(canvas, getComputedStyle(document.documentElement).getPropertyValue("--land").trim());
   const loaded = await loadGame(manifest);
   if (loaded.error) { status.textContent = loaded.error; return; }
   const { core, call } = loaded;
