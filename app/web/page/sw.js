@@ -46,10 +46,44 @@ self.addEventListener("activate", event => {
     .then(() => self.clients.claim()));
 });
 
+// The start page's pictures as a page rendered them, PNG (see kept_picture.js): each under its
+// file's name with what it was made from, that file's digest and the key of its size, and with
+// its own digest. Not in a "wrenholt-…" cache: it outlives a build while its file stays the same.
+const KEPT = "start-pictures";
+const keptAt = new URL("kept/", self.location).href;
+
+self.addEventListener("message", event => {
+  const { keep, key, png } = event.data || {};
+  const file = typeof keep === "string" && fileAt.get(new URL(keep, self.location).href);
+  if (!file || typeof key !== "string" || !(png instanceof Blob)) return;
+  event.waitUntil((async () => {
+    const headers = { "content-type": "image/png", "x-made": file.sha256 + " " + key, "x-png": await sha256(new Response(png)) };
+    await (await caches.open(KEPT)).put(keptAt + keep, new Response(png, { headers }));
+  })());
+});
+
+// The picture kept for `name` as `key`, or 404: none kept, or one made from another file or at
+// another size (replaced once the page has rendered it anew), or damaged (dropped).
+async function kept(name, key) {
+  const file = fileAt.get(new URL(name, self.location).href);
+  const cache = await caches.open(KEPT);
+  const hit = await cache.match(keptAt + name);
+  if (hit && file && hit.headers.get("x-made") === file.sha256 + " " + key) {
+    if (await sha256(hit) === hit.headers.get("x-png")) return hit;
+    await cache.delete(keptAt + name);
+  }
+  return new Response(null, { status: 404 });
+}
+
 self.addEventListener("fetch", event => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== "GET" || url.origin !== self.location.origin) return;
+  const at = url.origin + url.pathname;
+  if (at.startsWith(keptAt)) {
+    event.respondWith(kept(decodeURIComponent(at.slice(keptAt.length)), decodeURIComponent(url.search.slice(1))));
+    return;
+  }
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
     const hit = await cache.match(request, { ignoreSearch: true });
