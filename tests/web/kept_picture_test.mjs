@@ -12,18 +12,13 @@ const PICTURE = "land/art/views/startPage.svg";
 const STORE = "start-pictures"; // the worker's (sw.js)
 
 // In the page: what its first painted frame drew, the pixels of the start picture it drew, and
-// how many channels of the stage differ from its list painted whole then. A bitmap decoded from
-// what the page fetched under "kept/" is marked as such.
+// how many channels of the stage differ from its list painted whole then.
 function watchFirstFrame(picture) {
   window.firstFrame = null;
-  const kept = new WeakSet(), fromSvg = new WeakSet(), asBlob = Response.prototype.blob, decode = window.createImageBitmap;
-  Response.prototype.blob = function () {
-    const fromKept = new URL(this.url || "about:blank").pathname.includes("/kept/");
-    return asBlob.call(this).then(blob => { if (fromKept) kept.add(blob); return blob; });
-  };
-  window.createImageBitmap = (source, ...rest) => decode(source, ...rest).then(image => {
-    if (kept.has(source)) kept.add(image);
-    return image;
+  const kept = new WeakSet(), fromSvg = new WeakSet();
+  // Heard before the page's own listener: the worker's answer with the kept picture, decoded.
+  navigator.serviceWorker.addEventListener("message", ({ data }) => {
+    if (data && data.image && data.kept === picture) kept.add(data.image);
   });
   let svgRendered = false, drewKept = false, shown = null;
   const draw = CanvasRenderingContext2D.prototype.drawImage;

@@ -23,20 +23,15 @@ const START_PICTURE = "land/art/views/startPage.svg";
 
 // Marks the first animation frame that painted the start page's picture on the stage: the page
 // draws each picture into a canvas of its own first, then that canvas onto the stage; or, on a
-// return, the bitmap decoded from the PNG the last visit kept of it (kept_picture.js), which
-// kept_picture_test.mjs proves paints the same pixels.
+// return, the bitmap the worker decoded from the PNG the last visit kept of it (kept_picture.js),
+// which kept_picture_test.mjs proves paints the same pixels.
 function probe(picture) {
   window.startPicture = null;
   const holding = new WeakSet();
   let drawn = false;
-  const fromKept = new WeakSet(), asBlob = Response.prototype.blob, decode = window.createImageBitmap;
-  Response.prototype.blob = function () {
-    const kept = new URL(this.url || "about:blank").pathname.endsWith("/kept/" + picture);
-    return asBlob.call(this).then(blob => { if (kept) fromKept.add(blob); return blob; });
-  };
-  window.createImageBitmap = (source, ...rest) => decode(source, ...rest).then(image => {
-    if (fromKept.has(source)) holding.add(image);
-    return image;
+  // Heard before the page's own listener: the worker's answer with the kept picture, decoded.
+  if (navigator.serviceWorker) navigator.serviceWorker.addEventListener("message", ({ data }) => {
+    if (data && data.image && data.kept === picture) holding.add(data.image);
   });
   const draw = CanvasRenderingContext2D.prototype.drawImage;
   CanvasRenderingContext2D.prototype.drawImage = function (image, ...rest) {

@@ -1,16 +1,25 @@
 // The start page's pictures as the last visit rendered them, kept as PNG by the service worker
-// (see sw.js): a return visit decodes one off the main thread (createImageBitmap) instead of
-// parsing and rendering its SVG there while the core starts. The worker answers only with one
-// made from the same file, as the same key (the size it is shown at), and whole.
+// (see sw.js): on a return visit the worker decodes one off the page's main thread and hands it
+// over, instead of the page parsing and rendering its SVG there while the core starts. It answers
+// only with one made from the same file, as the same key (the size it is shown at), and whole.
 
-const address = (name, key) => "kept/" + name + "?" + encodeURIComponent(key);
+const ANSWER_MS = 1000; // a worker of an earlier build does not answer
 
 // Resolves to the ImageBitmap of `name` rendered as `key` (w x h pixels), or null.
-export async function keptPicture(name, key, w, h) {
-  if (!navigator.serviceWorker || !navigator.serviceWorker.controller || !window.createImageBitmap) return null;
-  const kept = await fetch(address(name, key)).catch(() => null);
-  const image = kept && kept.ok && await createImageBitmap(await kept.blob(), { colorSpaceConversion: "none" }).catch(() => null);
-  return image && image.width === w && image.height === h ? image : null;
+export function keptPicture(name, key, w, h) {
+  const workers = navigator.serviceWorker, worker = workers && workers.controller;
+  if (!worker) return Promise.resolve(null);
+  return new Promise(resolve => {
+    const answer = ({ data }) => {
+      if (!data || data.kept !== name || data.key !== key) return;
+      workers.removeEventListener("message", answer);
+      resolve(data.image && data.image.width === w && data.image.height === h ? data.image : null);
+    };
+    workers.addEventListener("message", answer);
+    workers.startMessages();
+    worker.postMessage({ ask: name, key });
+    setTimeout(() => answer({ data: { kept: name, key, image: null } }), ANSWER_MS);
+  });
 }
 
 // Hands what `canvas` shows, `name` rendered as `key`, to the worker to keep, once it runs.

@@ -49,41 +49,45 @@ self.addEventListener("activate", event => {
 // The start page's pictures as a page rendered them, PNG (see kept_picture.js): each under its
 // file's name with what it was made from, that file's digest and the key of its size, and with
 // its own digest. Not in a "wrenholt-…" cache: it outlives a build while its file stays the same.
+// A page asks for one by name and key and is answered with it decoded here, off its main thread.
 const KEPT = "start-pictures";
 const keptAt = new URL("kept/", self.location).href;
 
-self.addEventListener("message", event => {
-  const { keep, key, png } = event.data || {};
-  const file = typeof keep === "string" && fileAt.get(new URL(keep, self.location).href);
-  if (!file || typeof key !== "string" || !(png instanceof Blob)) return;
-  event.waitUntil((async () => {
-    const headers = { "content-type": "image/png", "x-made": file.sha256 + " " + key, "x-png": await sha256(new Response(png)) };
-    await (await caches.open(KEPT)).put(keptAt + keep, new Response(png, { headers }));
-  })());
-});
+async function keep(name, key, png) {
+  const file = fileAt.get(new URL(name, self.location).href);
+  if (!file) return;
+  const headers = { "content-type": "image/png", "x-made": file.sha256 + " " + key, "x-png": await sha256(new Response(png)) };
+  await (await caches.open(KEPT)).put(keptAt + name, new Response(png, { headers }));
+}
 
-// The picture kept for `name` as `key`, or 404: none kept, or one made from another file or at
-// another size (replaced once the page has rendered it anew), or damaged (dropped).
+// The picture kept for `name` as `key`, decoded, or null: none kept, or one made from another
+// file or at another size (replaced once the page has rendered it anew), or damaged or no
+// picture (dropped).
 async function kept(name, key) {
   const file = fileAt.get(new URL(name, self.location).href);
   const cache = await caches.open(KEPT);
   const hit = await cache.match(keptAt + name);
-  if (hit && file && hit.headers.get("x-made") === file.sha256 + " " + key) {
-    if (await sha256(hit) === hit.headers.get("x-png")) return hit;
-    await cache.delete(keptAt + name);
-  }
-  return new Response(null, { status: 404 });
+  if (!hit || !file || hit.headers.get("x-made") !== file.sha256 + " " + key) return null;
+  const image = await sha256(hit) === hit.headers.get("x-png") &&
+    await createImageBitmap(await hit.blob(), { colorSpaceConversion: "none" }).catch(() => null);
+  if (!image) await cache.delete(keptAt + name);
+  return image || null;
 }
+
+self.addEventListener("message", event => {
+  const { keep: name, ask, key, png } = event.data || {};
+  if (typeof key !== "string") return;
+  if (typeof name === "string" && png instanceof Blob) event.waitUntil(keep(name, key, png));
+  if (typeof ask === "string") {
+    event.waitUntil(kept(ask, key).catch(() => null).then(image =>
+      event.source.postMessage({ kept: ask, key, image }, image ? [image] : [])));
+  }
+});
 
 self.addEventListener("fetch", event => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== "GET" || url.origin !== self.location.origin) return;
-  const at = url.origin + url.pathname;
-  if (at.startsWith(keptAt)) {
-    event.respondWith(kept(decodeURIComponent(at.slice(keptAt.length)), decodeURIComponent(url.search.slice(1))));
-    return;
-  }
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
     const hit = await cache.match(request, { ignoreSearch: true });
