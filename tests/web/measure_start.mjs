@@ -22,17 +22,11 @@ const UNAVOIDABLE_ROUNDS = 2;
 const START_PICTURE = "land/art/views/startPage.svg";
 
 // Marks the first animation frame that painted the start page's picture on the stage: the page
-// draws each picture into a canvas of its own first, then that canvas onto the stage; or, on a
-// return, the bitmap the worker decoded from the PNG the last visit kept of it (kept_picture.js),
-// which kept_picture_test.mjs proves paints the same pixels.
+// draws each picture into a canvas of its own first, then that canvas onto the stage.
 function probe(picture) {
   window.startPicture = null;
   const holding = new WeakSet();
   let drawn = false;
-  // Heard before the page's own listener: the worker's answer with the kept picture, decoded.
-  if (navigator.serviceWorker) navigator.serviceWorker.addEventListener("message", ({ data }) => {
-    if (data && data.image && data.kept === picture) holding.add(data.image);
-  });
   const draw = CanvasRenderingContext2D.prototype.drawImage;
   CanvasRenderingContext2D.prototype.drawImage = function (image, ...rest) {
     if (image instanceof HTMLImageElement && image.src.endsWith(picture)) holding.add(this.canvas);

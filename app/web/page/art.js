@@ -12,8 +12,6 @@ const SPARE_FILES = 2; // decoded files kept past the near ones and those of the
 export const keyOf = (name, box, place) =>
   name + " " + box[2] + " " + box[3] + " " + Math.round(place.dw * 64) + " " + Math.round(place.dh * 64);
 
-const keyAt = (it, sx, sy) => keyOf(it.svg, it.box, artPlacement(it, sx, sy));
-
 export function bitmap(image, box, place) {
   const canvas = document.createElement("canvas");
   canvas.width = place.w;
@@ -22,22 +20,7 @@ export function bitmap(image, box, place) {
   // A flipped placement shows the picture mirrored, as its shapes are.
   g.setTransform(place.dw / box[2], 0, 0, place.dh / box[3], place.dw < 0 ? -place.dw : 0, place.dh < 0 ? -place.dh : 0);
   g.drawImage(image, 0, 0, box[2], box[3]);
-  return keptBitmap(canvas, place);
-}
-
-// A picture's bitmap as kept here, from a canvas or an ImageBitmap of the size of `place`.
-export const keptBitmap = (canvas, place) =>
-  ({ canvas, place, bytes: canvas.width * canvas.height * 4, used: 0, opaque: null }); // null: not looked at yet
-
-// An ImageBitmap's pixels can only be read from a canvas: one takes its place.
-function asCanvas(made) {
-  if (made.canvas.getContext) return;
-  const canvas = document.createElement("canvas");
-  canvas.width = made.canvas.width;
-  canvas.height = made.canvas.height;
-  canvas.getContext("2d").drawImage(made.canvas, 0, 0);
-  made.canvas.close();
-  made.canvas = canvas;
+  return { canvas, place, bytes: canvas.width * canvas.height * 4, used: 0, opaque: null }; // null: not looked at yet
 }
 
 // Whether every pixel of a bitmap is opaque (reading them renders it now, not when first drawn).
@@ -92,7 +75,6 @@ function placed(pictures, stage, canvas) {
 // An opaque picture as large as a backdrop on `canvas` hides what a paint draws under it: each
 // is looked at once, in a task of its own. Any other is only rendered now, not when first drawn.
 function lookAt(made, canvas) {
-  asCanvas(made);
   if (whole(made.place) && made.place.w * made.place.h * 4 >= canvas.width * canvas.height) made.opaque = opaque(made.canvas);
   else { made.opaque = false; made.canvas.getContext("2d").getImageData(0, 0, 1, 1); }
 }
@@ -108,11 +90,11 @@ function decode(art, src, done) {
 
 const inputWaits = () => !!(navigator.scheduling && navigator.scheduling.isInputPending && navigator.scheduling.isInputPending());
 
-// `arrived(name)` is told each time a file a paint went without can be drawn (not one whose
-// bitmap was kept before it came, see start_picture.js); `busy()` whether a paint waits, which
-// goes before rendering ahead; `canvas` the stage's, whose size bounds the bitmaps.
+// `arrived(name)` is told each time a file can be drawn that could not before; `busy()` whether
+// a paint waits, which goes before rendering ahead; `canvas` the stage's, whose size bounds
+// the bitmaps.
 export function createArt(base, arrived, busy, canvas) {
-  const files = new Map(); // file -> { image, failed, used, missed: a paint went without it }
+  const files = new Map(); // file -> { image, failed, used }
   const budget = () => SCREENS * canvas.width * canvas.height * 4;
   const bitmaps = createBitmaps(budget);
   let clock = 0, pending = 0;
@@ -124,10 +106,10 @@ export function createArt(base, arrived, busy, canvas) {
   function file(name) {
     let art = files.get(name);
     if (art) { art.used = ++clock; return art; }
-    art = { image: null, failed: false, used: ++clock, missed: false };
+    art = { image: null, failed: false, used: ++clock };
     files.set(name, art);
     pending++;
-    decode(art, base + name, ok => { pending--; if (ok) { if (art.missed) arrived(name); soon(); } });
+    decode(art, base + name, ok => { pending--; if (ok) { arrived(name); soon(); } });
     return art;
   }
 
@@ -170,8 +152,8 @@ export function createArt(base, arrived, busy, canvas) {
   return {
     file,
     pending: () => pending,
-    // Whether the list, painted at scale (sx, sy), shows a picture still on its way.
-    arriving: (list, sx, sy) => list.some(it => it.svg && !bitmaps.get(keyAt(it, sx, sy)) && !file(it.svg).image && !file(it.svg).failed),
+    // Whether the list shows a picture still on its way.
+    arriving: list => list.some(it => it.svg && !file(it.svg).image && !file(it.svg).failed),
     // What the core names near the view ({files, views}, see wh_art_near), on a stage of `stage`,
     // which `list` shows.
     near(named, stage, list) {
@@ -182,12 +164,12 @@ export function createArt(base, arrived, busy, canvas) {
       trimFiles(list);
       soon();
     },
-    // Pictures made before the core ran ([{ name, image, key, made }], see start_picture.js),
-    // kept as if drawn here; one kept from the last visit comes without its decoded file.
+    // Pictures decoded and rendered before the core ran ([{ name, image, key, made }], see
+    // start_picture.js), kept as if drawn here.
     adopt(prepared) {
       for (const { name, image, key, made } of prepared) {
-        made.used = ++clock;
-        if (image) files.set(name, { image, failed: false, used: clock, missed: false });
+        files.set(name, { image, failed: false, used: ++clock });
+        made.used = clock;
         bitmaps.adopt(key, made);
       }
     },
@@ -205,13 +187,13 @@ export function createArt(base, arrived, busy, canvas) {
       return made && made.opaque === true && whole(place) ? [place.x, place.y, place.w, place.h] : null;
     },
     draw(g, it, sx, sy) {
+      const art = file(it.svg);
+      if (!art.image) return;
       const box = it.box, place = artPlacement(it, sx, sy);
       if (!place.dw || !place.dh) return;
       const key = keyOf(it.svg, box, place);
       let made = bitmaps.get(key);
       if (!made) {
-        const art = file(it.svg);
-        if (!art.image) { art.missed = true; return; }
         made = bitmaps.keep(key, art.image, box, place, shown, true);
         renderedInPaints.push(key);
         soon();

@@ -164,7 +164,7 @@ export function createPainter(canvas, call, stage, wake) {
     },
 
     // Whether the list shows a picture still on its way.
-    waitsForArt: () => art.arriving(items, canvas.width / stage.width, canvas.height / stage.height),
+    waitsForArt: () => art.arriving(items),
 
     // The art of the view shown and of the views one hotspot away, fetched before it is needed.
     fetchArtNear() {

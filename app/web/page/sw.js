@@ -46,44 +46,6 @@ self.addEventListener("activate", event => {
     .then(() => self.clients.claim()));
 });
 
-// The start page's pictures as a page rendered them, PNG (see kept_picture.js): each under its
-// file's name with what it was made from, that file's digest and the key of its size, and with
-// its own digest. Not in a "wrenholt-…" cache: it outlives a build while its file stays the same.
-// A page asks for one by name and key and is answered with it decoded here, off its main thread.
-const KEPT = "start-pictures";
-const keptAt = new URL("kept/", self.location).href;
-
-async function keep(name, key, png) {
-  const file = fileAt.get(new URL(name, self.location).href);
-  if (!file) return;
-  const headers = { "content-type": "image/png", "x-made": file.sha256 + " " + key, "x-png": await sha256(new Response(png)) };
-  await (await caches.open(KEPT)).put(keptAt + name, new Response(png, { headers }));
-}
-
-// The picture kept for `name` as `key`, decoded, or null: none kept, or one made from another
-// file or at another size (replaced once the page has rendered it anew), or damaged or no
-// picture (dropped).
-async function kept(name, key) {
-  const file = fileAt.get(new URL(name, self.location).href);
-  const cache = await caches.open(KEPT);
-  const hit = await cache.match(keptAt + name);
-  if (!hit || !file || hit.headers.get("x-made") !== file.sha256 + " " + key) return null;
-  const image = await sha256(hit) === hit.headers.get("x-png") &&
-    await createImageBitmap(await hit.blob(), { colorSpaceConversion: "none" }).catch(() => null);
-  if (!image) await cache.delete(keptAt + name);
-  return image || null;
-}
-
-self.addEventListener("message", event => {
-  const { keep: name, ask, key, png } = event.data || {};
-  if (typeof key !== "string") return;
-  if (typeof name === "string" && png instanceof Blob) event.waitUntil(keep(name, key, png));
-  if (typeof ask === "string") {
-    event.waitUntil(kept(ask, key).catch(() => null).then(image =>
-      event.source.postMessage({ kept: ask, key, image }, image ? [image] : [])));
-  }
-});
-
 self.addEventListener("fetch", event => {
   const request = event.request;
   const url = new URL(request.url);

@@ -5,7 +5,7 @@
 import { createNotices } from "./notice.js";
 import { createStorage } from "./storage.js";
 import { addDocuments, documentText, fetchLand, fetchManifest, streamRest } from "./land.js";
-import { keepStartPictures, prepareStartPictures } from "./start_picture.js";
+import { prepareStartPictures } from "./start_picture.js";
 import { createSound } from "./sound.js";
 import { createPainter, fitToScreen, loadFaces } from "./paint.js";
 import { createLoop } from "./loop.js";
@@ -141,8 +141,7 @@ async function start() {
   const stage = fitPageToLand(call);
   let loop = null;
   const painter = createPainter(canvas, call, stage, () => loop.wake());
-  const startPictures = await prepared;
-  painter.adopt(startPictures);
+  painter.adopt(await prepared);
   const rest = loaded.rest.length ? streamRest(core, "land/", loaded.rest) : null;
   if (rest) rest.whenWhole(line => { if (line) stopOn(line); else painter.fetchArtNear(); });
   // After the frame that shows the first picture, not in it: the audio context and the worker
@@ -150,7 +149,6 @@ async function start() {
   loop = createLoop({ call, painter, storage, shared, afterFirstPicture: () => setTimeout(() => {
     if (rest) { rest.fetch(); readRestWhenIdle(rest); }
     afterFirstPicture(rest);
-    keepStartPictures("land/", startPictures);
     painter.renderAhead();
   }, 0) });
   followMotionWish(call, loop.wake);
