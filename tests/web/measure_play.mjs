@@ -9,7 +9,8 @@
 //   its canvas in the frame after a lift (its runs alternate with the walks); the next view's
 //   art has had the time a player takes to look to come;
 // - the page's renderer: its resident memory (the process's own count) after the walk, against
-//   the same on the start page before it.
+//   the same on the start page before it; and, apart, the same once a collection was forced
+//   after that, which tells what the page holds from garbage the renderer has not collected yet.
 // Not a test: it prints figures.
 //   node tests/web/measure_play.mjs build/web/dist WRENHOLT_CLI [series]
 import { readFileSync } from "node:fs";
@@ -116,7 +117,11 @@ async function walk(browser, site, { taps, save }) {
     }
     await page.waitForTimeout(2000);
     const after = await rendererMiB(browserCdp);
-    return { delays, atStart, after, scenes: scenes.size };
+    // Then what of it is garbage the renderer had not collected yet: a collection forced.
+    await (await context.newCDPSession(page)).send("HeapProfiler.collectGarbage");
+    await page.waitForTimeout(1000);
+    const collected = await rendererMiB(browserCdp);
+    return { delays, atStart, after, collected, scenes: scenes.size };
   } finally {
     await browserCdp.detach();
     await context.close();
@@ -147,6 +152,9 @@ try {
   console.log(`the page's renderer after walking ${runs[0].scenes} scenes at ratio 3: ${after.toFixed(1)} MiB resident, ` +
               `against ${start.toFixed(1)} MiB on the start page before the walk: ${median(ratios).toFixed(2)} times it ` +
               `(median of ${series}, ${range(ratios.map(r => r * 100))} %; mark: at most 1.3)`);
+  const collected = runs.map(r => r.collected), held = runs.map(r => r.collected / r.atStart);
+  console.log(`the same renderer once a collection was forced after that: ${median(collected).toFixed(1)} MiB ` +
+              `(${range(collected, 1)}), ${median(held).toFixed(2)} times the start page (the rest was garbage not collected yet)`);
 } finally {
   await browser.close();
   await site.close();
