@@ -29,10 +29,11 @@ void PlayLoop::run() {
     platform::Millis flushedSecond = stage_.now() / 1000;
     while (running_) {
         SDL_Event e;
-        bool woken = SDL_WaitEventTimeout(&e, sleepMs(SDL_GetTicks64())) != 0;
+        const int wait = sleepMs(SDL_GetTicks64());
+        bool woken = SDL_WaitEventTimeout(&e, wait) != 0;
         std::uint64_t now = SDL_GetTicks64();
         // Time first, so that input lands at the moment it came.
-        stage_.advance(clock.step(now));
+        stage_.advance(clock.step(now, wait));
         if (woken) {
             handle(e);
             while (running_ && SDL_PollEvent(&e))

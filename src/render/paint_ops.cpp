@@ -133,12 +133,20 @@ Rect OpBuilder::shapeBounds(const Shape& s) {
 }
 
 Rect OpBuilder::textFieldBounds(const content::TextStyle& st, const std::string& text) {
+    FieldKey key{&st, text};
+    if (auto it = fields_.find(key); it != fields_.end()) return it->second;
+    if (auto node = fieldsBefore_.extract(key))
+        return fields_.insert(std::move(node)).position->second;
     selectFont(scratch_, st.size, st.bold);
-    return inkOf(text, st.size, st.bold, textFieldX(scratch_, st, text), textFieldBaseline(st));
+    const Rect r =
+        inkOf(text, st.size, st.bold, textFieldX(scratch_, st, text), textFieldBaseline(st));
+    return fields_.emplace(std::move(key), r).first->second;
 }
 
 void OpBuilder::build(const DrawList& list, std::vector<PaintOp>& ops) {
     ops.clear();
+    std::swap(fields_, fieldsBefore_);
+    fields_.clear();
     const auto& items = list.items();
     std::vector<std::optional<Rect>> clips{std::nullopt};
     auto clipped = [&](const Rect& r) { return clips.back() ? intersected(r, *clips.back()) : r; };

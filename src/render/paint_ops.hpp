@@ -34,7 +34,7 @@ struct PaintOp {
     bool looksLike(const PaintOp& o) const;
 };
 
-// Turns draw lists into operations; keeps the measures of texts that never change.
+// Turns draw lists into operations; keeps the measures of the texts it has set.
 class OpBuilder {
   public:
     OpBuilder();
@@ -52,6 +52,10 @@ class OpBuilder {
     cairo_surface_t* scratchSurface_;
     cairo_t* scratch_;  // for measuring text only
     std::map<const content::Shape*, platform::Rect> textShapes_;
+    // Text fields as this list and the one before measured them: the clock's changes once a
+    // second, the rest stay, and what left the screen is forgotten with the next list.
+    using FieldKey = std::pair<const content::TextStyle*, std::string>;
+    std::map<FieldKey, platform::Rect> fields_, fieldsBefore_;
 };
 
 // The box a shape other than text can touch, stroke included, in its own space.

@@ -404,6 +404,10 @@ std::string SqliteStore::prepareForWriting() {
 }
 
 void SqliteStore::close() {
+    for (sqlite3_stmt*& st : kept_) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     file_.reset();
@@ -437,11 +441,27 @@ std::string SqliteStore::changedUnderUs(bool& unreachable) const {
     return "";
 }
 
+sqlite3_stmt* SqliteStore::kept(Kept which) {
+    static constexpr const char* kSql[kKeptCount] = {
+        "BEGIN", "COMMIT", "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, ?, ?)",
+        "DELETE FROM kv WHERE key = ?"};
+    if (!kept_[which]) sqlite3_prepare_v2(db_, kSql[which], -1, &kept_[which], nullptr);
+    if (kept_[which]) sqlite3_reset(kept_[which]);
+    return kept_[which];
+}
+
+// A write every second of play: its statements are parsed once, not at every write.
 bool SqliteStore::write(bool whole, std::string& why, int& code) {
-    bool ok = exec(db_, "BEGIN");
+    auto run = [&](Kept which) {
+        sqlite3_stmt* st = kept(which);
+        bool done = st && sqlite3_step(st) == SQLITE_DONE;
+        if (st) sqlite3_reset(st);
+        return done;
+    };
+    bool ok = run(kBegin);
     if (ok && whole) ok = exec(db_, "DELETE FROM kv");
-    Statement put(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, ?, ?)");
-    Statement del(db_, "DELETE FROM kv WHERE key = ?");
+    sqlite3_stmt* put = ok ? kept(kPut) : nullptr;
+    sqlite3_stmt* del = ok ? kept(kDelete) : nullptr;
     ok = ok && put && del;
     for (Slot slot : changedSlots()) {
         if (!ok) break;
@@ -449,13 +469,15 @@ bool SqliteStore::write(bool whole, std::string& why, int& code) {
         const std::string& key = keyOf(slot);
         bool absent = platform::isNothing(v);
         if (absent && whole) continue;
-        sqlite3_stmt* st = absent ? del.st : put.st;
+        sqlite3_stmt* st = absent ? del : put;
         sqlite3_reset(st);
         sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (!absent) bindValue(st, v);
         ok = sqlite3_step(st) == SQLITE_DONE;
     }
-    if (ok && exec(db_, "COMMIT")) return true;
+    if (put) sqlite3_reset(put), sqlite3_clear_bindings(put);
+    if (del) sqlite3_reset(del), sqlite3_clear_bindings(del);
+    if (ok && run(kCommit)) return true;
     code = sqlite3_errcode(db_);
     why = sqlite3_errmsg(db_);
     exec(db_, "ROLLBACK");

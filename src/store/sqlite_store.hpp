@@ -13,6 +13,7 @@
 #include "platform/memory_store.hpp"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace wrenholt::store {
 
@@ -74,6 +75,9 @@ class SqliteStore : public platform::MemoryStore {
     // rows; false with the reason in `why`.
     bool write(bool whole, std::string& why, int& code);
     bool writeAndFold(std::string& why, int& code);
+    // The write's statements, prepared on first use and kept until the file is closed.
+    enum Kept { kBegin, kCommit, kPut, kDelete, kKeptCount };
+    sqlite3_stmt* kept(Kept which);
     // Folds the journal into the file and empties it.
     void fold();
     // Empty when the file is as this store left it; else what happened to it. `unreachable`
@@ -89,6 +93,7 @@ class SqliteStore : public platform::MemoryStore {
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* kept_[kKeptCount] = {};
     Mode mode_ = Mode::Saving;
     bool writeFailed_ = false;
     bool whole_ = false;  // the next write puts the whole record in place of the file's

@@ -167,6 +167,18 @@ TEST(RealTime, ALongStallCountsAsOneShortStep) {
     EXPECT_EQ(t.step(5), 0) << "a clock that goes back adds nothing";
 }
 
+// The loop sleeps up to a second to the play clock's next tick: that sleep is time that
+// passed, or the clock would tick once in four wakes, every 2.5 s.
+TEST(RealTime, ASleepToTheNextTimerCountsWhole) {
+    RealTime t(0);
+    EXPECT_EQ(t.step(1003, 1000), 1003) << "woken a little late";
+    EXPECT_EQ(t.step(1503, 500), 500);
+    EXPECT_EQ(t.step(1503 + 3'600'000, 1000), 1000 + RealTime::kLongestStep)
+        << "suspended during the sleep";
+    EXPECT_EQ(t.step(1503 + 3'600'000 + 400, 0), RealTime::kLongestStep)
+        << "a stall with no sleep asked for";
+}
+
 TEST(Window, TheFirstWindowHasTheStagesAspectAndFitsTheScreen) {
     int w = 0, h = 0;
     struct Case {

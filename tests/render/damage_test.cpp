@@ -123,6 +123,23 @@ TEST_P(Damage, TheClocksTickRepaintsOnlyTheClock) {
     }
 }
 
+// The measures of a text field are kept from one list to the next: a text that comes back, or
+// a field whose text changes under the same style, must still be repainted where it now lies.
+TEST_P(Damage, ATextThatChangesAndComesBackRepaintsWhereItLies) {
+    g.startNewGame();
+    g.stage().advance(500);
+    step("the first scene");
+    platform::Clip* clock = g.find("time_txt");
+    ASSERT_NE(clock, nullptr);
+    const std::string ticked = clock->text();
+    for (const char* text : {"1", "88:88:88", "1", "", "88:88:88", "88:88:88", "W", "1"}) {
+        clock->setText(text);
+        step(std::string("the clock showing \"") + text + "\"");
+    }
+    clock->setText(ticked);
+    step("the clock as it ticked");
+}
+
 // SVG pictures moved, faded and flipped over another picture and a gradient.
 TEST_P(Damage, PicturesAndGradientsMovedOverEachOtherRepaintAsAFullRepaint) {
     std::ifstream in(WRENHOLT_TEST_DIR "/web/art_land/art/sample.svg");
